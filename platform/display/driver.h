@@ -1,0 +1,88 @@
+// A display driver: puts the surface on a screen and delivers the user's input. It knows cells
+// and keys, nothing of windows or dialogs.
+#ifndef PLATFORM_DISPLAY_DRIVER_H
+#define PLATFORM_DISPLAY_DRIVER_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "surface.h"
+
+namespace platform::display {
+
+enum class Key : uint16_t {
+  kNone,
+  kChar,  // a printable character: InputEvent::ch
+  kEnter,
+  kEscape,
+  kTab,  // Shift+Tab is kTab with shift
+  kBackspace,
+  kDelete,
+  kInsert,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kHome,
+  kEnd,
+  kPageUp,
+  kPageDown,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
+  kAltAlone,  // Alt pressed and released on its own (where the screen can tell)
+};
+
+struct InputEvent {
+  enum class Type : uint8_t {
+    kKey,
+    kMouseDown,
+    kMouseUp,
+    kResize,     // the screen changed size: ask the driver for Columns() and Rows()
+    kInterrupt,  // Ctrl+C: the window system treats it as Alt+F4 on the active window
+    kHangup,     // the screen went away (input closed, SIGHUP): the program must end
+  };
+  Type type = Type::kKey;
+  Key key = Key::kNone;
+  uint8_t ch = 0;  // Windows-1252, for Key::kChar
+  bool shift = false, ctrl = false, alt = false;
+  int x = 0, y = 0;  // cell, for mouse events
+  int button = 0;    // 0 left, 1 middle, 2 right
+};
+
+class Driver {
+ public:
+  virtual ~Driver() = default;
+  virtual int Columns() const = 0;
+  virtual int Rows() const = 0;
+  // Shows the surface; a driver sends only what changed since the last call.
+  virtual void Present(const Surface&) {}
+  // Waits for the next input event. A driver that can never deliver one (a scripted driver whose
+  // script ran dry) does not return: it fails loudly instead of hanging.
+  virtual InputEvent WaitEvent() = 0;
+  // The next event if one is ready at once.
+  virtual bool PollEvent(InputEvent&) { return false; }
+  virtual void Beep() {}
+};
+
+// The display the window system draws on. The start-up installs one before WinMain runs.
+void SetDriver(Driver* driver);
+Driver* GetDriver();
+
+// The terminal driver (display/terminal): nullptr, with why in error, when standard input or
+// output is not a terminal or the terminal cannot be set up.
+std::unique_ptr<Driver> OpenTerminalDriver(std::string& error);
+
+}  // namespace platform::display
+
+#endif

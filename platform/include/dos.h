@@ -1,0 +1,71 @@
+// The platform's C runtime: files, paths and process end with the names and shapes of the C
+// library of the era, under the namespace dos. Text mode and the platform's path syntax apply to
+// every call, so a program written against this header behaves as it would on the platform.
+#ifndef PLATFORM_DOS_H
+#define PLATFORM_DOS_H
+
+#include <cstddef>
+
+namespace dos {
+
+// An open stream. Opaque: only the runtime looks inside.
+struct FILE;
+
+inline constexpr int EOF_ = -1;
+
+// Modes as the C library takes them: "r", "w", "a", "r+", ... with "t" (text, the default) or
+// "b" (binary). Text mode reads a CR directly before an LF as nothing and ends the file at the
+// first Ctrl-Z; it writes every LF as CR LF. Binary mode translates nothing.
+FILE* fopen(const char* path, const char* mode);
+int fclose(FILE* stream);                  // 0, or EOF_ when the final flush or close failed
+char* fgets(char* buffer, int size, FILE* stream);
+int fgetc(FILE* stream);                   // the byte, or EOF_
+int fputc(int c, FILE* stream);            // the byte written, or EOF_
+int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
+std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
+std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);
+int fflush(FILE* stream);
+int feof(FILE* stream);
+int ferror(FILE* stream);
+int fileno(FILE* stream);
+
+// The length in bytes of the open file behind a handle, or -1.
+long filelength(int handle);
+
+// Path status.
+inline constexpr unsigned short S_IFMT = 0xF000;
+inline constexpr unsigned short S_IFDIR = 0x4000;
+inline constexpr unsigned short S_IFREG = 0x8000;
+inline constexpr unsigned short S_IREAD = 0x0100;
+inline constexpr unsigned short S_IWRITE = 0x0080;
+
+struct stat_t {
+  unsigned short st_mode;
+  long st_size;
+  long st_mtime;
+  int st_drive;  // 0 for A:, 2 for C:
+};
+
+// 0 when the path exists (and fills status), -1 with errno() set when it does not.
+int stat(const char* path, stat_t* status);
+// Creates one directory: 0, or -1 with errno() set.
+int mkdir(const char* path);
+
+// The error number the last failed call left, and its message text.
+int errno_value();
+const char* strerror(int error);
+
+// Error numbers, with the host's values so that strerror gives the host's text.
+extern const int ENOENT_;
+extern const int EACCES_;
+extern const int EEXIST_;
+extern const int ENOSPC_;
+extern const int EFBIG_;
+
+// Ends the process: flushes and closes every open stream, gives the display back and exits with
+// the low 8 bits of status, as the host does.
+[[noreturn]] void exit(int status);
+
+}  // namespace dos
+
+#endif

@@ -1,0 +1,42 @@
+// The running module: its instance handles, its embedded resources and its module record.
+#ifndef PLATFORM_KERNEL_MODULE_H
+#define PLATFORM_KERNEL_MODULE_H
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "resource_format.h"
+
+// What the build embeds in an executable (generated from the resource script and the module
+// definition). Declared weak by the kernel: a program built without resources has none.
+extern "C" {
+extern const unsigned char platform_module_resources[];
+extern const std::size_t platform_module_resources_size;
+extern const char platform_module_name[];
+extern const char platform_module_description[];
+}
+
+namespace platform::kernel {
+
+// A new instance of the module, as the start-up makes one for each run of the program.
+HINSTANCE CreateInstance();
+// True while the instance exists.
+bool IsInstance(HINSTANCE instance);
+void DestroyInstance(HINSTANCE instance);
+
+const char* ModuleName();         // "" when the build embedded no module record
+const char* ModuleDescription();  // likewise
+
+// Puts another resource image in place of the embedded one (nullptr: back to the embedded one).
+// Tests use it for templates of their own. The bytes must outlive their use.
+bool UseResourceImage(const uint8_t* bytes, std::size_t size);
+
+// The resource of that type whose name matches, ignoring case, through the name table; a name
+// made with MAKEINTRESOURCE, or written "#number", is taken as the number itself.
+const res::Resource* FindModuleResource(uint16_t type, const char* name);
+
+}  // namespace platform::kernel
+
+#endif

@@ -1,0 +1,85 @@
+// A headless window-system session for tests: a fresh window system on a memory-only display,
+// driven by a script of input events. Whatever loop waits for input (the program's message loop,
+// a modal dialog, a message box, a menu) takes the next scripted event; a script that runs dry
+// throws ScriptExhausted, so a test fails at once and never hangs.
+#ifndef PLATFORM_TESTING_SESSION_H
+#define PLATFORM_TESTING_SESSION_H
+
+#include <windows.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "display/driver.h"
+
+namespace platform::testing {
+
+struct ScriptExhausted : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct MessageBoxShown {
+  std::string text;
+  std::string caption;
+  HWND owner = nullptr;
+};
+
+enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
+
+class Session {
+ public:
+  explicit Session(int columns = 80, int rows = 25);
+  // Destroys every window, class, menu, GDI object and queued message of the session.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // ---- The script, consumed in order.
+  Session& Type(std::string_view text);  // each character as a key press (Windows-1252)
+  Session& Press(display::Key key, unsigned mods = kNoMod);
+  Session& Enter() { return Press(display::Key::kEnter); }
+  Session& Escape() { return Press(display::Key::kEscape); }
+  Session& Tab() { return Press(display::Key::kTab); }
+  Session& Alt(char letter);  // Alt+letter
+  Session& Click(int x, int y, int button = 0);  // press and release at a cell
+  Session& Resize(int columns, int rows);
+  // Runs check when the script reaches this point, with everything before it handled and the
+  // screen up to date: how a test looks at a modal dialog while it is open.
+  Session& Then(std::function<void()> check);
+  bool ScriptDone() const;
+
+  // ---- What the display shows.
+  int Columns() const;
+  int Rows() const;
+  // The screen as text, one line per row joined by '\n', characters as UTF-8 (glyphs as their
+  // Unicode box-drawing and block forms).
+  std::string Screen() const;
+  std::string Row(int y) const;
+  display::Cell CellAt(int x, int y) const;
+  // The first cell (column, row) where text stands on the screen; false when it stands nowhere.
+  bool Find(std::string_view text, int& x, int& y) const;
+
+  // ---- What the window system did.
+  const std::vector<MessageBoxShown>& MessageBoxes() const;
+  // Every text a control with this id was given (WM_SETTEXT, SetWindowText, SetDlgItemText), in
+  // order, in whatever window it stood.
+  std::vector<std::string> TextHistory(int controlId) const;
+  int Beeps() const;
+
+  // ---- Running programs.
+  HINSTANCE Instance() const;  // the instance of the module's first run in this session
+  // Runs WinMain as the platform's start-up does and returns the process's exit status (the low
+  // 8 bits), also when the program ends through dos::exit. previousInstance: pass the instance
+  // of an earlier run, as a second copy of the program started while the first runs.
+  int RunWinMain(const char* commandLine = "", int showCommand = SW_SHOWNORMAL,
+                 HINSTANCE previousInstance = nullptr);
+  // Runs a second instance of the module inside a running program (from a Then check).
+  HINSTANCE NewInstance();
+};
+
+}  // namespace platform::testing
+
+#endif
