@@ -1,0 +1,4 @@
+#include "shell/app_globals.h"
+
+HWND mainWindow = nullptr;
+HINSTANCE appInstance = nullptr;
