@@ -1,0 +1,80 @@
+#include "charset.h"
+
+#include <array>
+
+namespace platform::charset {
+namespace {
+
+// 0x80 to 0x9F are where Windows-1252 differs from Latin-1.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+}  // namespace
+
+char32_t ToUnicode(uint8_t ch) { return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch; }
+
+bool FromUnicode(char32_t cp, uint8_t& ch) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
+    ch = static_cast<uint8_t>(cp);
+    return true;
+  }
+  for (size_t i = 0; i < kHigh.size(); ++i) {
+    if (kHigh[i] != 0 && kHigh[i] == cp) {
+      ch = static_cast<uint8_t>(0x80 + i);
+      return true;
+    }
+  }
+  return false;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string ToUtf8(std::string_view text8) {
+  std::string out;
+  out.reserve(text8.size());
+  for (char c : text8) {
+    char32_t cp = ToUnicode(static_cast<uint8_t>(c));
+    AppendUtf8(out, cp ? cp : 0xFFFD);
+  }
+  return out;
+}
+
+bool FromUtf8(std::string_view s, std::string& text8) {
+  text8.clear();
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<uint8_t>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      auto c = static_cast<uint8_t>(s[i + k]);
+      if ((c & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    uint8_t ch;
+    if (!FromUnicode(cp, ch)) return false;
+    text8 += static_cast<char>(ch);
+    i += extra + 1;
+  }
+  return true;
+}
+
+}  // namespace platform::charset

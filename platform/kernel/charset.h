@@ -1,0 +1,24 @@
+// The platform's 8-bit character set (Windows-1252) against the host's UTF-8: for the display,
+// the keyboard and the names of files.
+#ifndef PLATFORM_KERNEL_CHARSET_H
+#define PLATFORM_KERNEL_CHARSET_H
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::charset {
+
+// The Unicode code point of an 8-bit character; 0 for the five bytes the set leaves undefined.
+char32_t ToUnicode(uint8_t ch);
+// The 8-bit character for a code point; false when the set has none.
+bool FromUnicode(char32_t codePoint, uint8_t& ch);
+
+void AppendUtf8(std::string& out, char32_t codePoint);
+std::string ToUtf8(std::string_view text8);
+// Converts UTF-8 to 8-bit text; false when a character is outside the set or the UTF-8 is broken.
+bool FromUtf8(std::string_view utf8, std::string& text8);
+
+}  // namespace platform::charset
+
+#endif
