@@ -13,9 +13,7 @@ constexpr std::array<char32_t, 32> kHigh = {
 
 }  // namespace
 
-char32_t ToUnicode(uint8_t ch) {
-  return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch;
-}
+char32_t ToUnicode(uint8_t ch) { return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch; }
 
 bool FromUnicode(char32_t cp, uint8_t& ch) {
   if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
