@@ -1,4 +1,3 @@
-#include <dos.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,9 +5,8 @@
 
 #include "../support/scratch_dir.h"
 
-// GoogleTest brings in the host's <sys/stat.h>, whose macros of these names hide the platform's.
-#undef S_IFMT
-#undef S_IFDIR
+// After the host headers: see the header's note on <sys/stat.h>.
+#include <dos.h>
 
 namespace {
 
