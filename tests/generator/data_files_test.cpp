@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -46,6 +47,27 @@ TEST(SuppliedTemplate, HoldsFiveClosedSectionsUsingEveryPlaceholder) {
   for (const char* value : {"MyApp2", "DESCRIPTION-VALUE", "myApp2", "AUTHOR-VALUE", "MYAPP2"}) {
     EXPECT_NE(all.find(value), std::string::npos) << value;
   }
+}
+
+TEST(SuppliedTemplate, GeneratedSourceCompilesAgainstThePlatformHeader) {
+  testsupport::ScratchDir scratch;
+  fs::copy_file(kDataDir / "skelmint.dat", "skelmint.dat");
+  std::strcpy(projectSettings.programName, "hello");
+  DeriveNameVariants();
+  std::strcpy(projectSettings.directory, ".");
+  std::strcpy(projectSettings.description, "Greets the user");
+  std::strcpy(projectSettings.authorName, "Tools Group");
+  BuildOutputPaths();
+  dos::FILE* tmpl = dos::fopen("skelmint.dat", "r");
+  ASSERT_NE(tmpl, nullptr);
+  ASSERT_TRUE(CopySection(tmpl, projectSettings.sourcePath, "%source").written);
+  ASSERT_TRUE(CopySection(tmpl, projectSettings.headerPath, "%include").written);
+  dos::fclose(tmpl);
+  // Plain C of the era, strictly: the skeleton must not lean on anything the header lacks.
+  const std::string command = std::string(SKELMINT_C_COMPILER) +
+                              " -std=c89 -pedantic -Wall -Wextra -Werror -fsyntax-only -I " +
+                              SKELMINT_PLATFORM_INCLUDE + " hello.c 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
 TEST(SuppliedTemplate, LinesStayWellWithinAField) {
