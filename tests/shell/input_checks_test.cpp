@@ -137,7 +137,7 @@ TEST_F(InputCheckTest, DirectoryCases) {
   };
   for (const Case& c : cases) {
     Submit(c.label, "hello", c.directory, c.expected);
-    session_.Then([&c, this] {
+    session_.Then([&c] {
       EXPECT_TRUE(c.disk()) << c.label << ": disk state";
       EXPECT_EQ(projectSettings.directory, c.directory) << c.label;
     });
