@@ -130,8 +130,8 @@ TEST_F(ShellTest, SuppliedTemplateGivesFiveFilesWithCrLfLineEnds) {
   ASSERT_EQ(Run(), 0);
   EXPECT_TRUE(session_.MessageBoxes().empty());
   for (const char* name : {"hello.c", "hello.h", "hello.def", "hello.rc", "hello"}) {
+    ASSERT_TRUE(fs::is_regular_file(fs::path("proj") / name)) << name;
     const std::string bytes = ReadBytes(fs::path("proj") / name);
-    ASSERT_NE(bytes, "<missing>") << name;
     EXPECT_FALSE(bytes.empty()) << name;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       if (bytes[i] == '\n') {

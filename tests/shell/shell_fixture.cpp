@@ -1,11 +1,6 @@
 #include "shell_fixture.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "settings/project_settings.h"
 #include "shell/app_globals.h"
@@ -16,39 +11,15 @@ namespace shell_test {
 namespace fs = std::filesystem;
 
 void ShellTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "skelmint-shell-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  workDirectory_ = pattern;
   const fs::path data = fs::path(SKELMINT_SOURCE_DIR) / "data";
-  fs::copy_file(data / "skelmint.dat", workDirectory_ / "skelmint.dat");
-  fs::copy_file(data / "target.ico", workDirectory_ / "target.ico");
-  previousDirectory_ = fs::current_path();
-  fs::current_path(workDirectory_);
+  fs::copy_file(data / "skelmint.dat", "skelmint.dat");
+  fs::copy_file(data / "target.ico", "target.ico");
 
   // One test process runs the program many times; each run starts as a fresh process would.
   projectSettings = {};
   markedCommand = 0;
   mainWindow = nullptr;
   appInstance = nullptr;
-}
-
-void ShellTest::TearDown() {
-  fs::current_path(previousDirectory_);
-  std::error_code ignored;
-  fs::remove_all(workDirectory_, ignored);
-}
-
-std::string ShellTest::ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return "<missing>";
-  }
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void ShellTest::WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::string> ShellTest::Entries(const fs::path& path) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../support/scratch_dir.h"
 #include "testing/session.h"
 
 namespace shell_test {
@@ -47,11 +48,7 @@ bool Checked(int id);
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  // Bytes of a file, or "<missing>" when it cannot be read.
-  static std::string ReadBytes(const std::filesystem::path& path);
-  static void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
   // The names of the entries of a directory, sorted.
   static std::vector<std::string> Entries(const std::filesystem::path& path);
 
@@ -71,11 +68,11 @@ class ShellTest : public ::testing::Test {
   }
 
   platform::testing::Session session_;
-  std::filesystem::path workDirectory_;
-
- private:
-  std::filesystem::path previousDirectory_;
+  testsupport::ScratchDir workDirectory_;
 };
+
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 }  // namespace shell_test
 
