@@ -150,3 +150,61 @@ TEST_F(AuthorTest, AuthorDialogStartsEmptyAndCancelKeepsTheName) {
 
 }  // namespace
 }  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+constexpr COLORREF kMarkColour = RGB(0xAB, 0xCD, 0xEF);
+
+// Paints a corner of the main window's client area, away from where the dialogs stand, in a
+// colour nothing else uses, so a repaint of the main window shows as the colour going away.
+void MarkMainWindow() {
+  HDC dc = GetDC(mainWindow);
+  HBRUSH brush = CreateSolidBrush(kMarkColour);
+  const RECT corner = {0, 0, 4, 2};
+  FillRect(dc, &corner, brush);
+  DeleteObject(brush);
+  ReleaseDC(mainWindow, dc);
+}
+
+int MarkedCells(const platform::testing::Session& session) {
+  int count = 0;
+  for (int y = 0; y < session.Rows(); ++y) {
+    for (int x = 0; x < session.Columns(); ++x) {
+      count += session.CellAt(x, y).bg == 0xABCDEFu ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(ShellTest, OkInTheTextDialogsRepaintsTheMainWindowAndCancelDoesNot) {
+  struct Case {
+    const char* label;
+    char command;
+    bool ok;
+  };
+  for (const Case c : {Case{"author OK", 'A', true}, Case{"author Cancel", 'A', false}}) {
+    session_.Alt(c.command).Then([this, c] {
+      MarkMainWindow();
+      EXPECT_GT(MarkedCells(session_), 0) << c.label;
+    });
+    if (c.ok) {
+      session_.Enter();
+    } else {
+      TabToCancel(2);
+    }
+    session_.Then([this, c] { EXPECT_EQ(MarkedCells(session_) == 0, c.ok) << c.label; });
+  }
+  // The description dialog, reached through the program dialog.
+  SubmitProgramBox("hello", "proj").Then([this] { MarkMainWindow(); });
+  TabToCancel(2).Then([this] { EXPECT_GT(MarkedCells(session_), 0) << "description Cancel"; });
+  SubmitProgramBox("hello", "proj").Then([this] { MarkMainWindow(); });
+  session_.Type("Greets").Enter().Then(
+      [this] { EXPECT_EQ(MarkedCells(session_), 0) << "description OK"; });
+  TabToCancel(2);  // the author dialog
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+}
+
+}  // namespace
+}  // namespace shell_test
