@@ -196,9 +196,9 @@ TEST_F(ShellTest, OkInTheTextDialogsRepaintsTheMainWindowAndCancelDoesNot) {
     session_.Then([this, c] { EXPECT_EQ(MarkedCells(session_) == 0, c.ok) << c.label; });
   }
   // The description dialog, reached through the program dialog.
-  SubmitProgramBox("hello", "proj").Then([this] { MarkMainWindow(); });
+  SubmitProgramBox("hello", "proj").Then([] { MarkMainWindow(); });
   TabToCancel(2).Then([this] { EXPECT_GT(MarkedCells(session_), 0) << "description Cancel"; });
-  SubmitProgramBox("hello", "proj").Then([this] { MarkMainWindow(); });
+  SubmitProgramBox("hello", "proj").Then([] { MarkMainWindow(); });
   session_.Type("Greets").Enter().Then(
       [this] { EXPECT_EQ(MarkedCells(session_), 0) << "description OK"; });
   TabToCancel(2);  // the author dialog
