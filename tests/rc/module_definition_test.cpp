@@ -4,7 +4,16 @@
 
 #include "defined_symbols.h"
 #include "run_command.h"
-#include "scratch_dir.h"
+#include "../support/scratch_dir.h"
+
+namespace {
+// Writes a file into the scratch directory and gives its full path.
+std::string Put(const testsupport::ScratchDir& dir, const std::string& name,
+                const std::string& contents) {
+  testsupport::WriteBytes(dir.Path() / name, contents);
+  return (dir.Path() / name).string();
+}
+}  // namespace
 
 // Procedures of this test program that a module definition can name.
 extern "C" void RC_TEST_PRESENT_PROC() {}
@@ -43,8 +52,8 @@ TEST(ModuleDefinition, BadDefinitionsNameTheirLine) {
       {"NAME X\nHEAPSIZE lots\n", 2, "byte count"},
   };
   for (const Case& c : cases) {
-    ScratchDir dir;
-    const std::string path = dir.Write("m.def", c.text);
+    testsupport::ScratchDir dir;
+    const std::string path = Put(dir, "m.def", c.text);
     rc::ModuleDefinition d;
     std::string error;
     EXPECT_FALSE(rc::ReadModuleDefinition(path, d, error)) << c.text;
@@ -61,11 +70,11 @@ TEST(ExportCheck, PassesWhenEveryExportIsDefinedAndNamesEachMissingOne) {
   ASSERT_TRUE(rc::DefinedProcedures(SKELMINT_NM, self, defined, error)) << error;
   EXPECT_EQ(defined.count("RC_TEST_PRESENT_PROC"), 1u);
 
-  ScratchDir dir;
-  const std::string good = dir.Write(
-      "good.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_OTHER_PROC @2\n");
-  const std::string bad = dir.Write(
-      "bad.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_ABSENT_PROC @2\n");
+  testsupport::ScratchDir dir;
+  const std::string good =
+      Put(dir, "good.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_OTHER_PROC @2\n");
+  const std::string bad =
+      Put(dir, "bad.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_ABSENT_PROC @2\n");
   rc::ModuleDefinition d;
   ASSERT_TRUE(rc::ReadModuleDefinition(good, d, error)) << error;
   EXPECT_EQ(rc::MissingExports(good, d, defined), "");

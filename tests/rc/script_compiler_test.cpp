@@ -6,16 +6,25 @@
 
 #include "ico_file.h"
 #include "run_command.h"
-#include "scratch_dir.h"
+#include "../support/scratch_dir.h"
+
+namespace {
+// Writes a file into the scratch directory and gives its full path.
+std::string Put(const testsupport::ScratchDir& dir, const std::string& name,
+                const std::string& contents) {
+  testsupport::WriteBytes(dir.Path() / name, contents);
+  return (dir.Path() / name).string();
+}
+}  // namespace
 
 namespace res = platform::res;
 
 namespace {
 
-rc::PreprocessOptions Options(const ScratchDir& dir) {
+rc::PreprocessOptions Options(const testsupport::ScratchDir& dir) {
   rc::PreprocessOptions options;
   options.command = SKELMINT_CPP;
-  options.includeDirs = {PLATFORM_INCLUDE_DIR, dir.Path("")};
+  options.includeDirs = {PLATFORM_INCLUDE_DIR, dir.Path().string()};
   return options;
 }
 
@@ -46,10 +55,10 @@ const res::Resource* Find(const std::vector<res::Resource>& image, uint16_t type
 }  // namespace
 
 TEST(ResourceCompiler, SmallScriptRoundTrips) {
-  ScratchDir dir;
-  dir.Write("ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
-  dir.Write("pic.ico", TinyIcon());
-  const std::string script = dir.Write("small.rc", R"(// comments go with the preprocessor
+  testsupport::ScratchDir dir;
+  Put(dir, "ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
+  Put(dir, "pic.ico", TinyIcon());
+  const std::string script = Put(dir, "small.rc", R"(// comments go with the preprocessor
 #include <windows.h>
 #include "ids.h"
 
@@ -234,14 +243,14 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ScratchDir dir;
-    dir.Write("text.ico", "this is not an icon\n");
-    dir.Write("part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
-    const std::string script = dir.Write("bad.rc", c.script);
+    testsupport::ScratchDir dir;
+    Put(dir, "text.ico", "this is not an icon\n");
+    Put(dir, "part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
+    const std::string script = Put(dir, "bad.rc", c.script);
     std::vector<res::Resource> out;
     std::string error;
     EXPECT_FALSE(rc::CompileScriptFile(Options(dir), script, out, error)) << c.script;
-    const std::string where = dir.Path(c.file) + ":" + std::to_string(c.line) + ":";
+    const std::string where = (dir.Path() / c.file).string() + ":" + std::to_string(c.line) + ":";
     EXPECT_EQ(error.rfind(where, 0), 0u) << "error: " << error << "\nexpected at " << where;
     EXPECT_NE(error.find(c.message), std::string::npos) << "error: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "more than one line: " << error;
@@ -249,18 +258,18 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
 }
 
 TEST(ResourceCompiler, ToolStopsWithOneErrorLineAndWritesNothing) {
-  ScratchDir dir;
-  const std::string def = dir.Write("m.def", "NAME M\nDESCRIPTION 'd'\n");
-  const std::string out = dir.Path("out.cpp");
+  testsupport::ScratchDir dir;
+  const std::string def = Put(dir, "m.def", "NAME M\nDESCRIPTION 'd'\n");
+  const std::string out = (dir.Path() / "out.cpp").string();
   std::string stdoutText, stderrText, error;
 
-  const std::string bad = dir.Write("bad.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\n");
+  const std::string bad = Put(dir, "bad.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\n");
   EXPECT_FALSE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, bad},
                               stdoutText, stderrText, error));
   EXPECT_EQ(stderrText, bad + ":2: missing END of this BEGIN\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 
-  const std::string good = dir.Write("good.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\n");
+  const std::string good = Put(dir, "good.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\n");
   EXPECT_TRUE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, good},
                              stdoutText, stderrText, error))
       << error << stderrText;
