@@ -6,6 +6,15 @@
 
 #include <cstddef>
 
+// A host's <sys/stat.h> defines macros under some of the names below. Platform code and tests that
+// see host headers include this header after them, so that the platform's names win.
+#undef S_IFMT
+#undef S_IFDIR
+#undef S_IFREG
+#undef S_IREAD
+#undef S_IWRITE
+#undef st_mtime
+
 namespace dos {
 
 // An open stream. Opaque: only the runtime looks inside.

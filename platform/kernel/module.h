@@ -33,9 +33,17 @@ const char* ModuleDescription();  // likewise
 // Tests use it for templates of their own. The bytes must outlive their use.
 bool UseResourceImage(const uint8_t* bytes, std::size_t size);
 
+// The number a resource name stands for: a MAKEINTRESOURCE value, or "#number"; false for a name.
+bool ResourceNumber(const char* name, uint16_t& number);
+
 // The resource of that type whose name matches, ignoring case, through the name table; a name
 // made with MAKEINTRESOURCE, or written "#number", is taken as the number itself.
 const res::Resource* FindModuleResource(uint16_t type, const char* name);
+// True when the pointer is a resource of the image now in use (a handle from an earlier image,
+// or a made-up one, is not).
+bool IsModuleResource(const res::Resource* resource);
+// Changes each time UseResourceImage puts another image in place.
+unsigned ResourceImageGeneration();
 
 }  // namespace platform::kernel
 

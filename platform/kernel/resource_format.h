@@ -101,9 +101,9 @@ std::vector<uint8_t> WriteDialog(const DialogTemplate& dialog);
 bool ReadDialog(const uint8_t* bytes, std::size_t size, DialogTemplate& out);
 
 struct MenuItem {
-  uint16_t flags = 0;  // MF_* without MF_END, which the writer sets and the reader drops
-  uint16_t id = 0;     // 0 for popups
-  std::string text;    // with its '&' mnemonics
+  uint16_t flags = 0;           // MF_* without MF_END, which the writer sets and the reader drops
+  uint16_t id = 0;              // 0 for popups
+  std::string text;             // with its '&' mnemonics
   std::vector<MenuItem> items;  // a popup's items
 };
 
@@ -128,6 +128,8 @@ struct GroupIconEntry {
 std::vector<uint8_t> WriteGroupIcon(const std::vector<GroupIconEntry>& entries);
 bool ReadGroupIcon(const uint8_t* bytes, std::size_t size, std::vector<GroupIconEntry>& out);
 bool ReadIconImage(const uint8_t* bytes, std::size_t size, IconImage& out);
+// The stored form of an image with 1, 4 or 8 bits a pixel, as ReadIconImage reads it.
+std::vector<uint8_t> WriteIconImage(const IconImage& icon);
 
 }  // namespace platform::res
 

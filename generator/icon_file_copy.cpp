@@ -1,0 +1,26 @@
+#include "generator/icon_file_copy.h"
+
+#include "generator/file_handle.h"
+
+IconCopyOutcome CopyIconFile(const char* iconPath) {
+  FileHandle input = OpenFile(kIconTemplateName, "rb");
+  if (!input) return IconCopyOutcome::kNoInput;
+  // The length is taken once, before the output exists, and the copy is exactly that long.
+  long remaining = dos::filelength(dos::fileno(input.get()));
+  FileHandle output = OpenFile(iconPath, "wb");
+  if (!output) return IconCopyOutcome::kCannotCreate;
+  bool writable = true;
+  char block[4096];
+  while (remaining > 0 && writable) {
+    const std::size_t want = remaining < static_cast<long>(sizeof block)
+                                 ? static_cast<std::size_t>(remaining)
+                                 : sizeof block;
+    const std::size_t got = dos::fread(block, 1, want, input.get());
+    if (got == 0) break;
+    writable = dos::fwrite(block, 1, got, output.get()) == got;
+    remaining -= static_cast<long>(got);
+  }
+  input.reset();
+  const bool closed = CloseChecked(output);
+  return writable && closed ? IconCopyOutcome::kCopied : IconCopyOutcome::kWriteFailed;
+}

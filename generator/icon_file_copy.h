@@ -1,0 +1,16 @@
+// The file side of the icon copy: target.ico byte for byte into the project's icon file.
+#ifndef GENERATOR_ICON_FILE_COPY_H
+#define GENERATOR_ICON_FILE_COPY_H
+
+inline constexpr const char* kIconTemplateName = "target.ico";
+
+enum class IconCopyOutcome {
+  kCopied,
+  kNoInput,       // target.ico cannot be opened: no icon file is written
+  kCannotCreate,  // the icon file cannot be opened: an existing one is left untouched
+  kWriteFailed,   // the icon file did not take every byte, or its close failed
+};
+
+IconCopyOutcome CopyIconFile(const char* iconPath);
+
+#endif

@@ -1,0 +1,21 @@
+#include "dos/host_entry.h"
+
+#include <sys/stat.h>
+
+namespace platform::dos_path {
+
+bool LookUpHostEntry(const std::string& hostPath, HostEntry& entry) {
+  struct ::stat host {};
+  if (::stat(hostPath.c_str(), &host) != 0) return false;
+  entry.isDirectory = S_ISDIR(host.st_mode);
+  entry.writable = (host.st_mode & S_IWUSR) != 0;
+  entry.size = entry.isDirectory ? 0 : static_cast<long>(host.st_size);
+  entry.modified = static_cast<long>(host.st_mtime);
+  return true;
+}
+
+int MakeHostDirectory(const std::string& hostPath) {
+  return ::mkdir(hostPath.c_str(), 0777) == 0 ? 0 : -1;
+}
+
+}  // namespace platform::dos_path

@@ -1,0 +1,24 @@
+// The host's answer for one path, kept apart from <dos.h>: the host's <sys/stat.h> defines
+// macros under the names the platform's header declares.
+#ifndef PLATFORM_DOS_HOST_ENTRY_H
+#define PLATFORM_DOS_HOST_ENTRY_H
+
+#include <string>
+
+namespace platform::dos_path {
+
+struct HostEntry {
+  bool isDirectory = false;
+  bool writable = false;
+  long size = 0;
+  long modified = 0;
+};
+
+// False with errno set when the host finds nothing at hostPath.
+bool LookUpHostEntry(const std::string& hostPath, HostEntry& entry);
+// 0, or -1 with errno set.
+int MakeHostDirectory(const std::string& hostPath);
+
+}  // namespace platform::dos_path
+
+#endif

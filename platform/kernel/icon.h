@@ -1,0 +1,17 @@
+// Icons for the window system's renderer: what an HICON from LoadIcon shows.
+#ifndef PLATFORM_KERNEL_ICON_H
+#define PLATFORM_KERNEL_ICON_H
+
+#include <windows.h>
+
+#include "resource_format.h"
+
+namespace platform::kernel {
+
+// The image behind an icon handle; nullptr for a handle that LoadIcon did not give. The image
+// lives as long as the process, also after the resource image it came from is replaced.
+const res::IconImage* GetIconImage(HICON icon);
+
+}  // namespace platform::kernel
+
+#endif

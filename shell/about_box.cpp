@@ -1,0 +1,19 @@
+#include "shell/about_box.h"
+
+#include "shell/dialog_runner.h"
+
+void ShowAboutBox(HWND owner) {
+  RunModalDialog("About", owner, ABOUT);
+}
+
+extern "C" BOOL FAR PASCAL ABOUT(HWND dialog, UINT message, WPARAM, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;  // the dialog manager focuses the first tab stop, the Ok button
+    case WM_COMMAND:
+      EndDialog(dialog, 1);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}

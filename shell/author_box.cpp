@@ -1,0 +1,14 @@
+#include "shell/author_box.h"
+
+#include "resources/resource_ids.h"
+#include "settings/project_settings.h"
+#include "shell/text_entry_box.h"
+
+int RunAuthorBox(HWND owner) {
+  return RunTextEntryBox("AuthorBox", owner, AUTHORBOXFUNC);
+}
+
+extern "C" BOOL FAR PASCAL AUTHORBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  return HandleTextEntryMessage(dialog, message, wParam, IDC_AUTHORNAME,
+                                projectSettings.authorName);
+}

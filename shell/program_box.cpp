@@ -1,0 +1,67 @@
+#include "shell/program_box.h"
+
+#include "resources/resource_ids.h"
+#include "settings/directory_prep.h"
+#include "settings/name_check.h"
+#include "settings/project_settings.h"
+#include "shell/dialog_field.h"
+#include "shell/dialog_runner.h"
+
+namespace {
+
+void FocusProgramName(HWND dialog) {
+  SetFocus(GetDlgItem(dialog, IDC_PROGRAMNAME));
+}
+
+// The paths composed from the directory must fit their fields; a longer directory is refused
+// here, before anything is created on disk.
+int CheckPathLength(HWND dialog) {
+  if (OutputPathsFit(projectSettings.directory, projectSettings.programName)) {
+    return 0;
+  }
+  MessageBox(dialog, "Directory name is too long for the project's file names",
+             "Cannot use directory -- choose a shorter name", MB_OK);
+  return -1;
+}
+
+// Each field is written before its check, so a refused entry stays in it. One press of OK
+// reports at most one problem.
+BOOL AcceptEntries(HWND dialog) {
+  ReadDialogField(dialog, projectSettings.programName, IDC_PROGRAMNAME, FIELD_SIZE);
+  if (ValidateProgramName(projectSettings.programName, dialog) != -1) {
+    ReadDialogField(dialog, projectSettings.directory, IDC_DIRECTORY, FIELD_SIZE);
+    if (CheckPathLength(dialog) != -1 &&
+        PrepareDirectory(projectSettings.directory, dialog) != -1) {
+      EndDialog(dialog, 1);
+      return TRUE;
+    }
+  }
+  // Back to the name field, whichever check failed.
+  SendMessage(dialog, WM_INITDIALOG, 0, 0);
+  return FALSE;
+}
+
+}  // namespace
+
+int RunProgramBox(HWND owner) {
+  return RunModalDialog("ProgramBox", owner, PROGRAMBOXFUNC);
+}
+
+extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG:
+      FocusProgramName(dialog);
+      return FALSE;  // the focus stays where it was put
+    case WM_COMMAND:
+      // Only the dialog's own buttons act: Escape closes nothing.
+      if (wParam == IDC_OK) {
+        return AcceptEntries(dialog);
+      }
+      if (wParam == IDC_CANCEL) {
+        EndDialog(dialog, 0);
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}

@@ -1,0 +1,34 @@
+#include "shell/text_entry_box.h"
+
+#include "resources/resource_ids.h"
+#include "settings/project_settings.h"
+#include "shell/dialog_field.h"
+#include "shell/dialog_runner.h"
+
+BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int controlId, char* field) {
+  switch (message) {
+    case WM_INITDIALOG:
+      SetFocus(GetDlgItem(dialog, controlId));
+      return FALSE;
+    case WM_COMMAND:
+      if (wParam == IDC_OK) {
+        ReadDialogField(dialog, field, controlId, FIELD_SIZE);
+        EndDialog(dialog, 1);
+        return TRUE;
+      }
+      if (wParam == IDC_CANCEL) {
+        EndDialog(dialog, 0);
+      }
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+int RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure) {
+  const int result = RunModalDialog(templateName, owner, procedure);
+  if (result == 1) {
+    InvalidateRect(owner, nullptr, TRUE);
+  }
+  return result;
+}
