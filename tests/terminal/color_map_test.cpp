@@ -29,6 +29,27 @@ TEST(ColorMap, DepthFollowsTheTerminalAndNoColor) {
   }
 }
 
+TEST(ColorMap, TrueColourClaimTriesTheDirectColourEntry) {
+  struct Case {
+    const char* term;
+    const char* colorterm;
+    const char* expected;
+  } cases[] = {
+      {"xterm-256color", "truecolor", "xterm-direct"},
+      {"tmux-256color", "24bit", "tmux-direct"},
+      {"xterm", "truecolor", "xterm-direct"},
+      {"xterm-direct", "truecolor", ""},
+      {"xterm-256color", nullptr, ""},
+      {"xterm-256color", "yes", ""},
+      {nullptr, "truecolor", ""},
+      {"", "truecolor", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DirectColourVariant(c.term, c.colorterm), c.expected)
+        << (c.term ? c.term : "(no TERM)") << " / " << (c.colorterm ? c.colorterm : "(unset)");
+  }
+}
+
 TEST(ColorMap, NearestColourAtEachDepth) {
   struct Case {
     uint32_t rgb;

@@ -19,6 +19,7 @@ class TerminalDriverTest : public ::testing::Test {
   void SetUp() override {
     setenv("TERM", "xterm-256color", 1);
     unsetenv("NO_COLOR");
+    unsetenv("COLORTERM");
   }
 
   std::unique_ptr<Driver> Open(PtyTerminal& pty) {
@@ -148,6 +149,22 @@ TEST_F(TerminalDriverTest, MonochromeWithNoColor) {
   EXPECT_EQ(frame.find("\x1b[38;5;"), std::string::npos) << "no colour sent";
   EXPECT_EQ(frame.find("\x1b[48;5;"), std::string::npos) << "no colour sent";
   EXPECT_NE(frame.find(";7mT"), std::string::npos) << "light on dark shown reversed: " << frame;
+}
+
+TEST_F(TerminalDriverTest, TrueColourWhereTheTerminalClaimsIt) {
+  setenv("COLORTERM", "truecolor", 1);
+  PtyTerminal pty(80, 24);
+  auto driver = Open(pty);
+  unsetenv("COLORTERM");
+  ASSERT_NE(driver, nullptr);
+  Surface surface = Desktop(80, 24);
+  surface.At(3, 3) = Cell{'T', 0, 0xFFFFFF, 0x123456};
+  driver->Present(surface);
+  std::string frame = pty.Drain();
+  if (frame.find("\x1b[48;5;") != std::string::npos) {
+    GTEST_SKIP() << "no direct-colour terminfo entry on this system (ncurses-term)";
+  }
+  EXPECT_NE(frame.find("\x1b[48:2::18:52:86m"), std::string::npos) << "0x123456 as RGB";
 }
 
 TEST_F(TerminalDriverTest, RefusesWhatIsNotATerminalAndASecondDriver) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace platform::display::terminal {
 namespace {
@@ -76,6 +77,21 @@ ColorDepth ChooseColorDepth(int terminfoColors, const char* noColor) {
   if (terminfoColors >= 16) return ColorDepth::k16;
   if (terminfoColors >= 8) return ColorDepth::k8;
   return ColorDepth::kMonochrome;
+}
+
+std::string DirectColourVariant(const char* term, const char* colorterm) {
+  if (term == nullptr || colorterm == nullptr) return {};
+  std::string_view claim = colorterm;
+  if (claim != "truecolor" && claim != "24bit") return {};
+  std::string_view type = term;
+  if (type.empty() || type.ends_with("-direct")) return {};
+  for (std::string_view suffix : {"-256color", "-88color", "-16color", "-color"}) {
+    if (type.ends_with(suffix)) {
+      type.remove_suffix(suffix.size());
+      break;
+    }
+  }
+  return std::string(type) + "-direct";
 }
 
 int TerminalColor(uint32_t rgb, ColorDepth depth) {

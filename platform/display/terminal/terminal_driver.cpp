@@ -136,7 +136,10 @@ bool TerminalDriver::Open(std::string& error) {
     error = std::string("cannot open the terminal: ") + std::strerror(errno);
     return false;
   }
-  screen_ = newterm(nullptr, out_, in_);
+  // A terminal that claims true colour gets its direct-colour entry where the system has one.
+  std::string direct = DirectColourVariant(term, std::getenv("COLORTERM"));
+  if (!direct.empty()) screen_ = newterm(direct.c_str(), out_, in_);
+  if (screen_ == nullptr) screen_ = newterm(nullptr, out_, in_);
   if (screen_ == nullptr) {
     error = std::string("unknown terminal type \"") + term + "\"";
     return false;
