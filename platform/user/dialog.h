@@ -8,6 +8,8 @@
 
 namespace platform::user {
 
+// The named template of the instance's module; false when there is none or it is damaged.
+bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& dialog);
 // Makes the dialog window (at rect, screen cells) and its controls in template order; nullptr,
 // with nothing left behind, when a control cannot be made. The dialog stays hidden.
 HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialog, HWND owner,

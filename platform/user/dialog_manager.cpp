@@ -184,6 +184,13 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
 
 void ResetDialogs() {}
 
+bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) {
+  // Templates belong to a module, found through one of its instances.
+  if (!kernel::IsInstance(instance)) return false;
+  const res::Resource* resource = kernel::FindModuleResource(RT_DIALOG_ID, name);
+  return resource && res::ReadDialog(resource->data.data(), resource->data.size(), t);
+}
+
 }  // namespace platform::user
 
 using namespace platform::user;
@@ -191,11 +198,8 @@ using namespace platform::user;
 extern "C" {
 
 int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
-  const platform::res::Resource* resource =
-      platform::kernel::FindModuleResource(RT_DIALOG_ID, templateName);
   platform::res::DialogTemplate t;
-  if (!resource || !platform::res::ReadDialog(resource->data.data(), resource->data.size(), t))
-    return -1;
+  if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
   if (!dialog) return -1;
   HWND ownerTop = TopLevelOf(owner);
@@ -205,11 +209,8 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
 }
 
 HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
-  const platform::res::Resource* resource =
-      platform::kernel::FindModuleResource(RT_DIALOG_ID, templateName);
   platform::res::DialogTemplate t;
-  if (!resource || !platform::res::ReadDialog(resource->data.data(), resource->data.size(), t))
-    return nullptr;
+  if (!ReadTemplate(instance, templateName, t)) return nullptr;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
   if (!dialog) return nullptr;
   StartDialog(dialog, dialogProc, (t.style & WS_VISIBLE) != 0);

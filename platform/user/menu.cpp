@@ -90,7 +90,8 @@ using namespace platform::user;
 
 extern "C" {
 
-HMENU WINAPI LoadMenu(HINSTANCE, LPCSTR name) {
+HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name) {
+  if (!platform::kernel::IsInstance(instance)) return nullptr;
   const platform::res::Resource* resource = platform::kernel::FindModuleResource(RT_MENU_ID, name);
   if (!resource) return nullptr;
   std::vector<platform::res::MenuItem> bar;

@@ -123,8 +123,10 @@ HDC WINAPI GetDC(HWND window) {
                                             RECT{0, 0, ClientWidth(*w), ClientHeight(*w)});
 }
 
-int WINAPI ReleaseDC(HWND, HDC dc) {
+int WINAPI ReleaseDC(HWND window, HDC dc) {
   platform::gdi::DeleteDeviceContext(dc);
+  // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
+  if (Window* w = Find(window); w && ReallyVisible(*w)) Present();
   return 1;
 }
 
