@@ -216,6 +216,13 @@ display::Cell Session::CellAt(int x, int y) const {
   return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
 }
 
+bool Session::Caret(int& x, int& y) const {
+  const display::Surface& s = impl_->driver.Presented();
+  x = s.cursorX;
+  y = s.cursorY;
+  return s.cursorVisible;
+}
+
 bool Session::Find(std::string_view text, int& x, int& y) const {
   const display::Surface& s = impl_->driver.Presented();
   std::u32string needle = DecodeUtf8(text);

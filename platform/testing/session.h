@@ -60,6 +60,8 @@ class Session {
   std::string Screen() const;
   std::string Row(int y) const;
   display::Cell CellAt(int x, int y) const;
+  // Where the caret stands; false when none is shown.
+  bool Caret(int& x, int& y) const;
   // The first cell (column, row) where text stands on the screen; false when it stands nowhere.
   bool Find(std::string_view text, int& x, int& y) const;
 
