@@ -202,6 +202,18 @@ std::string Session::Row(int y) const {
   return out;
 }
 
+std::string Session::Region(int x, int y, int width, int height) const {
+  const display::Surface& s = impl_->driver.Presented();
+  std::string out;
+  for (int row = y; row < y + height; ++row) {
+    if (row > y) out += '\n';
+    for (int column = x; column < x + width; ++column)
+      charset::AppendUtf8(out,
+                          s.Contains(column, row) ? CellCodePoint(s.At(column, row).ch) : U' ');
+  }
+  return out;
+}
+
 std::string Session::Screen() const {
   std::string out;
   for (int y = 0; y < Rows(); ++y) {
