@@ -314,6 +314,9 @@ bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
     if (HandleNoted(event)) return true;
     switch (decoder_->Next(timeoutMs, event)) {
       case Decoded::kEvent:
+        if (TooSmall() && event.type != InputEvent::Type::kInterrupt) {
+          continue;  // keys and clicks would act on windows the notice hides
+        }
         if (event.type == InputEvent::Type::kKey && event.key == Key::kChar && event.ctrl &&
             event.ch == 'z') {
           // Raw mode takes Ctrl+Z from the terminal: suspend as the terminal would have.
