@@ -187,7 +187,15 @@ TEST_F(TerminalDriverTest, RefusesWhatIsNotATerminalAndASecondDriver) {
   close(fds[0]);
   close(fds[1]);
 
+  // A terminal that cannot place the cursor is refused, and left as it was.
   PtyTerminal pty(80, 24);
+  termios before = pty.Settings();
+  setenv("TERM", "dumb", 1);
+  EXPECT_EQ(OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error), nullptr);
+  EXPECT_NE(error.find("cannot place the cursor"), std::string::npos) << error;
+  EXPECT_TRUE(SameSettings(pty.Settings(), before));
+  setenv("TERM", "xterm-256color", 1);
+
   auto first = Open(pty);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error), nullptr);

@@ -146,6 +146,7 @@ bool TerminalDriver::Open(std::string& error) {
   }
   set_term(screen_);
   if (Capability("cup").empty()) {
+    tcsetattr(inFd_, TCSADRAIN, &original);  // curses has started changing the settings
     error = std::string("the terminal \"") + term + "\" cannot place the cursor";
     return false;
   }
