@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 
-packages=(cmake make g++ clang cpp libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev tmux
+packages=(cmake make g++ clang cpp libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term tmux
           clang-format)
 missing=()
 for p in "${packages[@]}"; do

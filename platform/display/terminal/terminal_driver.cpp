@@ -1,10 +1,371 @@
-#include "display/driver.h"
+#include "terminal_driver.h"
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <unordered_map>
+
+#include "color_map.h"
+#include "glyph_map.h"
+#include "input_decoder.h"
+#include "size_notice.h"
+#include "terminal_modes.h"
+#include "terminal_signals.h"
+#include "tty_byte_source.h"
+
+namespace platform::display::terminal {
+namespace {
+
+// Button presses and releases, reported in the SGR form where the terminal has it.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+
+// Never a cell the window system draws: marks the terminal's cells as unknown.
+constexpr Cell kUnknownCell{0xffff, 0xff, 0xffffffff, 0xffffffff};
+
+bool driverOpen = false;
+
+std::string Capability(const char* name) {
+  char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : value;
+}
+
+bool UsesMouseReports() {
+  if (!Capability("kmous").empty()) return true;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr) return false;
+  for (const char* prefix : {"xterm", "screen", "tmux", "rxvt", "alacritty", "foot", "kitty"}) {
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return true;
+  }
+  return false;
+}
+
+GlyphSet ChooseGlyphSet() {
+  const char* codeset = nl_langinfo(CODESET);
+  bool utf8 = codeset != nullptr &&
+              (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  if (!utf8) return GlyphSet::kAscii;
+  const char* term = std::getenv("TERM");
+  // The Linux console's fonts have box drawing and blocks but no braille.
+  if (term != nullptr && std::strncmp(term, "linux", 5) == 0) return GlyphSet::kConsole;
+  return GlyphSet::kUnicode;
+}
+
+class TerminalDriver final : public Driver {
+ public:
+  TerminalDriver(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {}
+  ~TerminalDriver() override;
+  bool Open(std::string& error);
+
+  int Columns() const override { return std::max(columns_, kMinColumns); }
+  int Rows() const override { return std::max(rows_, kMinRows); }
+  void Present(const Surface& surface) override;
+  InputEvent WaitEvent() override;
+  bool PollEvent(InputEvent& event) override;
+  void Beep() override;
+
+ private:
+  bool TooSmall() const { return columns_ < kMinColumns || rows_ < kMinRows; }
+  void ReadSize();
+  void Paint();
+  void DrawCell(int x, int y, const Cell& cell);
+  void ForgetScreen();
+  bool HandleNoted(InputEvent& event);
+  bool Next(int timeoutMs, InputEvent& event);
+
+  int inFd_, outFd_;
+  FILE* in_ = nullptr;
+  FILE* out_ = nullptr;
+  SCREEN* screen_ = nullptr;
+  bool owner_ = false;  // this driver holds the terminal (a second one is refused)
+  bool signalsInstalled_ = false;
+  int columns_ = 0, rows_ = 0;
+  ColorDepth depth_ = ColorDepth::kMonochrome;
+  GlyphSet glyphs_ = GlyphSet::kAscii;
+  wchar_t shown8_[256] = {};  // what each 8-bit character becomes in this locale
+  std::unordered_map<uint64_t, std::pair<attr_t, int>> looks_;
+  Surface last_{0, 0};      // the last surface presented, kept for repaints
+  Surface onScreen_{0, 0};  // the cells as the terminal shows them, terminal-sized
+  Surface notice_{0, 0};
+  int cursorMode_ = -1;
+  std::unique_ptr<TtyByteSource> source_;
+  std::unique_ptr<InputDecoder> decoder_;
+};
+
+bool TerminalDriver::Open(std::string& error) {
+  if (!isatty(inFd_) || !isatty(outFd_)) {
+    error = "standard input or output is not a terminal";
+    return false;
+  }
+  if (driverOpen) {
+    error = "the terminal is in use by another display";
+    return false;
+  }
+  driverOpen = owner_ = true;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    error = "TERM is not set";
+    return false;
+  }
+  std::setlocale(LC_CTYPE, "");
+  glyphs_ = ChooseGlyphSet();
+
+  termios original{};
+  if (tcgetattr(inFd_, &original) != 0) {
+    error = std::string("cannot read the terminal's settings: ") + std::strerror(errno);
+    return false;
+  }
+  // Ours before curses starts, so curses installs none of its own.
+  if (!signals::Install(error)) return false;
+  signalsInstalled_ = true;
+
+  in_ = fdopen(dup(inFd_), "r");
+  out_ = fdopen(dup(outFd_), "w");
+  if (in_ == nullptr || out_ == nullptr) {
+    error = std::string("cannot open the terminal: ") + std::strerror(errno);
+    return false;
+  }
+  // A terminal that claims true colour gets its direct-colour entry where the system has one.
+  std::string direct = DirectColourVariant(term, std::getenv("COLORTERM"));
+  if (!direct.empty()) screen_ = newterm(direct.c_str(), out_, in_);
+  if (screen_ == nullptr) screen_ = newterm(nullptr, out_, in_);
+  if (screen_ == nullptr) {
+    error = std::string("unknown terminal type \"") + term + "\"";
+    return false;
+  }
+  set_term(screen_);
+  if (Capability("cup").empty()) {
+    error = std::string("the terminal \"") + term + "\" cannot place the cursor";
+    return false;
+  }
+  modes::SetTerminal(outFd_);
+
+  raw();
+  noecho();
+  nonl();
+  termios rawSettings{};
+  tcgetattr(inFd_, &rawSettings);
+  modes::PushSettings(rawSettings, original);
+  // Never hold back output to look for typed-ahead input: the decoder reads the descriptor.
+  typeahead(-1);
+  intrflush(stdscr, FALSE);
+
+  // curses switched to the alternate screen when it started, with the terminal's smcup.
+  modes::PushSequence(Capability("smcup"), Capability("rmcup"));
+  keypad(stdscr, TRUE);
+  modes::PushSequence(Capability("smkx"), Capability("rmkx"));
+  if (UsesMouseReports()) {
+    [[maybe_unused]] ssize_t n = write(outFd_, kMouseOn, sizeof kMouseOn - 1);
+    modes::PushSequence(kMouseOn, kMouseOff);
+  }
+  curs_set(0);
+  cursorMode_ = 0;
+  modes::PushSequence(Capability("civis"), Capability("cnorm"));
+
+  int colors = 0;
+  if (has_colors() && start_color() == OK) {
+    // Every cell names its colours; the default pair is only what curses resets to between
+    // updates, and the terminal's own default is the cheapest to reset to.
+    use_default_colors();
+    colors = COLORS;
+  }
+  depth_ = ChooseColorDepth(colors, std::getenv("NO_COLOR"));
+  modes::PushSequence("", Capability("sgr0") + Capability("op"));
+
+  for (int ch = 0; ch < 256; ++ch) {
+    char32_t cp = ShownCharacter(static_cast<uint16_t>(ch), glyphs_);
+    char bytes[MB_LEN_MAX];
+    std::mbstate_t state{};
+    bool showable = cp < 0x80 || std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state) !=
+                                     static_cast<size_t>(-1);
+    shown8_[ch] = showable ? static_cast<wchar_t>(cp) : L'?';
+  }
+
+  source_ = std::make_unique<TtyByteSource>(inFd_, signals::WakeFd());
+  decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, glyphs_ != GlyphSet::kAscii);
+  ReadSize();
+  ForgetScreen();
+  return true;
+}
+
+TerminalDriver::~TerminalDriver() {
+  if (!owner_) return;
+  modes::Release();
+  if (screen_ != nullptr) {
+    // The modes are off already: curses need not (and must not) send its own endwin output.
+    delscreen(screen_);
+  }
+  if (in_ != nullptr) std::fclose(in_);
+  if (out_ != nullptr) std::fclose(out_);
+  if (signalsInstalled_) signals::Uninstall();
+  driverOpen = false;
+}
+
+void TerminalDriver::ReadSize() {
+  winsize size{};
+  int rows = LINES, columns = COLS;
+  if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    rows = size.ws_row;
+    columns = size.ws_col;
+  }
+  if (rows != LINES || columns != COLS) resizeterm(rows, columns);
+  rows_ = rows;
+  columns_ = columns;
+  if (TooSmall()) {
+    notice_.Resize(columns_, rows_);
+    DrawSizeNotice(notice_, kMinColumns, kMinRows);
+  }
+}
+
+void TerminalDriver::ForgetScreen() {
+  onScreen_.Resize(columns_, rows_);
+  for (int y = 0; y < rows_; ++y) {
+    for (int x = 0; x < columns_; ++x) onScreen_.At(x, y) = kUnknownCell;
+  }
+  clearok(curscr, TRUE);
+}
+
+void TerminalDriver::DrawCell(int x, int y, const Cell& cell) {
+  uint64_t key =
+      uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
+  auto found = looks_.find(key);
+  if (found == looks_.end()) {
+    CellLook look = LookOf(cell, depth_);
+    attr_t attrs = A_NORMAL;
+    if (look.bold) attrs |= A_BOLD;
+    if (look.underline) attrs |= A_UNDERLINE;
+    if (look.reverse) attrs |= A_REVERSE;
+    if (look.dim) attrs |= A_DIM;
+    int pair = 0;
+    if (depth_ != ColorDepth::kMonochrome) pair = std::max(alloc_pair(look.fg, look.bg), 0);
+    found = looks_.emplace(key, std::make_pair(attrs, pair)).first;
+  }
+  wchar_t text[2] = {
+      cell.ch < 0x100 ? shown8_[cell.ch] : static_cast<wchar_t>(ShownCharacter(cell.ch, glyphs_)),
+      L'\0'};
+  cchar_t shown;
+  int pair = found->second.second;
+  setcchar(&shown, text, found->second.first, 0, &pair);
+  mvwadd_wch(stdscr, y, x, &shown);
+}
+
+void TerminalDriver::Present(const Surface& surface) {
+  last_ = surface;
+  Paint();
+}
+
+void TerminalDriver::Paint() {
+  const Surface& source = TooSmall() ? notice_ : last_;
+  const Cell outside{' ', 0, 0x000000, 0x000000};
+  for (int y = 0; y < rows_; ++y) {
+    for (int x = 0; x < columns_; ++x) {
+      const Cell& cell = source.Contains(x, y) ? source.At(x, y) : outside;
+      Cell& shown = onScreen_.At(x, y);
+      if (shown == cell) continue;
+      shown = cell;
+      DrawCell(x, y, cell);
+    }
+  }
+  bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY) &&
+               source.cursorX < columns_ && source.cursorY < rows_;
+  int mode = caret ? 1 : 0;
+  if (mode != cursorMode_) {
+    curs_set(mode);
+    cursorMode_ = mode;
+  }
+  // Where the cursor is hidden it may stay wherever the last change left it.
+  leaveok(stdscr, caret ? FALSE : TRUE);
+  if (caret) wmove(stdscr, source.cursorY, source.cursorX);
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+bool TerminalDriver::HandleNoted(InputEvent& event) {
+  signals::Noted noted = signals::Take();
+  if (!noted.resized && !noted.resumed) return false;
+  int columns = Columns(), rows = Rows();
+  ReadSize();
+  if (noted.resumed) {
+    // The modes are on again, but what curses believes of the cursor no longer holds.
+    curs_set(cursorMode_ == 0 ? 1 : 0);
+    curs_set(cursorMode_);
+  }
+  ForgetScreen();
+  Paint();
+  if (columns == Columns() && rows == Rows() && !noted.resized) return false;
+  event = InputEvent{};
+  event.type = InputEvent::Type::kResize;
+  return true;
+}
+
+bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
+  for (;;) {
+    if (HandleNoted(event)) return true;
+    switch (decoder_->Next(timeoutMs, event)) {
+      case Decoded::kEvent:
+        if (event.type == InputEvent::Type::kKey && event.key == Key::kChar && event.ctrl &&
+            event.ch == 'z') {
+          // Raw mode takes Ctrl+Z from the terminal: suspend as the terminal would have.
+          raise(SIGTSTP);
+          continue;
+        }
+        return true;
+      case Decoded::kNothing:
+        return false;
+      case Decoded::kRefused:
+        Beep();
+        continue;
+      case Decoded::kClosed:
+        event = InputEvent{};
+        event.type = InputEvent::Type::kHangup;
+        return true;
+      case Decoded::kDropped:
+      case Decoded::kWoken:
+        continue;
+    }
+  }
+}
+
+InputEvent TerminalDriver::WaitEvent() {
+  InputEvent event;
+  while (!Next(-1, event)) {
+  }
+  return event;
+}
+
+bool TerminalDriver::PollEvent(InputEvent& event) {
+  return Next(0, event);
+}
+
+void TerminalDriver::Beep() {
+  beep();
+}
+
+}  // namespace
+
+std::unique_ptr<Driver> OpenTerminalDriverOn(int inFd, int outFd, std::string& error) {
+  auto driver = std::make_unique<TerminalDriver>(inFd, outFd);
+  if (!driver->Open(error)) return nullptr;
+  return driver;
+}
+
+}  // namespace platform::display::terminal
 
 namespace platform::display {
 
 std::unique_ptr<Driver> OpenTerminalDriver(std::string& error) {
-  error = "the terminal display is not built yet";
-  return nullptr;
+  return terminal::OpenTerminalDriverOn(STDIN_FILENO, STDOUT_FILENO, error);
 }
 
 }  // namespace platform::display

@@ -1,0 +1,64 @@
+// Turns the terminal's byte stream into input events. Pure code over an injected byte source, so
+// the Escape delay (the time that tells Escape alone from the start of a sequence) is tested at
+// its boundary without a terminal or a clock.
+#ifndef PLATFORM_DISPLAY_TERMINAL_INPUT_DECODER_H
+#define PLATFORM_DISPLAY_TERMINAL_INPUT_DECODER_H
+
+#include "display/driver.h"
+
+namespace platform::display::terminal {
+
+class ByteSource {
+ public:
+  static constexpr int kTimeout = -1;  // nothing arrived within the time asked
+  static constexpr int kClosed = -2;   // the input has ended for good
+  static constexpr int kWoken = -3;    // the wait was cut short: the driver has something to do
+
+  virtual ~ByteSource() = default;
+  // The next byte (0 to 255) or one of the values above. timeoutMs -1 waits without limit, 0
+  // takes only what is ready. A source may wake early only when it waits without limit.
+  virtual int Read(int timeoutMs) = 0;
+};
+
+enum class Decoded {
+  kEvent,    // event holds a key, a mouse report or an interrupt
+  kNothing,  // nothing arrived in time
+  kDropped,  // bytes were read that mean nothing to us (unknown sequence, wheel, broken UTF-8)
+  kRefused,  // a character outside the platform's character set was typed
+  kClosed,
+  kWoken,
+};
+
+class InputDecoder {
+ public:
+  // escapeDelayMs: how long after an ESC the next byte may come and still belong to it.
+  // utf8: the terminal sends UTF-8; otherwise bytes from 0xA0 are Latin-1 characters.
+  InputDecoder(ByteSource& source, int escapeDelayMs, bool utf8)
+      : source_(source), delayMs_(escapeDelayMs), utf8_(utf8) {}
+
+  // Reads one key or mouse report; timeoutMs bounds the wait for its first byte only.
+  Decoded Next(int timeoutMs, InputEvent& event);
+
+ private:
+  int Read(int timeoutMs);
+  int ReadFollowing() { return Read(delayMs_); }
+  void Unread(int byte);
+
+  Decoded Plain(int byte, InputEvent& event);
+  Decoded Utf8(int lead, InputEvent& event);
+  Decoded AfterEscape(InputEvent& event);
+  Decoded Csi(InputEvent& event);
+  Decoded Ss3(InputEvent& event);
+  Decoded X10Mouse(InputEvent& event);
+
+  ByteSource& source_;
+  int delayMs_;
+  bool utf8_;
+  int pending_[4] = {};  // bytes read ahead and given back, oldest first
+  int pendingCount_ = 0;
+  int lastButton_ = 0;  // an X10 release does not say which button went up
+};
+
+}  // namespace platform::display::terminal
+
+#endif

@@ -1,0 +1,34 @@
+// A pseudo-terminal for driving the terminal driver as a terminal emulator would: the driver
+// gets the slave side, the test reads what it sends from the master and types into it.
+#ifndef TESTS_TERMINAL_PTY_TERMINAL_H
+#define TESTS_TERMINAL_PTY_TERMINAL_H
+
+#include <termios.h>
+
+#include <string>
+
+namespace platform::display::terminal::testing {
+
+class PtyTerminal {
+ public:
+  PtyTerminal(int columns, int rows);
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  int Slave() const { return slave_; }
+  int Master() const { return master_; }
+  void SetSize(int columns, int rows);
+  void Type(const std::string& bytes);
+  // Everything sent to the terminal so far: a marker is written behind it on the slave side,
+  // and the master is read until the marker comes (a bounded wait of a few seconds).
+  std::string Drain();
+  termios Settings() const;
+
+ private:
+  int master_ = -1, slave_ = -1;
+};
+
+}  // namespace platform::display::terminal::testing
+
+#endif
