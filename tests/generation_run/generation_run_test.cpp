@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ const ExpectedFile kHelloFiles[] = {
     {"hello.rc", "/* by Tools Group */\r\n"},
     {"hello", "hello.exe: hello.c\r\n"},
 };
+
+int OpenDescriptorCount() {
+  return static_cast<int>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(window, message, wParam, lParam);
@@ -139,14 +145,15 @@ TEST_F(GenerationRunTest, ExistingFilesAreOverwrittenAndRunsRepeat) {
     WriteBytes(fs::path("proj") / file.name, std::string(500, 'o'));
   }
   WriteBytes("proj/hello.ico", std::string(500, 'o'));
+  const int descriptorsBefore = OpenDescriptorCount();
   for (int run = 0; run < 3; ++run) RunGenerator();
+  // Every run closes the template and each file it opened.
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
   EXPECT_TRUE(session_.MessageBoxes().empty());
   for (const ExpectedFile& file : kHelloFiles) {
     EXPECT_EQ(ReadBytes(fs::path("proj") / file.name), file.bytes) << file.name;
   }
   EXPECT_EQ(ReadBytes("proj/hello.ico"), std::string(kIcon, sizeof kIcon - 1));
-  // The template was closed after every run: nothing holds it open now.
-  EXPECT_TRUE(fs::remove("skelmint.dat"));
 }
 
 TEST_F(GenerationRunTest, MissingTemplateWritesNothingButTheIcon) {
