@@ -362,6 +362,22 @@ typedef struct tagWNDCLASS {
   LPCSTR lpszClassName;
 } WNDCLASS;
 
+typedef struct tagCREATESTRUCT {
+  LPVOID lpCreateParams;
+  HINSTANCE hInstance;
+  HMENU hMenu;
+  HWND hwndParent;
+  int cy;
+  int cx;
+  int y;
+  int x;
+  LONG style;
+  LPCSTR lpszName;
+  LPCSTR lpszClass;
+  DWORD dwExStyle;
+} CREATESTRUCT;
+typedef CREATESTRUCT* LPCREATESTRUCT;
+
 typedef struct tagPAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
@@ -432,6 +448,8 @@ HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);
 void WINAPI MessageBeep(UINT type);
+/* The state of a key as of the message being handled: the high bit is set while it is down. */
+short WINAPI GetKeyState(int virtualKey);
 
 /* ---- USER: messages. */
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,7 +44,7 @@ class Session {
   Session& Enter() { return Press(display::Key::kEnter); }
   Session& Escape() { return Press(display::Key::kEscape); }
   Session& Tab() { return Press(display::Key::kTab); }
-  Session& Alt(char letter);  // Alt+letter
+  Session& Alt(char letter);                     // Alt+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   Session& Resize(int columns, int rows);
   // Runs check when the script reaches this point, with everything before it handled and the
@@ -78,6 +79,10 @@ class Session {
                  HINSTANCE previousInstance = nullptr);
   // Runs a second instance of the module inside a running program (from a Then check).
   HINSTANCE NewInstance();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace platform::testing

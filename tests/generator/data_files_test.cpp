@@ -1,8 +1,10 @@
 // The template and icon supplied beside the program are data, but a broken one breaks every
-// generated project: they are checked as the program reads them.
+// generated project: they are checked as the program reads them, and the skeleton they make is
+// checked with the platform's own tools.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -17,38 +19,70 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path kDataDir = SKELMINT_DATA_DIR;
 
-TEST(SuppliedTemplate, HoldsFiveClosedSectionsUsingEveryPlaceholder) {
-  testsupport::ScratchDir scratch;
-  fs::copy_file(kDataDir / "skelmint.dat", "skelmint.dat");
-  std::strcpy(projectSettings.programName, "myApp2");
-  DeriveNameVariants();
-  std::strcpy(projectSettings.directory, ".");
-  std::strcpy(projectSettings.description, "DESCRIPTION-VALUE");
-  std::strcpy(projectSettings.authorName, "AUTHOR-VALUE");
-  BuildOutputPaths();
+class SuppliedTemplate : public testing::Test {
+ protected:
+  // Writes the five project files from the supplied template into the scratch directory.
+  void Generate(const char* name, const char* description, const char* author) {
+    fs::copy_file(kDataDir / "skelmint.dat", "skelmint.dat");
+    fs::copy_file(kDataDir / "target.ico", std::string(name) + ".ico");
+    std::strcpy(projectSettings.programName, name);
+    DeriveNameVariants();
+    std::strcpy(projectSettings.directory, ".");
+    std::strcpy(projectSettings.description, description);
+    std::strcpy(projectSettings.authorName, author);
+    BuildOutputPaths();
+    dos::FILE* tmpl = dos::fopen("skelmint.dat", "r");
+    ASSERT_NE(tmpl, nullptr);
+    for (int i = 0; i < 5; ++i) {
+      SectionCopy copy = CopySection(tmpl, kPaths[i], kMarkers[i]);
+      EXPECT_TRUE(copy.markerFound && copy.opened && copy.written && copy.endFound) << kMarkers[i];
+    }
+    dos::fclose(tmpl);
+  }
 
-  dos::FILE* tmpl = dos::fopen("skelmint.dat", "r");
-  ASSERT_NE(tmpl, nullptr);
-  const char* markers[] = {"%source", "%include", "%def", "%resource", "%make"};
-  const char* paths[] = {projectSettings.sourcePath, projectSettings.headerPath,
-                         projectSettings.definitionPath, projectSettings.resourcePath,
-                         projectSettings.makePath};
+  static int Run(const std::string& command) { return std::system((command + " 2>&1").c_str()); }
+
+  static constexpr const char* kMarkers[] = {"%source", "%include", "%def", "%resource", "%make"};
+  const char* kPaths[5] = {projectSettings.sourcePath, projectSettings.headerPath,
+                           projectSettings.definitionPath, projectSettings.resourcePath,
+                           projectSettings.makePath};
+  testsupport::ScratchDir scratch_;
+};
+
+TEST_F(SuppliedTemplate, HoldsFiveClosedSectionsUsingEveryPlaceholder) {
+  Generate("myApp2", "DESCRIPTION-VALUE", "AUTHOR-VALUE");
   std::string all;
   for (int i = 0; i < 5; ++i) {
-    SectionCopy copy = CopySection(tmpl, paths[i], markers[i]);
-    EXPECT_TRUE(copy.markerFound && copy.opened && copy.written && copy.endFound) << markers[i];
-    std::string content = testsupport::ReadBytes(paths[i]);
-    EXPECT_FALSE(content.empty()) << markers[i];
-    EXPECT_EQ(content.find('%'), std::string::npos) << markers[i] << " leaves a '%' unexpanded";
+    std::string content = testsupport::ReadBytes(kPaths[i]);
+    EXPECT_FALSE(content.empty()) << kMarkers[i];
+    EXPECT_EQ(content.find('%'), std::string::npos) << kMarkers[i] << " leaves a '%' unexpanded";
     all += content;
   }
-  dos::fclose(tmpl);
   for (const char* value : {"MyApp2", "DESCRIPTION-VALUE", "myApp2", "AUTHOR-VALUE", "MYAPP2"}) {
     EXPECT_NE(all.find(value), std::string::npos) << value;
   }
 }
 
-TEST(SuppliedTemplate, LinesStayWellWithinAField) {
+TEST_F(SuppliedTemplate, GeneratedSourceCompilesAgainstThePlatformHeader) {
+  Generate("hello", "Greets the user", "Tools Group");
+  // Plain C of the era, strictly: the skeleton must not lean on anything the header lacks.
+  const std::string command = std::string(SKELMINT_C_COMPILER) +
+                              " -std=c89 -pedantic -Wall -Wextra -Werror -fsyntax-only -I " +
+                              SKELMINT_PLATFORM_INCLUDE + " hello.c";
+  EXPECT_EQ(Run(command), 0) << command;
+}
+
+#ifdef SKELMINT_RC
+TEST_F(SuppliedTemplate, GeneratedResourceScriptAndDefinitionCompile) {
+  Generate("hello", "Greets the user", "Tools Group");
+  const std::string command = std::string(SKELMINT_RC) + " -I " + SKELMINT_PLATFORM_INCLUDE +
+                              " --def hello.def -o hello_res.cpp hello.rc";
+  EXPECT_EQ(Run(command), 0) << command;
+  EXPECT_TRUE(fs::exists("hello_res.cpp"));
+}
+#endif
+
+TEST(SuppliedTemplateText, LinesStayWellWithinAField) {
   std::istringstream lines(testsupport::ReadBytes(kDataDir / "skelmint.dat"));
   int number = 0;
   for (std::string line; std::getline(lines, line);) {

@@ -1,0 +1,46 @@
+// A display in memory: keeps the last presented surface, counts beeps and delivers input from a
+// script. Between events the script may hold checks, run when the window system next waits for
+// input. A script that runs dry calls the dry handler, which must not return (it throws).
+#ifndef PLATFORM_DISPLAY_HEADLESS_HEADLESS_DRIVER_H
+#define PLATFORM_DISPLAY_HEADLESS_HEADLESS_DRIVER_H
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+#include "display/driver.h"
+
+namespace platform::display {
+
+class HeadlessDriver : public Driver {
+ public:
+  using Check = std::function<void()>;
+
+  HeadlessDriver(int columns, int rows);
+
+  int Columns() const override { return columns_; }
+  int Rows() const override { return rows_; }
+  void Present(const Surface& surface) override;
+  InputEvent WaitEvent() override;
+  void Beep() override { ++beeps_; }
+
+  // A kResize event carries the new size in x (columns) and y (rows).
+  void Add(const InputEvent& event) { script_.emplace_back(event); }
+  void AddCheck(Check check) { script_.emplace_back(std::move(check)); }
+  bool Done() const { return script_.empty(); }
+  void SetDryHandler(std::function<void()> handler) { dry_ = std::move(handler); }
+
+  const Surface& Presented() const { return presented_; }
+  int Beeps() const { return beeps_; }
+
+ private:
+  int columns_, rows_;
+  std::deque<std::variant<InputEvent, Check>> script_;
+  std::function<void()> dry_;
+  Surface presented_;
+  int beeps_ = 0;
+};
+
+}  // namespace platform::display
+
+#endif

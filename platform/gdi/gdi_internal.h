@@ -1,0 +1,39 @@
+// GDI's side for USER: device contexts drawing on a cell surface, brush colours and the system
+// colour table. GDI knows surfaces and rectangles, never windows.
+#ifndef PLATFORM_GDI_GDI_INTERNAL_H
+#define PLATFORM_GDI_GDI_INTERNAL_H
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "display/surface.h"
+
+namespace platform::gdi {
+
+// A device context draws on target, whose cell (0, 0) is at logical point (-originX, -originY);
+// nothing lands outside clip (target coordinates).
+HDC CreateDeviceContext(display::Surface* target, int originX, int originY, const RECT& clip);
+void DeleteDeviceContext(HDC dc);
+// Called when a surface goes away: contexts still drawing on it draw nowhere from now on.
+void DetachSurface(const display::Surface* target);
+
+bool IsBrush(HGDIOBJ object);
+bool BrushColor(HBRUSH brush, COLORREF& color);
+
+// Cells carry 0xRRGGBB; COLORREF is 0x00BBGGRR.
+constexpr uint32_t ToCellColor(COLORREF color) {
+  return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+}
+uint32_t SysCellColor(int index);
+// False for an index outside the table.
+bool SetSysColorValue(int index, COLORREF color);
+
+void ResetSysColors();
+
+// Deletes every context and object and brings back the classic colours.
+void Reset();
+
+}  // namespace platform::gdi
+
+#endif

@@ -1,0 +1,281 @@
+#include "session.h"
+
+#include "display/headless/headless_driver.h"
+#include "kernel/charset.h"
+#include "kernel/module.h"
+#include "kernel/process.h"
+#include "user/window_system.h"
+
+// The program under test supplies WinMain; a test of the platform alone may have none.
+#pragma weak WinMain
+
+namespace platform::testing {
+namespace {
+
+struct ExitRequest {
+  int status;
+};
+
+[[noreturn]] void InterceptExit(int status) {
+  throw ExitRequest{status};
+}
+
+char32_t CellCodePoint(uint16_t ch) {
+  using namespace display;
+  if (ch < 0x100) {
+    char32_t c = charset::ToUnicode(static_cast<uint8_t>(ch));
+    return c < 0x20 ? U'?' : c;
+  }
+  if (ch >= kBraille && ch < kBraille + 0x100) return U'\u2800' + (ch - kBraille);
+  switch (ch) {
+    case kBoxHorizontal:
+      return U'─';
+    case kBoxVertical:
+      return U'│';
+    case kBoxTopLeft:
+      return U'┌';
+    case kBoxTopRight:
+      return U'┐';
+    case kBoxBottomLeft:
+      return U'└';
+    case kBoxBottomRight:
+      return U'┘';
+    case kBoxTeeLeft:
+      return U'├';
+    case kBoxTeeRight:
+      return U'┤';
+    case kDoubleHorizontal:
+      return U'═';
+    case kDoubleVertical:
+      return U'║';
+    case kDoubleTopLeft:
+      return U'╔';
+    case kDoubleTopRight:
+      return U'╗';
+    case kDoubleBottomLeft:
+      return U'╚';
+    case kDoubleBottomRight:
+      return U'╝';
+    case kCheckMark:
+      return U'✓';
+    case kArrowUp:
+      return U'↑';
+    case kArrowDown:
+      return U'↓';
+    case kArrowLeft:
+      return U'←';
+    case kArrowRight:
+      return U'→';
+    case kTriangleUp:
+      return U'▲';
+    case kTriangleDown:
+      return U'▼';
+    case kBlockFull:
+      return U'█';
+    case kBlockUpper:
+      return U'▀';
+    case kBlockLower:
+      return U'▄';
+    case kShadeLight:
+      return U'░';
+    case kShadeMedium:
+      return U'▒';
+    default:
+      return U'?';
+  }
+}
+
+std::u32string RowCodePoints(const display::Surface& s, int y) {
+  std::u32string row;
+  for (int x = 0; x < s.Columns(); ++x) row += CellCodePoint(s.At(x, y).ch);
+  return row;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string out;
+  for (size_t i = 0; i < text.size();) {
+    auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80 ? 0 : b < 0xE0 ? 1 : b < 0xF0 ? 2 : 3;
+    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k <= extra && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out += c;
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+struct Session::Impl {
+  display::HeadlessDriver driver;
+  HINSTANCE firstInstance = nullptr;
+  bool ranOnce = false;
+  std::vector<MessageBoxShown> boxes;
+  Impl(int columns, int rows) : driver(columns, rows) {}
+};
+
+Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, rows)) {
+  user::ResetWindowSystem();
+  impl_->driver.SetDryHandler([] { throw ScriptExhausted("the input script ran dry"); });
+  display::SetDriver(&impl_->driver);
+  user::AttachDisplay();
+}
+
+Session::~Session() {
+  user::ResetWindowSystem();
+  display::SetDriver(nullptr);
+  kernel::UseResourceImage(nullptr, 0);
+}
+
+Session& Session::Type(std::string_view text) {
+  for (char c : text) {
+    display::InputEvent e;
+    e.key = display::Key::kChar;
+    e.ch = static_cast<uint8_t>(c);
+    impl_->driver.Add(e);
+  }
+  return *this;
+}
+
+Session& Session::Press(display::Key key, unsigned mods) {
+  display::InputEvent e;
+  e.key = key;
+  e.shift = mods & kShift;
+  e.ctrl = mods & kCtrl;
+  e.alt = mods & kAlt;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::Alt(char letter) {
+  display::InputEvent e;
+  e.key = display::Key::kChar;
+  e.ch = static_cast<uint8_t>(letter);
+  e.alt = true;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::Click(int x, int y, int button) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kMouseDown;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  impl_->driver.Add(e);
+  e.type = display::InputEvent::Type::kMouseUp;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::Resize(int columns, int rows) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kResize;
+  e.x = columns;
+  e.y = rows;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::Then(std::function<void()> check) {
+  impl_->driver.AddCheck(std::move(check));
+  return *this;
+}
+
+bool Session::ScriptDone() const {
+  return impl_->driver.Done();
+}
+
+int Session::Columns() const {
+  return impl_->driver.Presented().Columns();
+}
+int Session::Rows() const {
+  return impl_->driver.Presented().Rows();
+}
+
+std::string Session::Row(int y) const {
+  const display::Surface& s = impl_->driver.Presented();
+  std::string out;
+  if (y < 0 || y >= s.Rows()) return out;
+  for (char32_t c : RowCodePoints(s, y)) charset::AppendUtf8(out, c);
+  return out;
+}
+
+std::string Session::Screen() const {
+  std::string out;
+  for (int y = 0; y < Rows(); ++y) {
+    if (y) out += '\n';
+    out += Row(y);
+  }
+  return out;
+}
+
+display::Cell Session::CellAt(int x, int y) const {
+  const display::Surface& s = impl_->driver.Presented();
+  return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
+}
+
+bool Session::Find(std::string_view text, int& x, int& y) const {
+  const display::Surface& s = impl_->driver.Presented();
+  std::u32string needle = DecodeUtf8(text);
+  if (needle.empty()) return false;
+  for (int row = 0; row < s.Rows(); ++row) {
+    size_t at = RowCodePoints(s, row).find(needle);
+    if (at != std::u32string::npos) {
+      x = static_cast<int>(at);
+      y = row;
+      return true;
+    }
+  }
+  return false;
+}
+
+const std::vector<MessageBoxShown>& Session::MessageBoxes() const {
+  impl_->boxes.clear();
+  for (const user::MessageBoxRecord& r : user::MessageBoxLog())
+    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner});
+  return impl_->boxes;
+}
+
+std::vector<std::string> Session::TextHistory(int controlId) const {
+  std::vector<std::string> texts;
+  for (const user::TextRecord& r : user::TextLog())
+    if ((r.controlId & 0xFFFF) == (static_cast<UINT>(controlId) & 0xFFFF)) texts.push_back(r.text);
+  return texts;
+}
+
+int Session::Beeps() const {
+  return impl_->driver.Beeps();
+}
+
+HINSTANCE Session::Instance() const {
+  if (!impl_->firstInstance) impl_->firstInstance = kernel::CreateInstance();
+  return impl_->firstInstance;
+}
+
+HINSTANCE Session::NewInstance() {
+  return kernel::CreateInstance();
+}
+
+int Session::RunWinMain(const char* commandLine, int showCommand, HINSTANCE previousInstance) {
+  if (!&WinMain) throw std::logic_error("no WinMain is linked into this test");
+  HINSTANCE instance = impl_->ranOnce ? NewInstance() : Instance();
+  impl_->ranOnce = true;
+  std::string line = commandLine ? commandLine : "";
+
+  struct InterceptorScope {
+    process::ExitInterceptor previous = process::GetExitInterceptor();
+    InterceptorScope() { process::SetExitInterceptor(InterceptExit); }
+    ~InterceptorScope() { process::SetExitInterceptor(previous); }
+  } scope;
+  int status;
+  try {
+    status = WinMain(instance, previousInstance, line.data(), showCommand);
+  } catch (const ExitRequest& request) {
+    status = request.status;
+  }
+  return status & 0xFF;
+}
+
+}  // namespace platform::testing

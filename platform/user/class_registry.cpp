@@ -1,0 +1,77 @@
+#include <cstdint>
+#include <string>
+
+#include "state.h"
+#include "text_util.h"
+
+namespace platform::user {
+namespace {
+
+constexpr ATOM kFirstAtom = 0xC000;
+
+void AddBuiltIn(const char* name, Kind kind, WNDPROC proc) {
+  auto c = std::make_shared<WindowClass>();
+  c->name = name;
+  c->kind = kind;
+  c->proc = proc;
+  c->builtIn = true;
+  S().classes.push_back(std::move(c));
+}
+
+}  // namespace
+
+void RegisterBuiltInClasses() {
+  AddBuiltIn("#32770", Kind::kDialog, DialogWindowProc);  // the dialog class, message boxes too
+  AddBuiltIn("static", Kind::kStatic, StaticWindowProc);
+  AddBuiltIn("edit", Kind::kEdit, EditWindowProc);
+  AddBuiltIn("button", Kind::kButton, ButtonWindowProc);
+}
+
+std::shared_ptr<WindowClass> FindClass(const char* name) {
+  if (!name) return nullptr;
+  if (S().classes.empty()) RegisterBuiltInClasses();
+  if (IS_INTRESOURCE(name)) {
+    auto atom = static_cast<size_t>(reinterpret_cast<uintptr_t>(name));
+    if (atom < kFirstAtom || atom - kFirstAtom >= S().classes.size()) return nullptr;
+    return S().classes[atom - kFirstAtom];
+  }
+  for (auto& c : S().classes)
+    if (c && EqualsIgnoringCase(c->name, name)) return c;
+  return nullptr;
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+ATOM WINAPI RegisterClass(const WNDCLASS* wc) {
+  if (!wc || !wc->lpfnWndProc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) ||
+      !*wc->lpszClassName || FindClass(wc->lpszClassName))
+    return 0;
+  auto c = std::make_shared<WindowClass>();
+  c->name = wc->lpszClassName;
+  c->style = wc->style;
+  c->proc = wc->lpfnWndProc;
+  c->instance = wc->hInstance;
+  c->icon = wc->hIcon;
+  c->cursor = wc->hCursor;
+  c->background = wc->hbrBackground;
+  if (wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName)) c->menuName = wc->lpszMenuName;
+  S().classes.push_back(std::move(c));
+  return static_cast<ATOM>(kFirstAtom + S().classes.size() - 1);
+}
+
+BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE) {
+  std::shared_ptr<WindowClass> c = FindClass(className);
+  if (!c || c->builtIn) return FALSE;
+  for (auto& [number, window] : S().windows)
+    if (window->windowClass == c) return FALSE;
+  // The slot stays, empty, so the atoms of later classes keep their meaning.
+  for (auto& slot : S().classes)
+    if (slot == c) slot.reset();
+  return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,292 @@
+#include <algorithm>
+#include <cstring>
+
+#include "dialog.h"
+#include "dialog_units.h"
+#include "gdi/handle_table.h"
+#include "geometry.h"
+#include "internal.h"
+#include "kernel/module.h"
+#include "state.h"
+
+namespace platform::user {
+namespace {
+
+const char* BuiltInClassName(const std::string& name) {
+  // The template names the classes in lower case already; anything else is looked up as given.
+  return name.c_str();
+}
+
+std::vector<HWND> TabStops(const Window& dialog) {
+  std::vector<HWND> stops;
+  for (HWND child : dialog.children)
+    if (Window* c = Find(child); c && (c->style & WS_TABSTOP) && c->Visible() && c->Enabled())
+      stops.push_back(child);
+  return stops;
+}
+
+HWND ControlOf(HWND dialog, HWND window) {
+  for (Window* w = Find(window); w; w = w->IsChild() ? Find(w->parent) : nullptr)
+    if (w->IsChild() && w->parent == dialog) return w->handle;
+  return nullptr;
+}
+
+void MoveFocus(Window& dialog, bool backwards) {
+  std::vector<HWND> stops = TabStops(dialog);
+  if (stops.empty()) return;
+  HWND current = ControlOf(dialog.handle, S().focus);
+  auto it = std::find(stops.begin(), stops.end(), current);
+  size_t n = stops.size();
+  size_t next;
+  if (it == stops.end())
+    next = backwards ? n - 1 : 0;
+  else
+    next = (static_cast<size_t>(it - stops.begin()) + (backwards ? n - 1 : 1)) % n;
+  SetFocus(stops[next]);
+}
+
+bool IsPushButton(const Window& w) {
+  DWORD type = w.style & 0x0F;
+  return w.kind == Kind::kButton && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+void Command(HWND dialog, UINT id, HWND control) {
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
+              MAKELONG(handles::Number(control), BN_CLICKED));
+}
+
+}  // namespace
+
+bool IsDialog(const Window& window) {
+  return window.kind == Kind::kDialog;
+}
+
+HWND DefaultOrFocusedButton(HWND dialog) {
+  Window* d = Find(dialog);
+  if (!d) return nullptr;
+  if (Window* f = Find(S().focus); f && f->IsChild() && f->parent == dialog && IsPushButton(*f))
+    return f->handle;
+  for (HWND child : d->children)
+    if (Window* c = Find(child);
+        c && c->kind == Kind::kButton && (c->style & 0x0F) == BS_DEFPUSHBUTTON)
+      return child;
+  return nullptr;
+}
+
+RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
+  POINT origin{0, 0};
+  if (Window* o = Find(TopLevelOf(owner))) {
+    RECT client = ClientScreenRect(*o);
+    origin = POINT{client.left, client.top};
+  }
+  RECT cells = UnitsToCells(t.x, t.y, t.cx, t.cy);
+  int width = cells.right - cells.left, height = cells.bottom - cells.top;
+  bool framed = (t.style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) || (t.style & DS_MODALFRAME);
+  if (framed) {
+    width += 2;
+    height += 2;
+  }
+  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int x = origin.x + cells.left, y = origin.y + cells.top;
+  x = std::max(0, std::min(x, columns - width));
+  y = std::max(0, std::min(y, rows - height));
+  return RECT{x, y, x + width, y + height};
+}
+
+HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND owner,
+                        const RECT& rect) {
+  DWORD style = (t.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+  HWND dialog =
+      CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
+                   rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
+  if (!dialog) return nullptr;
+  if (Window* d = Find(dialog)) d->style = style;  // a dialog frame even when the style has none
+  for (const res::DialogItem& item : t.items) {
+    RECT r = UnitsToCells(item.x, item.y, item.cx, item.cy);
+    HWND control =
+        CreateWindow(BuiltInClassName(item.className), item.text.c_str(), item.style | WS_CHILD,
+                     r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id)), instance, nullptr);
+    if (!control) {
+      DestroyWindow(dialog);
+      return nullptr;
+    }
+  }
+  return dialog;
+}
+
+void StartDialog(HWND dialog, DLGPROC proc, bool show) {
+  Window* d = Find(dialog);
+  if (!d) return;
+  d->dialogProc = proc;
+  std::vector<HWND> stops = TabStops(*d);
+  HWND first = stops.empty() ? nullptr : stops.front();
+  LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), 0);
+  if (!Find(dialog)) return;
+  if (setFocus && first && Find(first)) SetFocus(first);
+  if (show && Find(dialog) && !d->dialogEnded) {
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    UpdateWindow(dialog);
+  }
+}
+
+int RunModal(HWND dialog, HWND owner) {
+  Window* d = Find(dialog);
+  if (!d) return -1;
+  d->modal = true;
+  // The record outlives the window (destroyed windows are kept until the reset), so the result
+  // can be read after whatever happened during the loop.
+  while (Find(dialog) && !d->dialogEnded) {
+    MSG msg;
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
+      break;
+    }
+    if (!IsDialogMessage(dialog, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  HWND ownerTop = TopLevelOf(owner);
+  if (ownerTop) EnableWindow(ownerTop, TRUE);
+  if (Find(dialog)) DestroyWindow(dialog);
+  if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);
+  return d->dialogEnded ? d->dialogResult : 0;
+}
+
+LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* d = Find(handle);
+  if (!d) return 0;
+  if (d->dialogProc) {
+    BOOL handled = d->dialogProc(handle, message, wParam, lParam);
+    if (handled) return handled;
+    d = Find(handle);
+    if (!d) return 0;
+  }
+  switch (message) {
+    case WM_INITDIALOG:
+      return 0;
+    case WM_CLOSE:
+      Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the window system draws the dialog's background itself
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(handle, &paint);
+      EndPaint(handle, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+void ResetDialogs() {}
+
+bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) {
+  // Templates belong to a module, found through one of its instances.
+  if (!kernel::IsInstance(instance)) return false;
+  const res::Resource* resource = kernel::FindModuleResource(RT_DIALOG_ID, name);
+  return resource && res::ReadDialog(resource->data.data(), resource->data.size(), t);
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  platform::res::DialogTemplate t;
+  if (!ReadTemplate(instance, templateName, t)) return -1;
+  HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
+  if (!dialog) return -1;
+  HWND ownerTop = TopLevelOf(owner);
+  if (ownerTop) EnableWindow(ownerTop, FALSE);
+  StartDialog(dialog, dialogProc, true);
+  return RunModal(dialog, ownerTop);
+}
+
+HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  platform::res::DialogTemplate t;
+  if (!ReadTemplate(instance, templateName, t)) return nullptr;
+  HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
+  if (!dialog) return nullptr;
+  StartDialog(dialog, dialogProc, (t.style & WS_VISIBLE) != 0);
+  return Find(dialog) ? dialog : nullptr;
+}
+
+void WINAPI EndDialog(HWND dialog, int result) {
+  Window* d = Find(dialog);
+  if (!d || d->kind != Kind::kDialog) return;
+  d->dialogEnded = true;
+  d->dialogResult = result;
+  if (!d->modal) ShowWindow(dialog, SW_HIDE);
+}
+
+HWND WINAPI GetDlgItem(HWND dialog, int id) {
+  Window* d = Find(dialog);
+  if (!d) return nullptr;
+  for (HWND child : d->children)
+    if (Window* c = Find(child); c && (c->id & 0xFFFF) == (static_cast<UINT>(id) & 0xFFFF))
+      return child;
+  return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND window) {
+  Window* w = Find(window);
+  return w && w->IsChild() ? static_cast<int>(w->id) : 0;
+}
+
+int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  return GetWindowText(GetDlgItem(dialog, id), buffer, size);
+}
+
+void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text) {
+  if (HWND control = GetDlgItem(dialog, id)) SetWindowText(control, text);
+}
+
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND control = GetDlgItem(dialog, id);
+  return control ? SendMessage(control, message, wParam, lParam) : 0;
+}
+
+BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
+  Window* d = Find(dialog);
+  if (!d || !msg || !msg->hwnd || !IsDescendant(msg->hwnd, dialog)) return FALSE;
+  if (msg->message == WM_KEYDOWN) {
+    LRESULT code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+    switch (msg->wParam) {
+      case VK_TAB:
+        if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) break;
+        if ((d = Find(dialog))) MoveFocus(*d, S().shiftDown);
+        return TRUE;
+      case VK_RETURN: {
+        if (code & DLGC_WANTALLKEYS) break;
+        HWND button = DefaultOrFocusedButton(dialog);
+        Window* b = Find(button);
+        if (b && !b->Enabled()) {
+          MessageBeep(0);
+          return TRUE;
+        }
+        Command(dialog, b ? b->id : IDOK, button);
+        return TRUE;
+      }
+      case VK_ESCAPE:
+        if (code & DLGC_WANTALLKEYS) break;
+        Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  TranslateMessage(msg);
+  DispatchMessage(msg);
+  return TRUE;
+}
+
+}  // extern "C"

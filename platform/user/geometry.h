@@ -1,0 +1,44 @@
+// Where a window's parts lie in cells: the frame, the title bar with its boxes, the menu bar and
+// the client area. Shared by the renderer, the mouse and the client-rectangle queries, so what is
+// drawn and what is hit are the same cells.
+#ifndef PLATFORM_USER_GEOMETRY_H
+#define PLATFORM_USER_GEOMETRY_H
+
+#include <windows.h>
+
+#include "window.h"
+
+namespace platform::user {
+
+struct FrameLayout {
+  bool frame = false;    // a one-cell border all round
+  bool caption = false;  // the top border row is a title bar
+  bool sysMenuBox = false, minBox = false, maxBox = false;
+  bool menuBar = false;  // the row under the top border
+};
+
+FrameLayout LayoutOf(const Window& window);
+
+// Title-bar boxes, in screen cells; empty rectangles when the window has none.
+RECT SysMenuBoxRect(const Window& window);
+RECT MinBoxRect(const Window& window);
+RECT MaxBoxRect(const Window& window);  // the restore box when maximized
+RECT MenuBarRect(const Window& window);
+
+// Where a new top-level window goes when its creator leaves the choice to the system.
+RECT DefaultWindowRect(int screenColumns, int screenRows);
+// The cells a minimized window occupies.
+RECT IconRect(const Window& window, int screenColumns, int screenRows);
+
+inline bool Contains(const RECT& r, int x, int y) {
+  return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+RECT Intersect(const RECT& a, const RECT& b);
+RECT Union(const RECT& a, const RECT& b);  // an empty rectangle counts as none
+inline bool IsEmpty(const RECT& r) {
+  return r.right <= r.left || r.bottom <= r.top;
+}
+
+}  // namespace platform::user
+
+#endif

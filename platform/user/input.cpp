@@ -1,0 +1,188 @@
+// From the display's input events to messages: keys go to the focus (or the active window when
+// nothing has the focus), presses to the window under the pointer. A disabled window, such as the
+// owner of a running modal dialog, gets nothing.
+#include "display/driver.h"
+#include "geometry.h"
+#include "internal.h"
+#include "state.h"
+
+namespace platform::user {
+namespace {
+
+using display::InputEvent;
+using display::Key;
+
+struct KeyCode {
+  WPARAM vk = 0;
+  unsigned char ch = 0;
+};
+
+// The virtual key of a typed character: letters and digits have keys of their own.
+constexpr WPARAM kOtherCharacterKey = 0xFF;
+
+KeyCode Translate(const InputEvent& ev) {
+  if (ev.key >= Key::kF1 && ev.key <= Key::kF12)
+    return {static_cast<WPARAM>(VK_F1 + (static_cast<int>(ev.key) - static_cast<int>(Key::kF1))),
+            0};
+  switch (ev.key) {
+    case Key::kChar: {
+      unsigned char ch = ev.ch;
+      WPARAM vk = kOtherCharacterKey;
+      if (ch >= 'a' && ch <= 'z') vk = ch - 'a' + 'A';
+      if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) vk = ch;
+      if (ch == ' ') vk = VK_SPACE;
+      if (ev.ctrl && vk >= 'A' && vk <= 'Z') ch = static_cast<unsigned char>(vk - 'A' + 1);
+      return {vk, ch};
+    }
+    case Key::kEnter:
+      return {VK_RETURN, '\r'};
+    case Key::kEscape:
+      return {VK_ESCAPE, 0x1B};
+    case Key::kTab:
+      return {VK_TAB, '\t'};
+    case Key::kBackspace:
+      return {VK_BACK, 0x08};
+    case Key::kDelete:
+      return {VK_DELETE, 0};
+    case Key::kInsert:
+      return {VK_INSERT, 0};
+    case Key::kLeft:
+      return {VK_LEFT, 0};
+    case Key::kRight:
+      return {VK_RIGHT, 0};
+    case Key::kUp:
+      return {VK_UP, 0};
+    case Key::kDown:
+      return {VK_DOWN, 0};
+    case Key::kHome:
+      return {VK_HOME, 0};
+    case Key::kEnd:
+      return {VK_END, 0};
+    case Key::kPageUp:
+      return {VK_PRIOR, 0};
+    case Key::kPageDown:
+      return {VK_NEXT, 0};
+    case Key::kAltAlone:
+      return {VK_MENU, 0};
+    default:
+      return {0, 0};
+  }
+}
+
+void HandleKey(const InputEvent& ev) {
+  KeyCode code = Translate(ev);
+  if (code.vk == 0) return;
+  S().shiftDown = ev.shift;
+  S().ctrlDown = ev.ctrl;
+  S().altDown = ev.alt || ev.key == Key::kAltAlone;
+  if (MenuTrackingActive()) {
+    MenuKey(code.vk, S().altDown ? 0 : code.ch);
+    return;
+  }
+  Window* target = Find(S().focus);
+  if (!target) target = Find(S().active);
+  if (!target || !TakesInput(*target)) return;
+  bool system = S().altDown || code.vk == VK_F10;
+  KeyMessageFor(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
+}
+
+Window* TopLevelAt(int x, int y) {
+  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it)
+    if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
+  return nullptr;
+}
+
+Window* ChildAt(Window& parent, int x, int y) {
+  for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it)
+    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y))
+      return ChildAt(*c, x, y);
+  return &parent;
+}
+
+LPARAM ClientPoint(const Window& w, int x, int y) {
+  RECT client = ClientScreenRect(w);
+  return MAKELONG(x - client.left, y - client.top);
+}
+
+void HandleMouseDown(const InputEvent& ev) {
+  if (MenuTrackingActive()) {
+    MenuMouse(ev.x, ev.y);
+    return;
+  }
+  Window* top = TopLevelAt(ev.x, ev.y);
+  if (!top || !top->Enabled()) return;
+  HWND handle = top->handle;
+  if (S().active != handle) Activate(handle);
+  top = Find(handle);
+  if (!top) return;
+  if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
+      Contains(MenuBarRect(*top), ev.x, ev.y)) {
+    if (ev.button == 0) StartMouseMenu(handle, ev.x, ev.y);
+    return;
+  }
+  if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
+    PostMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return;
+  }
+  if (ev.button == 0 && Contains(MaxBoxRect(*top), ev.x, ev.y)) {
+    PostMessage(handle, WM_SYSCOMMAND,
+                top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+    return;
+  }
+  if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
+  Window* target = ChildAt(*top, ev.x, ev.y);
+  if (!TakesInput(*target)) return;
+  UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
+  if (!message) return;
+  S().mouseTarget = target->handle;
+  PostMessage(target->handle, message, ev.button == 2 ? 2 : 1, ClientPoint(*target, ev.x, ev.y));
+}
+
+void HandleMouseUp(const InputEvent& ev) {
+  if (MenuTrackingActive()) return;
+  Window* target = Find(S().mouseTarget);
+  S().mouseTarget = nullptr;
+  if (!target || !TakesInput(*target)) return;
+  UINT message = ev.button == 2 ? WM_RBUTTONUP : ev.button == 0 ? WM_LBUTTONUP : 0;
+  if (message) PostMessage(target->handle, message, 0, ClientPoint(*target, ev.x, ev.y));
+}
+
+}  // namespace
+
+void PumpInput() {
+  display::Driver* driver = display::GetDriver();
+  if (!driver) {
+    S().hungUp = true;  // nothing can ever arrive
+    return;
+  }
+  InputEvent ev = driver->WaitEvent();
+  switch (ev.type) {
+    case InputEvent::Type::kKey:
+      HandleKey(ev);
+      break;
+    case InputEvent::Type::kMouseDown:
+      HandleMouseDown(ev);
+      break;
+    case InputEvent::Type::kMouseUp:
+      HandleMouseUp(ev);
+      break;
+    case InputEvent::Type::kResize:
+      CancelMenu();
+      ScreenResized();
+      break;
+    case InputEvent::Type::kInterrupt: {
+      CancelMenu();
+      InputEvent altF4;
+      altF4.key = Key::kF4;
+      altF4.alt = true;
+      HandleKey(altF4);
+      break;
+    }
+    case InputEvent::Type::kHangup:
+      CancelMenu();
+      S().hungUp = true;
+      break;
+  }
+}
+
+}  // namespace platform::user

@@ -1,0 +1,50 @@
+// How the window system's parts call one another; none of this is seen by programs.
+#ifndef PLATFORM_USER_INTERNAL_H
+#define PLATFORM_USER_INTERNAL_H
+
+#include <windows.h>
+
+#include "window.h"
+
+namespace platform::user {
+
+// Painting.
+void InvalidateClient(Window& window, const RECT* clientRect, bool erase);
+void InvalidateAll();  // every window, erased: the colours or the screen changed
+HWND NextWindowToPaint();
+// Composes the screen and hands it to the display.
+void Present();
+
+// Windows.
+void Activate(HWND window);
+// Puts the window at rect (its own coordinates), with WM_SIZE and the repainting its class asks
+// for when the size changes.
+void PlaceWindow(Window& window, const RECT& rect);
+void ScreenResized();
+
+// Input: waits for one event from the display and turns it into messages (or menu actions).
+void PumpInput();
+void KeyMessageFor(Window& target, UINT message, WPARAM key, unsigned char ch);
+
+// Menus.
+bool MenuTrackingActive();
+// Enter menu mode from the keyboard: 0 selects the bar, ' ' opens the system menu, a letter the
+// bar item with that mnemonic.
+void StartKeyboardMenu(HWND window, unsigned char letter);
+void StartMouseMenu(HWND window, int x, int y);  // a press on the menu bar or the system box
+void OpenSystemMenuAt(HWND window, int x, int y);
+// Keys and presses while a menu is open; true when the menu took the event.
+bool MenuKey(WPARAM key, unsigned char ch);
+bool MenuMouse(int x, int y);
+void CancelMenu();
+void DestroyMenuTree(HMENU menu);
+void ResetMenus();
+
+// Dialogs.
+bool IsDialog(const Window& window);
+HWND DefaultOrFocusedButton(HWND dialog);
+void ResetDialogs();
+
+}  // namespace platform::user
+
+#endif

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "geometry.h"
+#include "internal.h"
+#include "state.h"
+
+namespace platform::user {
+namespace {
+
+bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
+  if (filter && !IsDescendant(msg.hwnd, filter)) return false;
+  if ((first || last) && (msg.message < first || msg.message > last)) return false;
+  return true;
+}
+
+}  // namespace
+
+void KeyMessageFor(Window& target, UINT message, WPARAM key, unsigned char ch) {
+  // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
+  LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
+  if (S().altDown) lParam |= 1L << 29;
+  PostMessage(target.handle, message, key, lParam);
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window && !Find(window)) return FALSE;
+  S().queue.push_back(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
+  return TRUE;
+}
+
+LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(window);
+  if (!w || !w->proc) return 0;
+  return w->proc(window, message, wParam, lParam);
+}
+
+void WINAPI PostQuitMessage(int exitCode) {
+  S().quitPosted = true;
+  S().quitCode = exitCode;
+}
+
+BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
+  if (!msg) return FALSE;
+  for (;;) {
+    auto& queue = S().queue;
+    auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
+      return Matches(m, window, filterMin, filterMax) || m.message == WM_QUIT;
+    });
+    if (it != queue.end()) {
+      *msg = *it;
+      queue.erase(it);
+      return msg->message != WM_QUIT;
+    }
+    if (S().quitPosted || S().hungUp) {
+      S().quitPosted = false;
+      *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
+      return FALSE;
+    }
+    if (HWND paint = NextWindowToPaint(); paint && (!window || IsDescendant(paint, window))) {
+      *msg = MSG{paint, WM_PAINT, 0, 0, 0, POINT{0, 0}};
+      return TRUE;
+    }
+    Present();
+    PumpInput();
+  }
+}
+
+BOOL WINAPI TranslateMessage(const MSG* msg) {
+  if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
+  auto ch = static_cast<unsigned char>((msg->lParam >> 16) & 0xFF);
+  if (ch == 0) return FALSE;
+  UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  // The character comes next, before anything posted meanwhile.
+  S().queue.push_front(MSG{msg->hwnd, charMessage, ch, msg->lParam, 0, POINT{0, 0}});
+  return TRUE;
+}
+
+LONG WINAPI DispatchMessage(const MSG* msg) {
+  if (!msg || !msg->hwnd) return 0;
+  Window* w = Find(msg->hwnd);
+  if (!w || !w->proc) return 0;
+  LONG result = w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  // A procedure that leaves WM_PAINT unanswered would be asked again for ever.
+  if (msg->message == WM_PAINT)
+    if (Window* still = Find(msg->hwnd)) still->invalid = still->erase = false;
+  return result;
+}
+
+LRESULT WINAPI CallWindowProc(FARPROC proc, HWND window, UINT message, WPARAM wParam,
+                              LPARAM lParam) {
+  if (!proc) return 0;
+  return reinterpret_cast<WNDPROC>(proc)(window, message, wParam, lParam);
+}
+
+short WINAPI GetKeyState(int virtualKey) {
+  bool down = (virtualKey == VK_SHIFT && S().shiftDown) ||
+              (virtualKey == VK_CONTROL && S().ctrlDown) || (virtualKey == VK_MENU && S().altDown);
+  return down ? static_cast<short>(0x8000) : 0;
+}
+
+}  // extern "C"

@@ -1,0 +1,28 @@
+// Composes the whole screen from the window system's state: the desktop, every window in stacking
+// order with its frame, title bar, menu bar, client cells and controls, open menus on top, and
+// the caret of the focused edit control.
+#ifndef PLATFORM_USER_RENDERER_H
+#define PLATFORM_USER_RENDERER_H
+
+#include "canvas.h"
+#include "display/surface.h"
+#include "window.h"
+
+namespace platform::user {
+
+void Compose(display::Surface& screen);
+
+// The pieces, each in its own file.
+void DrawFrame(const Canvas& canvas, const Window& window, bool active);
+void DrawMinimized(const Canvas& canvas, const Window& window, bool active);
+void DrawMenuBar(const Canvas& canvas, const Window& window);
+void DrawOpenMenus(const Canvas& canvas);
+void DrawStatic(const Canvas& canvas, const Window& window);
+void DrawEdit(const Canvas& canvas, const Window& window, bool focused);
+void DrawButton(const Canvas& canvas, const Window& window, bool focused, bool isDefault);
+// Where the focused edit control puts the caret, in screen cells.
+bool EditCaret(const Window& window, int& x, int& y);
+
+}  // namespace platform::user
+
+#endif

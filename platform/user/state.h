@@ -1,0 +1,60 @@
+// The window system's one state record. Everything in it belongs to the running session; the
+// reset brings it back to a fresh system (tests rely on that to stay independent).
+#ifndef PLATFORM_USER_STATE_H
+#define PLATFORM_USER_STATE_H
+
+#include <windows.h>
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/surface.h"
+#include "window.h"
+
+namespace platform::user {
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+  HWND owner = nullptr;
+};
+
+struct TextRecord {
+  UINT controlId = 0;
+  std::string text;
+};
+
+struct State {
+  std::map<uint16_t, std::unique_ptr<Window>> windows;
+  // Destroyed windows stay allocated until the reset: a procedure that destroys its own window
+  // returns into code that still holds the record.
+  std::vector<std::unique_ptr<Window>> graveyard;
+  std::vector<std::shared_ptr<WindowClass>> classes;
+  std::vector<HWND> topLevel;  // stacking order, bottom first
+
+  HWND focus = nullptr;
+  HWND active = nullptr;
+  HWND mouseTarget = nullptr;  // the window that saw the last button press
+
+  std::deque<MSG> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+  bool hungUp = false;  // the screen went away: every wait for input ends in WM_QUIT
+
+  // Keyboard state of the key being handled.
+  bool shiftDown = false, ctrlDown = false, altDown = false;
+
+  display::Surface screen{80, 25};
+
+  std::vector<MessageBoxRecord> messageBoxes;
+  std::vector<TextRecord> texts;
+};
+
+State& S();
+
+}  // namespace platform::user
+
+#endif

@@ -1,0 +1,41 @@
+#include "window_system.h"
+
+#include "display/driver.h"
+#include "gdi/gdi_internal.h"
+#include "gdi/handle_table.h"
+#include "internal.h"
+
+namespace platform::user {
+
+void AttachDisplay() {
+  if (display::Driver* driver = display::GetDriver())
+    S().screen.Resize(driver->Columns(), driver->Rows());
+}
+
+void ResetWindows() {
+  CancelMenu();
+  State& s = S();
+  for (auto& [number, window] : s.windows) gdi::DetachSurface(&window->buffer);
+  s.windows.clear();
+  s.graveyard.clear();
+  s.classes.clear();
+  s = State{};
+}
+
+void ResetWindowSystem() {
+  ResetWindows();
+  ResetMenus();
+  ResetDialogs();
+  gdi::Reset();
+  handles::ResetAll();
+  AttachDisplay();
+}
+
+const std::vector<MessageBoxRecord>& MessageBoxLog() {
+  return S().messageBoxes;
+}
+const std::vector<TextRecord>& TextLog() {
+  return S().texts;
+}
+
+}  // namespace platform::user

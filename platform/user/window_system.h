@@ -1,0 +1,26 @@
+// The window system as a whole, for the start-up and for test sessions.
+#ifndef PLATFORM_USER_WINDOW_SYSTEM_H
+#define PLATFORM_USER_WINDOW_SYSTEM_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "state.h"
+
+namespace platform::user {
+
+// Fits the screen to the installed display driver.
+void AttachDisplay();
+// Destroys every window, class, menu, device context and GDI object, empties the queue, forgets
+// focus, menus and records, and brings back the classic colours.
+void ResetWindowSystem();
+
+// What happened, for tests: every message box shown and every text a control was given.
+const std::vector<MessageBoxRecord>& MessageBoxLog();
+const std::vector<TextRecord>& TextLog();
+
+}  // namespace platform::user
+
+#endif

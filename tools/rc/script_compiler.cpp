@@ -1,0 +1,538 @@
+#include "script_compiler.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "ico_file.h"
+#include "script_lexer.h"
+
+namespace rc {
+namespace {
+
+namespace res = platform::res;
+
+constexpr uint16_t kDefaultLoadFlags = res::kMoveable | res::kPure | res::kDiscardable;
+constexpr uint32_t kControlBase = WS_CHILD | WS_VISIBLE;
+
+bool SameWord(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size(); ++i) {
+    char c = a[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (b[i] == '\0' || c != b[i]) return false;
+  }
+  return b[i] == '\0';
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+// One resource of the script before numbering.
+struct Pending {
+  uint16_t type = 0;
+  std::string name;  // empty for a resource given by number
+  uint16_t number = 0;
+  uint16_t flags = 0;
+  std::vector<uint8_t> data;
+  std::vector<IcoImage> images;  // a group icon's images
+  Location where;
+};
+
+class Parser {
+ public:
+  Parser(const std::vector<Token>& tokens) : t_(tokens) {}
+
+  bool Script(std::vector<Pending>& out);
+  const std::string& Error() const { return error_; }
+
+ private:
+  const Token& Peek() const { return t_[pos_]; }
+  const Token& Next() { return t_[pos_ < t_.size() - 1 ? pos_++ : pos_]; }
+  bool Fail(const Token& at, const std::string& what) {
+    if (error_.empty()) error_ = Describe(at.where) + ": " + what;
+    return false;
+  }
+  static std::string Quote(const Token& token) {
+    return token.kind == TokenKind::kEnd ? "the end of the script" : "\"" + token.text + "\"";
+  }
+  bool IsWord(const Token& token, const char* word) const {
+    return token.kind == TokenKind::kName && SameWord(token.text, word);
+  }
+  bool IsPunct(const Token& token, char c) const {
+    return token.kind == TokenKind::kPunct && token.text[0] == c;
+  }
+  bool Expect(char c, const char* after) {
+    if (IsPunct(Peek(), c)) {
+      Next();
+      return true;
+    }
+    return Fail(Peek(), std::string("expected '") + c + "' " + after + ", found " + Quote(Peek()));
+  }
+  bool IsBegin(const Token& token) const { return IsWord(token, "BEGIN") || IsPunct(token, '{'); }
+  bool IsEnd(const Token& token) const { return IsWord(token, "END") || IsPunct(token, '}'); }
+
+  bool Primary(int64_t& value);
+  bool Sum(int64_t& value);
+  bool Expression(int64_t& value);
+  bool Number(int64_t min, int64_t max, const char* what, int64_t& value);
+  bool Coordinate(const char* what, int16_t& value);
+  bool Id(uint16_t& value);
+  bool Style(uint32_t base, uint32_t& style);
+  bool String(const char* what, std::string& value);
+  uint16_t LoadOptions();
+  bool Begin(const char* what, const Token*& begin);
+
+  bool Dialog(Pending& p);
+  bool Control(res::DialogItem& item);
+  bool Menu(Pending& p);
+  bool MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth);
+  bool Icon(Pending& p);
+
+  const std::vector<Token>& t_;
+  std::size_t pos_ = 0;
+  std::string error_;
+};
+
+bool Parser::Primary(int64_t& value) {
+  const Token& token = Next();
+  if (token.kind == TokenKind::kNumber) {
+    value = token.number;
+    return true;
+  }
+  if (IsPunct(token, '-') || IsPunct(token, '~')) {
+    if (!Primary(value)) return false;
+    value = token.text[0] == '-' ? -value : ~value;
+    return true;
+  }
+  if (IsPunct(token, '(')) return Expression(value) && Expect(')', "to close the expression");
+  if (token.kind == TokenKind::kName) return Fail(token, "unknown name \"" + token.text + "\"");
+  return Fail(token, "expected a number, found " + Quote(token));
+}
+
+bool Parser::Sum(int64_t& value) {
+  if (!Primary(value)) return false;
+  while (IsPunct(Peek(), '+') || IsPunct(Peek(), '-')) {
+    bool plus = Next().text[0] == '+';
+    int64_t term;
+    if (!Primary(term)) return false;
+    value = plus ? value + term : value - term;
+  }
+  return true;
+}
+
+bool Parser::Expression(int64_t& value) {
+  if (!Sum(value)) return false;
+  while (IsPunct(Peek(), '|')) {
+    Next();
+    int64_t term;
+    if (!Sum(term)) return false;
+    value |= term;
+  }
+  return true;
+}
+
+bool Parser::Number(int64_t min, int64_t max, const char* what, int64_t& value) {
+  const Token& first = Peek();
+  if (!Expression(value)) return false;
+  if (value < min || value > max) {
+    return Fail(first, std::string(what) + " " + std::to_string(value) + " out of range (" +
+                           std::to_string(min) + " to " + std::to_string(max) + ")");
+  }
+  return true;
+}
+
+bool Parser::Coordinate(const char* what, int16_t& value) {
+  int64_t v;
+  if (!Number(INT16_MIN, INT16_MAX, what, v)) return false;
+  value = static_cast<int16_t>(v);
+  return true;
+}
+
+bool Parser::Id(uint16_t& value) {
+  int64_t v;
+  if (!Number(INT16_MIN, UINT16_MAX, "id", v)) return false;
+  value = static_cast<uint16_t>(v);  // -1 is stored as 0xFFFF
+  return true;
+}
+
+// Style terms joined by '|': each sets its bits, or with NOT before it clears them, starting
+// from the statement's default style.
+bool Parser::Style(uint32_t base, uint32_t& style) {
+  style = base;
+  do {
+    bool clear = IsWord(Peek(), "NOT");
+    if (clear) Next();
+    const Token& first = Peek();
+    int64_t v;
+    if (!(clear ? Primary(v) : Sum(v))) return false;
+    if (v < INT32_MIN || v > static_cast<int64_t>(UINT32_MAX))
+      return Fail(first, "style " + std::to_string(v) + " out of range (32 bits)");
+    uint32_t bits = static_cast<uint32_t>(v);
+    style = clear ? style & ~bits : style | bits;
+  } while (IsPunct(Peek(), '|') && (Next(), true));
+  return true;
+}
+
+bool Parser::String(const char* what, std::string& value) {
+  const Token& token = Next();
+  if (token.kind != TokenKind::kString)
+    return Fail(token, std::string("expected ") + what + " in quotes, found " + Quote(token));
+  value = token.text;
+  return true;
+}
+
+uint16_t Parser::LoadOptions() {
+  uint16_t flags = kDefaultLoadFlags;
+  for (;;) {
+    const Token& token = Peek();
+    if (IsWord(token, "MOVEABLE")) {
+      flags |= res::kMoveable;
+    } else if (IsWord(token, "FIXED")) {
+      flags &= ~res::kMoveable;
+    } else if (IsWord(token, "PURE")) {
+      flags |= res::kPure;
+    } else if (IsWord(token, "IMPURE")) {
+      flags &= ~res::kPure;
+    } else if (IsWord(token, "PRELOAD")) {
+      flags |= res::kPreload;
+    } else if (IsWord(token, "LOADONCALL")) {
+      flags &= ~res::kPreload;
+    } else if (IsWord(token, "DISCARDABLE")) {
+      flags |= res::kDiscardable;
+    } else {
+      return flags;
+    }
+    Next();
+  }
+}
+
+bool Parser::Begin(const char* what, const Token*& begin) {
+  begin = &Peek();
+  if (IsBegin(Next())) return true;
+  return Fail(*begin, std::string("expected BEGIN ") + what + ", found " + Quote(*begin));
+}
+
+bool Parser::Script(std::vector<Pending>& out) {
+  while (Peek().kind != TokenKind::kEnd) {
+    const Token& name = Next();
+    const Token& type = Peek();
+    if ((name.kind != TokenKind::kName && name.kind != TokenKind::kNumber) ||
+        type.kind != TokenKind::kName)
+      return Fail(name, "unknown statement " + Quote(name));
+    Pending p;
+    p.where = name.where;
+    if (name.kind == TokenKind::kNumber) {
+      if (name.number < 1 || name.number > UINT16_MAX)
+        return Fail(name, "resource number " + name.text + " out of range (1 to 65535)");
+      p.number = static_cast<uint16_t>(name.number);
+    } else {
+      p.name = Upper(name.text);
+    }
+    Next();
+    bool ok;
+    if (SameWord(type.text, "DIALOG")) {
+      ok = Dialog(p);
+    } else if (SameWord(type.text, "MENU")) {
+      ok = Menu(p);
+    } else if (SameWord(type.text, "ICON")) {
+      ok = Icon(p);
+    } else {
+      return Fail(type, "unknown statement " + Quote(type));
+    }
+    if (!ok) return false;
+    out.push_back(std::move(p));
+  }
+  return true;
+}
+
+bool Parser::Dialog(Pending& p) {
+  p.type = RT_DIALOG_ID;
+  p.flags = LoadOptions();
+  res::DialogTemplate d;
+  if (!Coordinate("x", d.x) || !Expect(',', "after x") || !Coordinate("y", d.y) ||
+      !Expect(',', "after y") || !Coordinate("width", d.cx) || !Expect(',', "after width") ||
+      !Coordinate("height", d.cy))
+    return false;
+  bool captioned = false;
+  uint32_t style = WS_POPUP | WS_BORDER | WS_SYSMENU;
+  while (!IsBegin(Peek())) {
+    const Token& option = Next();
+    bool ok = true;
+    if (IsWord(option, "STYLE")) {
+      ok = Style(0, style);
+    } else if (IsWord(option, "CAPTION")) {
+      ok = String("the caption", d.caption);
+      captioned = true;
+    } else if (IsWord(option, "FONT")) {
+      int64_t size;
+      ok = Number(0, UINT16_MAX, "point size", size) && Expect(',', "after the point size") &&
+           String("the face name", d.faceName);
+      d.pointSize = static_cast<uint16_t>(size);
+      d.style |= DS_SETFONT;
+    } else if (IsWord(option, "MENU")) {
+      const Token& menu = Next();
+      if (menu.kind != TokenKind::kName && menu.kind != TokenKind::kString)
+        return Fail(menu, "expected the menu's name, found " + Quote(menu));
+      d.menuName = Upper(menu.text);
+    } else if (IsWord(option, "CLASS")) {
+      ok = String("the class name", d.className);
+    } else if (option.kind == TokenKind::kEnd) {
+      return Fail(option, "dialog without BEGIN");
+    } else {
+      return Fail(option, "unknown statement " + Quote(option));
+    }
+    if (!ok) return false;
+  }
+  d.style |= style;
+  if (captioned) d.style |= WS_CAPTION;
+
+  const Token* begin;
+  if (!Begin("before the controls", begin)) return false;
+  while (!IsEnd(Peek())) {
+    if (Peek().kind == TokenKind::kEnd) return Fail(*begin, "missing END of this BEGIN");
+    res::DialogItem item;
+    if (!Control(item)) return false;
+    if (d.items.size() == 255) return Fail(*begin, "more than 255 controls in one dialog");
+    d.items.push_back(std::move(item));
+  }
+  Next();
+  p.data = res::WriteDialog(d);
+  return true;
+}
+
+bool Parser::Control(res::DialogItem& item) {
+  const Token& statement = Next();
+  struct Short {
+    const char* word;
+    const char* className;
+    uint32_t style;
+  };
+  static constexpr Short kShort[] = {
+      {"LTEXT", "static", SS_LEFT | WS_GROUP},
+      {"CTEXT", "static", SS_CENTER | WS_GROUP},
+      {"RTEXT", "static", SS_RIGHT | WS_GROUP},
+      {"ICON", "static", SS_ICON},
+      {"EDITTEXT", "edit", ES_LEFT | WS_BORDER | WS_TABSTOP},
+      {"PUSHBUTTON", "button", BS_PUSHBUTTON | WS_TABSTOP},
+      {"DEFPUSHBUTTON", "button", BS_DEFPUSHBUTTON | WS_TABSTOP},
+  };
+  auto rectangle = [&] {
+    return Coordinate("x", item.x) && Expect(',', "after x") && Coordinate("y", item.y) &&
+           Expect(',', "after y") && Coordinate("width", item.cx) && Expect(',', "after width") &&
+           Coordinate("height", item.cy);
+  };
+
+  if (IsWord(statement, "CONTROL")) {
+    if (!String("the control's text", item.text) || !Expect(',', "after the text") ||
+        !Id(item.id) || !Expect(',', "after the id"))
+      return false;
+    const Token& cls = Next();
+    if (cls.kind != TokenKind::kName && cls.kind != TokenKind::kString)
+      return Fail(cls, "expected the control's class, found " + Quote(cls));
+    static constexpr const char* kClasses[] = {"BUTTON",  "EDIT",      "STATIC",
+                                               "LISTBOX", "SCROLLBAR", "COMBOBOX"};
+    for (const char* known : kClasses) {
+      if (SameWord(cls.text, known)) item.className = Upper(cls.text);
+    }
+    if (item.className.empty()) return Fail(cls, "unknown control class \"" + cls.text + "\"");
+    for (char& c : item.className) c = static_cast<char>(c - 'A' + 'a');
+    return Expect(',', "after the class") && Style(kControlBase, item.style) &&
+           Expect(',', "after the style") && rectangle();
+  }
+
+  for (const Short& s : kShort) {
+    if (!IsWord(statement, s.word)) continue;
+    item.className = s.className;
+    bool isEdit = SameWord(statement.text, "EDITTEXT"), isIcon = SameWord(statement.text, "ICON");
+    if (!isEdit && (!String("the control's text", item.text) || !Expect(',', "after the text")))
+      return false;
+    if (!Id(item.id) || !Expect(',', "after the id")) return false;
+    if (isIcon) {
+      // The icon's size is optional: it takes the picture's own.
+      if (!Coordinate("x", item.x) || !Expect(',', "after x") || !Coordinate("y", item.y))
+        return false;
+      if (IsPunct(Peek(), ',')) {
+        Next();
+        if (!Coordinate("width", item.cx) || !Expect(',', "after width") ||
+            !Coordinate("height", item.cy))
+          return false;
+      }
+    } else if (!rectangle()) {
+      return false;
+    }
+    item.style = kControlBase | s.style;
+    if (IsPunct(Peek(), ',')) {
+      Next();
+      return Style(item.style, item.style);
+    }
+    return true;
+  }
+  return Fail(statement, "unknown statement " + Quote(statement));
+}
+
+bool Parser::Menu(Pending& p) {
+  p.type = RT_MENU_ID;
+  p.flags = LoadOptions();
+  const Token* begin;
+  std::vector<res::MenuItem> bar;
+  if (!Begin("before the menu's items", begin) || !MenuItems(*begin, bar, 0)) return false;
+  p.data = res::WriteMenu(bar);
+  return true;
+}
+
+bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth) {
+  while (!IsEnd(Peek())) {
+    if (Peek().kind == TokenKind::kEnd) return Fail(begin, "missing END of this BEGIN");
+    const Token& statement = Next();
+    res::MenuItem item;
+    bool popup = IsWord(statement, "POPUP");
+    if (IsWord(statement, "MENUITEM") && IsWord(Peek(), "SEPARATOR")) {
+      Next();
+      item.flags = MF_SEPARATOR;
+      items.push_back(std::move(item));
+      continue;
+    }
+    if (!popup && !IsWord(statement, "MENUITEM"))
+      return Fail(statement, "unknown statement " + Quote(statement));
+    if (!String("the item's text", item.text)) return false;
+    if (!popup && (!Expect(',', "after the text") || !Id(item.id))) return false;
+    static constexpr std::pair<const char*, uint16_t> kOptions[] = {
+        {"CHECKED", MF_CHECKED},           {"GRAYED", MF_GRAYED},       {"INACTIVE", MF_DISABLED},
+        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK},
+    };
+    for (;;) {
+      bool comma = IsPunct(Peek(), ',');
+      const Token& option = t_[comma ? pos_ + 1 : pos_];
+      uint16_t flag = 0;
+      for (const auto& [word, value] : kOptions) {
+        if (IsWord(option, word)) flag = value;
+      }
+      if (flag == 0) {
+        if (comma) return Fail(option, "unknown menu item option " + Quote(option));
+        break;
+      }
+      if (comma) Next();
+      Next();
+      item.flags |= flag;
+    }
+    if (popup) {
+      if (depth >= 8) return Fail(statement, "popups nested too deep");
+      item.flags |= MF_POPUP;
+      const Token* inner;
+      if (!Begin("before the popup's items", inner) || !MenuItems(*inner, item.items, depth + 1))
+        return false;
+      // The stored form cannot tell an empty popup from one whose items follow.
+      if (item.items.empty()) return Fail(statement, "POPUP \"" + item.text + "\" has no items");
+    }
+    items.push_back(std::move(item));
+  }
+  Next();
+  return true;
+}
+
+bool Parser::Icon(Pending& p) {
+  p.type = RT_GROUP_ICON_ID;
+  p.flags = LoadOptions();
+  const Token& fileToken = Peek();
+  std::string name;
+  if (!String("the icon file's name", name)) return false;
+  std::filesystem::path path(name);
+  if (path.is_relative() && fileToken.where.file)
+    path = std::filesystem::path(*fileToken.where.file).parent_path() / path;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path))
+    return Fail(fileToken, "cannot open icon file \"" + name + "\"");
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  std::string why;
+  if (!ReadIcoFile(bytes, p.images, why))
+    return Fail(fileToken, "icon file \"" + name + "\" is not an icon: " + why);
+  return true;
+}
+
+bool AssignNumbers(std::vector<Pending>& pending, std::string& error) {
+  std::map<uint16_t, std::set<uint16_t>> used;
+  std::map<uint16_t, std::set<std::string>> names;
+  auto fail = [&](const Pending& p, const std::string& what) {
+    error = Describe(p.where) + ": " + what;
+    return false;
+  };
+  for (const Pending& p : pending) {
+    if (!p.name.empty()) {
+      if (!names[p.type].insert(p.name).second) return fail(p, p.name + " is defined twice");
+    } else if (!used[p.type].insert(p.number).second) {
+      return fail(p, "resource number " + std::to_string(p.number) + " is used twice");
+    }
+  }
+  std::map<uint16_t, uint16_t> next;
+  for (Pending& p : pending) {
+    if (!p.name.empty()) {
+      uint16_t& n = next[p.type];
+      do ++n;
+      while (used[p.type].count(n));
+      used[p.type].insert(n);
+      p.number = n;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CompileScript(const std::string& preprocessed, const std::string& scriptPath,
+                   std::vector<res::Resource>& out, std::string& error) {
+  out.clear();
+  std::vector<Token> tokens;
+  if (!Tokenize(preprocessed, scriptPath, tokens, error)) return false;
+  Parser parser(tokens);
+  std::vector<Pending> pending;
+  if (!parser.Script(pending)) {
+    error = parser.Error();
+    return false;
+  }
+  if (!AssignNumbers(pending, error)) return false;
+
+  std::vector<res::NameEntry> names;
+  std::vector<res::Resource> resources;
+  uint16_t iconImages = 0;
+  for (Pending& p : pending) {
+    if (!p.name.empty()) names.push_back({p.type, p.number, p.name});
+    if (p.type != RT_GROUP_ICON_ID) {
+      resources.push_back({p.type, p.number, p.flags, std::move(p.data)});
+      continue;
+    }
+    std::vector<res::GroupIconEntry> entries;
+    std::vector<res::Resource> images;
+    for (IcoImage& image : p.images) {
+      image.entry.number = ++iconImages;
+      image.entry.bytesInRes = static_cast<uint32_t>(image.data.size());
+      entries.push_back(image.entry);
+      images.push_back({RT_ICON_ID, iconImages, p.flags, std::move(image.data)});
+    }
+    resources.push_back({p.type, p.number, p.flags, res::WriteGroupIcon(entries)});
+    resources.insert(resources.end(), images.begin(), images.end());
+  }
+  if (!names.empty())
+    out.push_back({RT_NAMETABLE_ID, 1, kDefaultLoadFlags, res::WriteNameTable(names)});
+  out.insert(out.end(), resources.begin(), resources.end());
+  return true;
+}
+
+bool CompileScriptFile(const PreprocessOptions& options, const std::string& scriptPath,
+                       std::vector<res::Resource>& out, std::string& error) {
+  std::string text;
+  if (!Preprocess(options, scriptPath, text, error)) return false;
+  return CompileScript(text, scriptPath, out, error);
+}
+
+}  // namespace rc
