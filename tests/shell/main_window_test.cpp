@@ -62,5 +62,42 @@ TEST_F(ShellTest, MinimizedShowCommand) {
   ASSERT_EQ(Run("", SW_SHOWMINIMIZED), 0);
 }
 
+// A second copy started while the first runs registers no class (registering again would fail
+// and end it at once): it opens its own window of the class the first one registered.
+TEST_F(ShellTest, SecondInstanceOpensItsOwnWindowOfTheFirstOnesClass) {
+  HWND first = nullptr;
+  HWND second = nullptr;
+  int secondStatus = -1;
+  session_.Then([&] {
+    first = mainWindow;
+    HINSTANCE firstInstance = appInstance;
+    // The second copy's loop takes the events that follow, up to its own window's closing.
+    secondStatus = session_.RunWinMain("", SW_SHOWNORMAL, firstInstance);
+    // Each copy has globals of its own on the platform; here they are shared, so put them back.
+    mainWindow = first;
+    appInstance = firstInstance;
+  });
+  session_.Then([&] {
+    second = GetActiveWindow();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(IsWindow(first));
+  });
+  session_.Press(platform::display::Key::kF4, platform::testing::kAlt);
+  session_.Then([&] { EXPECT_TRUE(IsWindow(first)); });
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(secondStatus, 0);
+  EXPECT_NE(second, nullptr);
+  EXPECT_FALSE(IsWindow(second));
+}
+
+// With no class of that name the main window cannot be created, and nothing would ever post the
+// quit message: the start-up must end at once with status 0 instead of waiting for input.
+TEST_F(ShellTest, MainWindowThatCannotBeCreatedEndsTheStartUpWithZero) {
+  EXPECT_EQ(session_.RunWinMain("", SW_SHOWNORMAL, session_.NewInstance()), 0);
+  EXPECT_EQ(mainWindow, nullptr);
+  EXPECT_TRUE(session_.ScriptDone());
+}
+
 }  // namespace
 }  // namespace shell_test

@@ -138,7 +138,11 @@ TEST_F(ShellTest, SuppliedTemplateGivesFiveFilesWithCrLfLineEnds) {
         ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << name << ": bare LF at byte " << i;
       }
     }
-    EXPECT_NE(bytes.find("hello"), std::string::npos) << name;
+    EXPECT_TRUE(bytes.find("ello") != std::string::npos || bytes.find("ELLO") != std::string::npos)
+        << name << ": the program name is not in it";
+    for (const char* placeholder : {"%c", "%d", "%l", "%n", "%u"}) {
+      EXPECT_EQ(bytes.find(placeholder), std::string::npos) << name << ": " << placeholder;
+    }
   }
 }
 

@@ -60,7 +60,7 @@ platform::testing::Session& ShellTest::DismissMessage() {
 }
 
 platform::testing::Session& ShellTest::ExitProgram() {
-  session_.Alt('F').Type("x");
+  session_.Alt('F').Type("e");  // "&Exit"
   return session_;
 }
 

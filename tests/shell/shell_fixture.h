@@ -61,7 +61,7 @@ class ShellTest : public ::testing::Test {
   platform::testing::Session& TabToCancel(int tabs);
   // Dismisses the message box that is up.
   platform::testing::Session& DismissMessage();
-  // Alt+F, X: ends the program with the main window in existence.
+  // Alt+F, E: ends the program with the main window in existence.
   platform::testing::Session& ExitProgram();
   int Run(const char* commandLine = "", int showCommand = SW_SHOWNORMAL) {
     return session_.RunWinMain(commandLine, showCommand);

@@ -85,7 +85,7 @@ wait_gone "Program name (no path):"
 
 keys M-f
 wait_for "Exit"
-keys x
+keys e
 for _ in $(seq 1 200); do
   [[ -s $work/status ]] && break
   sleep 0.05
