@@ -137,7 +137,8 @@ int GetChar(FILE* f) {
 }
 
 bool PutRaw(FILE* f, unsigned char byte) {
-  if (f->len == sizeof f->buffer && !Flush(f)) return false;
+  // A flush that kept bytes back leaves no room: the byte is refused, never written past the end.
+  if (f->len >= sizeof f->buffer && (!Flush(f) || f->len >= sizeof f->buffer)) return false;
   f->buffer[f->len++] = byte;
   return true;
 }

@@ -56,13 +56,13 @@ struct Reader {
     return true;
   }
   bool Int16(int16_t& v) {
-    uint16_t w;
+    uint16_t w = 0;
     if (!Word(w)) return false;
     v = static_cast<int16_t>(w);
     return true;
   }
   bool Dword(uint32_t& v) {
-    uint16_t lo, hi;
+    uint16_t lo = 0, hi = 0;
     if (Left() < 4) return false;
     Word(lo);
     Word(hi);
@@ -120,7 +120,7 @@ bool ReadMenuLevel(Reader& r, std::vector<MenuItem>& out, int depth) {
   if (depth > kMaxMenuDepth) return false;
   for (;;) {
     MenuItem item;
-    uint16_t flags;
+    uint16_t flags = 0;
     if (!r.Word(flags)) return false;
     item.flags = flags & ~MF_END;
     if (!(flags & MF_POPUP) && !r.Word(item.id)) return false;
@@ -172,7 +172,7 @@ bool ReadImage(const uint8_t* bytes, std::size_t size, std::vector<Resource>& ou
       error = "bytes after the end of the resource image";
       break;
     }
-    uint32_t dataSize;
+    uint32_t dataSize = 0;
     if (!r.Word(res.number) || !r.Word(res.flags) || !r.Dword(dataSize)) {
       error = "resource record header cut short";
       break;
@@ -211,14 +211,14 @@ bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry
   Reader r{bytes, size};
   for (;;) {
     std::size_t start = r.pos;
-    uint16_t entrySize;
+    uint16_t entrySize = 0;
     if (!r.Word(entrySize)) break;
     if (entrySize == 0) return true;
     // The entry must hold its own fields and lie wholly inside the table.
     if (entrySize < 8 || entrySize > size - start) break;
     Reader entry{bytes, start + entrySize, start + 2};
-    uint16_t type, number;
-    uint8_t typeName;
+    uint16_t type = 0, number = 0;
+    uint8_t typeName = 0;
     NameEntry e;
     entry.Word(type);
     entry.Word(number);
@@ -275,7 +275,7 @@ bool ReadDialog(const uint8_t* bytes, std::size_t size, DialogTemplate& out) {
   out = DialogTemplate{};
   if (bytes == nullptr) return false;
   Reader r{bytes, size};
-  uint8_t count;
+  uint8_t count = 0;
   if (!r.Dword(out.style) || !r.Byte(count) || !r.Int16(out.x) || !r.Int16(out.y) ||
       !r.Int16(out.cx) || !r.Int16(out.cy) || !r.String(out.menuName) || !r.String(out.className) ||
       !r.String(out.caption)) {
@@ -288,7 +288,7 @@ bool ReadDialog(const uint8_t* bytes, std::size_t size, DialogTemplate& out) {
   }
   for (int i = 0; i < count; ++i) {
     DialogItem item;
-    uint8_t classByte, extra;
+    uint8_t classByte = 0, extra = 0;
     bool ok = r.Int16(item.x) && r.Int16(item.y) && r.Int16(item.cx) && r.Int16(item.cy) &&
               r.Word(item.id) && r.Dword(item.style) && r.Left() > 0;
     if (ok) {
@@ -323,7 +323,7 @@ bool ReadMenu(const uint8_t* bytes, std::size_t size, std::vector<MenuItem>& out
   out.clear();
   if (bytes == nullptr) return false;
   Reader r{bytes, size};
-  uint16_t version, headerSize;
+  uint16_t version = 0, headerSize = 0;
   if (!r.Word(version) || !r.Word(headerSize) || version != 0 || headerSize != 0) return false;
   if (r.Left() == 0) return true;  // an empty bar
   if (!ReadMenuLevel(r, out, 0)) {
@@ -356,13 +356,13 @@ bool ReadGroupIcon(const uint8_t* bytes, std::size_t size, std::vector<GroupIcon
   out.clear();
   if (bytes == nullptr) return false;
   Reader r{bytes, size};
-  uint16_t reserved, kind, count;
+  uint16_t reserved = 0, kind = 0, count = 0;
   if (!r.Word(reserved) || !r.Word(kind) || !r.Word(count) || reserved != 0 || kind != 1)
     return false;
   for (int i = 0; i < count; ++i) {
     GroupIconEntry e;
-    uint8_t width, height, colors, zero;
-    uint16_t planes, bitCount;
+    uint8_t width = 0, height = 0, colors = 0, zero = 0;
+    uint16_t planes = 0, bitCount = 0;
     if (!r.Byte(width) || !r.Byte(height) || !r.Byte(colors) || !r.Byte(zero) || !r.Word(planes) ||
         !r.Word(bitCount) || !r.Dword(e.bytesInRes) || !r.Word(e.number)) {
       out.clear();
@@ -425,8 +425,9 @@ bool ReadIconImage(const uint8_t* bytes, std::size_t size, IconImage& out) {
   out = IconImage{};
   if (bytes == nullptr) return false;
   Reader r{bytes, size};
-  uint32_t headerSize, width, height, compression, sizeImage, xppm, yppm, used, important;
-  uint16_t planes, bitCount;
+  uint32_t headerSize = 0, width = 0, height = 0, compression = 0, sizeImage = 0, xppm = 0,
+           yppm = 0, used = 0, important = 0;
+  uint16_t planes = 0, bitCount = 0;
   if (!r.Dword(headerSize) || !r.Dword(width) || !r.Dword(height) || !r.Word(planes) ||
       !r.Word(bitCount) || !r.Dword(compression) || !r.Dword(sizeImage) || !r.Dword(xppm) ||
       !r.Dword(yppm) || !r.Dword(used) || !r.Dword(important))

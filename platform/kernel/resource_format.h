@@ -33,7 +33,8 @@
 // Menu template (type 4):
 //   WORD version 0; WORD headerSize 0
 //   items, each: WORD flags; (WORD id, unless flags has MF_POPUP); text (NUL-terminated)
-//   A popup's items follow it directly; MF_END marks the last item of each level.
+//   A popup's items follow it directly; MF_END marks the last item of each level. A popup has at
+//   least one item: an empty one could not be told from one whose items follow.
 //
 // Group icon (type 14):
 //   WORD 0; WORD 1 (icon); WORD count

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ const ExpectedFile kHelloFiles[] = {
     {"hello.rc", "/* by Tools Group */\r\n"},
     {"hello", "hello.exe: hello.c\r\n"},
 };
+
+int OpenDescriptorCount() {
+  return static_cast<int>(
+      std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(window, message, wParam, lParam);
@@ -123,6 +129,21 @@ class GenerationRunTest : public testing::Test {
   testsupport::ScratchDir scratch_;
 };
 
+TEST_F(GenerationRunTest, ProgressBoxShowsItselfAndGoesAway) {
+  OpenProgressBox(mainWindow);
+  int x, y;
+  EXPECT_TRUE(session_.Find("Creating file:", x, y)) << session_.Screen();
+  EXPECT_TRUE(session_.Find("Here I am", x, y)) << session_.Screen();
+  ShowProgress("C:\\work/hello.c");
+  EXPECT_TRUE(session_.Find("C:\\work/hello.c", x, y)) << session_.Screen();
+  CloseProgressBox();
+  EXPECT_FALSE(session_.Find("Creating file:", x, y)) << session_.Screen();
+  // Without a box, showing progress does nothing.
+  ShowProgress("after");
+  EXPECT_EQ(session_.TextHistory(IDC_FILENAME),
+            (std::vector<std::string>{"Here I am", "C:\\work/hello.c"}));
+}
+
 TEST_F(GenerationRunTest, WritesTheFiveFilesInOrderAndShowsEachPath) {
   RunGenerator();
   EXPECT_TRUE(session_.MessageBoxes().empty());
@@ -139,14 +160,15 @@ TEST_F(GenerationRunTest, ExistingFilesAreOverwrittenAndRunsRepeat) {
     WriteBytes(fs::path("proj") / file.name, std::string(500, 'o'));
   }
   WriteBytes("proj/hello.ico", std::string(500, 'o'));
+  const int descriptorsBefore = OpenDescriptorCount();
   for (int run = 0; run < 3; ++run) RunGenerator();
+  // Every run closes the template and each file it opened.
+  EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
   EXPECT_TRUE(session_.MessageBoxes().empty());
   for (const ExpectedFile& file : kHelloFiles) {
     EXPECT_EQ(ReadBytes(fs::path("proj") / file.name), file.bytes) << file.name;
   }
   EXPECT_EQ(ReadBytes("proj/hello.ico"), std::string(kIcon, sizeof kIcon - 1));
-  // The template was closed after every run: nothing holds it open now.
-  EXPECT_TRUE(fs::remove("skelmint.dat"));
 }
 
 TEST_F(GenerationRunTest, MissingTemplateWritesNothingButTheIcon) {

@@ -302,3 +302,92 @@ TEST(ResourceFormat, IconImageRoundTripsAndRefusesDamage) {
   res::IconImage out;
   EXPECT_FALSE(res::ReadIconImage(shortPalette.data(), shortPalette.size(), out));
 }
+
+// Damaged records, made by changing a few bytes of good ones: a reader either refuses them or
+// gives a value that writes and reads back to itself. Under the sanitizers this also shows that
+// no reader strays outside its buffer.
+TEST(ResourceFormat, DamagedRecordsAreRefusedOrReadConsistently) {
+  using Codec = std::function<bool(const std::vector<uint8_t>&, std::vector<uint8_t>&)>;
+  auto codec = [](auto read, auto write) -> Codec {
+    return [=](const std::vector<uint8_t>& in, std::vector<uint8_t>& rewritten) {
+      auto value = read(in);
+      if (!value.first) return false;
+      rewritten = write(value.second);
+      return true;
+    };
+  };
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> sample;
+    Codec codec;
+  };
+  const Case cases[] = {
+      {"dialog", res::WriteDialog(SampleDialog()),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             res::DialogTemplate d;
+             bool ok = res::ReadDialog(b.data(), b.size(), d);
+             return std::make_pair(ok, d);
+           },
+           [](const res::DialogTemplate& d) { return res::WriteDialog(d); })},
+      {"menu", res::WriteMenu(SampleMenu()),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             std::vector<res::MenuItem> m;
+             bool ok = res::ReadMenu(b.data(), b.size(), m);
+             return std::make_pair(ok, m);
+           },
+           [](const std::vector<res::MenuItem>& m) { return res::WriteMenu(m); })},
+      {"name table", res::WriteNameTable({{14, 1, "SKELMINT"}, {5, 2, "AUTHORBOX"}}),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             std::vector<res::NameEntry> n;
+             bool ok = res::ReadNameTable(b.data(), b.size(), n);
+             return std::make_pair(ok, n);
+           },
+           [](const std::vector<res::NameEntry>& n) { return res::WriteNameTable(n); })},
+      {"group icon", res::WriteGroupIcon({{64, 64, 2, 1, 1, 1094, 1}}),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             std::vector<res::GroupIconEntry> g;
+             bool ok = res::ReadGroupIcon(b.data(), b.size(), g);
+             return std::make_pair(ok, g);
+           },
+           [](const std::vector<res::GroupIconEntry>& g) { return res::WriteGroupIcon(g); })},
+      {"icon image", res::WriteIconImage(SampleIcon(4, 9, 5)),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             res::IconImage i;
+             bool ok = res::ReadIconImage(b.data(), b.size(), i);
+             return std::make_pair(ok, i);
+           },
+           [](const res::IconImage& i) { return res::WriteIconImage(i); })},
+      {"image", res::WriteImage({{5, 1, 0, {1, 2}}, {4, 1, 0x30, {}}}),
+       codec(
+           [](const std::vector<uint8_t>& b) {
+             std::vector<res::Resource> r;
+             std::string error;
+             bool ok = res::ReadImage(b.data(), b.size(), r, error);
+             return std::make_pair(ok, r);
+           },
+           [](const std::vector<res::Resource>& r) { return res::WriteImage(r); })},
+  };
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % bound;
+  };
+  for (const Case& c : cases) {
+    for (int round = 0; round < 2000; ++round) {
+      std::vector<uint8_t> damaged = c.sample;
+      for (uint32_t n = 1 + next(3); n > 0; --n) {
+        damaged[next(static_cast<uint32_t>(damaged.size()))] = static_cast<uint8_t>(next(256));
+      }
+      if (next(4) == 0) damaged.resize(next(static_cast<uint32_t>(damaged.size()) + 8));
+      std::vector<uint8_t> once, twice;
+      if (!c.codec(damaged, once)) continue;
+      ASSERT_TRUE(c.codec(once, twice)) << c.what << ": its own output refused, round " << round;
+      ASSERT_EQ(once, twice) << c.what << ": reading is not stable, round " << round;
+    }
+  }
+}

@@ -61,6 +61,21 @@ std::string PtyTerminal::Drain() {
   return out;
 }
 
+std::string PtyTerminal::ReadUntil(const std::string& text) {
+  std::string out;
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  while (out.find(text) == std::string::npos) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw std::runtime_error("never came: " + text);
+    pollfd fd{master_, POLLIN, 0};
+    if (poll(&fd, 1, 100) <= 0) continue;
+    char buffer[4096];
+    ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n > 0) out.append(buffer, static_cast<size_t>(n));
+  }
+  return out;
+}
+
 termios PtyTerminal::Settings() const {
   termios settings{};
   tcgetattr(slave_, &settings);

@@ -23,6 +23,8 @@ class PtyTerminal {
   // Everything sent to the terminal so far: a marker is written behind it on the slave side,
   // and the master is read until the marker comes (a bounded wait of a few seconds).
   std::string Drain();
+  // Reads until text has come (what another process sends at its own pace): all read so far.
+  std::string ReadUntil(const std::string& text);
   termios Settings() const;
 
  private:

@@ -135,6 +135,17 @@ TEST_F(TerminalDriverTest, ResizeIsDeliveredAndASmallTerminalGetsTheNotice) {
   EXPECT_EQ(driver->Rows(), kMinRows);
   driver->Present(Desktop(kMinColumns, kMinRows));
   EXPECT_NE(pty.Drain().find("too small: 50 x 10"), std::string::npos);
+
+  // Behind the notice nothing can be seen, so keys and clicks are held back; Ctrl+C is not.
+  pty.Type("a\x1b[<0;3;2M\x1b[<0;3;2m\x03");
+  EXPECT_EQ(driver->WaitEvent().type, InputEvent::Type::kInterrupt);
+
+  pty.SetSize(80, 24);
+  raise(SIGWINCH);
+  EXPECT_EQ(driver->WaitEvent().type, InputEvent::Type::kResize);
+  EXPECT_EQ(driver->Columns(), 80);
+  pty.Type("a");
+  EXPECT_EQ(driver->WaitEvent().ch, 'a');
 }
 
 TEST_F(TerminalDriverTest, MonochromeWithNoColor) {
@@ -176,7 +187,15 @@ TEST_F(TerminalDriverTest, RefusesWhatIsNotATerminalAndASecondDriver) {
   close(fds[0]);
   close(fds[1]);
 
+  // A terminal that cannot place the cursor is refused, and left as it was.
   PtyTerminal pty(80, 24);
+  termios before = pty.Settings();
+  setenv("TERM", "dumb", 1);
+  EXPECT_EQ(OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error), nullptr);
+  EXPECT_NE(error.find("cannot place the cursor"), std::string::npos) << error;
+  EXPECT_TRUE(SameSettings(pty.Settings(), before));
+  setenv("TERM", "xterm-256color", 1);
+
   auto first = Open(pty);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error), nullptr);
@@ -220,6 +239,45 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
     EXPECT_NE(output.find("\x1b[?1000l"), std::string::npos) << strsignal(signal);
     EXPECT_TRUE(SameSettings(pty.Settings(), before)) << strsignal(signal);
   }
+}
+
+}  // namespace
+}  // namespace platform::display::terminal
+
+namespace platform::display::terminal {
+namespace {
+
+TEST_F(TerminalDriverTest, SuspendPutsTheTerminalBackAndResumeRedrawsEverything) {
+  PtyTerminal pty(80, 24);
+  termios before = pty.Settings();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string error;
+    auto driver = OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
+    if (driver == nullptr) _exit(99);
+    Surface surface = Desktop(80, 24);
+    surface.At(40, 0).ch = 'M';
+    driver->Present(surface);
+    for (;;) driver->WaitEvent();
+  }
+  pty.ReadUntil("M");
+  kill(child, SIGTSTP);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_NE(pty.ReadUntil("\x1b[?1049l").find("\x1b[?1000l"), std::string::npos);
+  EXPECT_TRUE(SameSettings(pty.Settings(), before)) << "settings back while stopped";
+
+  kill(child, SIGCONT);
+  std::string resumed = pty.ReadUntil("M");
+  EXPECT_NE(resumed.find("\x1b[?1049h"), std::string::npos) << "alternate screen again";
+  EXPECT_NE(resumed.find("\x1b[?1000h"), std::string::npos) << "mouse reports again";
+  EXPECT_FALSE(SameSettings(pty.Settings(), before)) << "raw mode again";
+
+  kill(child, SIGTERM);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 }  // namespace

@@ -286,6 +286,8 @@ bool Parser::Dialog(Pending& p) {
       d.menuName = Upper(menu.text);
     } else if (IsWord(option, "CLASS")) {
       ok = String("the class name", d.className);
+    } else if (option.kind == TokenKind::kEnd) {
+      return Fail(option, "dialog without BEGIN");
     } else {
       return Fail(option, "unknown statement " + Quote(option));
     }

@@ -146,6 +146,7 @@ bool TerminalDriver::Open(std::string& error) {
   }
   set_term(screen_);
   if (Capability("cup").empty()) {
+    tcsetattr(inFd_, TCSADRAIN, &original);  // curses has started changing the settings
     error = std::string("the terminal \"") + term + "\" cannot place the cursor";
     return false;
   }
@@ -314,6 +315,9 @@ bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
     if (HandleNoted(event)) return true;
     switch (decoder_->Next(timeoutMs, event)) {
       case Decoded::kEvent:
+        if (TooSmall() && event.type != InputEvent::Type::kInterrupt) {
+          continue;  // keys and clicks would act on windows the notice hides
+        }
         if (event.type == InputEvent::Type::kKey && event.key == Key::kChar && event.ctrl &&
             event.ch == 'z') {
           // Raw mode takes Ctrl+Z from the terminal: suspend as the terminal would have.

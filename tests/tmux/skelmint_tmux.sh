@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The built program in a real terminal, under tmux, as a person would use it: keys by send-keys,
+# mouse clicks as the terminal's own SGR reports, the screen by capture-pane, and the terminal's
+# modes read back from tmux after the program has ended.
+# Usage: skelmint_tmux.sh PROGRAM SOURCE_DIR SCENARIO
+#   SCENARIO: menus (main window, menus, About box, a click, resize), exit (File > Exit),
+#             sigterm (ended by SIGTERM)
+set -euo pipefail
+
+program=$1
+source_dir=$2
+scenario=$3
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
+
+work=$(mktemp -d)
+socket="skelmint-tmux-$scenario-$$"
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
+
+tm() { tmux -L "$socket" "$@"; }
+screen() { tm capture-pane -p -t test; }
+keys() { tm send-keys -t test "$@"; }
+fail() {
+  echo "FAIL ($scenario): $*"
+  echo "---- screen:"
+  screen || true
+  exit 1
+}
+# Polls the screen until the text stands on it; the deadline is generous, not a measure.
+wait_for() {
+  for _ in $(seq 1 400); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.05
+  done
+  fail "\"$1\" never appeared"
+}
+wait_gone() {
+  for _ in $(seq 1 400); do
+    screen | grep -qF -- "$1" || return 0
+    sleep 0.05
+  done
+  fail "\"$1\" never went away"
+}
+# A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
+# reports it with SGR mouse mode on.
+click() {
+  local report
+  report=$(printf '\033[<0;%d;%dM\033[<0;%d;%dm' $(($1 + 1)) $(($2 + 1)) $(($1 + 1)) $(($2 + 1)))
+  keys -H $(printf '%s' "$report" | od -An -tx1)
+}
+# The column and row where text first stands on the screen.
+locate() {
+  screen | awk -v text="$1" '{ i = index($0, text); if (i) { print i - 1, NR - 1; exit } }'
+}
+flag() { tm display-message -p -t test "#{$1}"; }
+
+# A shell in the pane, so that the prompt coming back is seen; the program is started from it
+# and the shell records its exit status and the terminal settings around it.
+tm -f /dev/null new-session -d -s test -x 100 -y 30 -c "$work" \
+  "env PS1='ready> ' bash --norc --noprofile"
+wait_for "ready>"
+keys "stty -g >settings.before; sh -c 'echo \$\$ >pid; exec \"\$0\"' '$program'; echo \"exit=\$?\"; stty -g >settings.after" Enter
+wait_for "File  Make Program  Author"
+wait_for "Skelmint"
+
+check_restored() {
+  local status=$1
+  wait_for "exit=$status"
+  wait_for "ready>"
+  screen | grep -qF "settings.before" || fail "the screen before the program is not back"
+  [[ $(flag alternate_on) == 0 ]] || fail "still on the alternate screen"
+  [[ $(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_sgr_flag) == 000 ]] ||
+    fail "mouse reporting left on"
+  [[ $(flag keypad_cursor_flag) == 0 ]] || fail "cursor keys left in application mode"
+  [[ $(flag cursor_flag) == 1 ]] || fail "cursor left hidden"
+  for _ in $(seq 1 100); do [[ -s "$work/settings.after" ]] && break; sleep 0.05; done
+  cmp -s "$work/settings.before" "$work/settings.after" || fail "terminal settings not restored"
+}
+
+case $scenario in
+  menus)
+    keys M-f
+    wait_for "About Skelmint"
+    screen | grep -qF "Exit" || fail "the File popup has no Exit"
+    keys b
+    wait_for "a Windows program generator for Borland C++"
+    wait_for "Version 3.0B"
+    keys Escape
+    wait_gone "Version 3.0B"
+    wait_gone "About Skelmint"
+
+    read -r x y < <(locate "File  Make Program")
+    [[ -n ${x:-} ]] || fail "no menu bar to click"
+    click "$x" "$y"
+    wait_for "About Skelmint"
+    keys Escape
+    wait_gone "About Skelmint"
+
+    tm resize-window -t test -x 120 -y 36
+    for _ in $(seq 1 400); do [[ $(screen | wc -l) == 36 ]] && break; sleep 0.05; done
+    wait_for "File  Make Program  Author"
+    # Smaller than the largest dialog: a notice, and the window comes back when there is room.
+    tm resize-window -t test -x 50 -y 12
+    wait_for "too small"
+    tm resize-window -t test -x 100 -y 30
+    wait_for "File  Make Program  Author"
+    wait_gone "too small"
+    keys M-f
+    wait_for "About Skelmint"
+    keys x
+    check_restored 0
+    ;;
+  exit)
+    keys M-f
+    wait_for "About Skelmint"
+    keys x
+    check_restored 0
+    ;;
+  sigterm)
+    kill -TERM "$(cat "$work/pid")"
+    check_restored 143
+    ;;
+  *)
+    echo "unknown scenario $scenario"
+    exit 2
+    ;;
+esac
+echo "PASS ($scenario)"
