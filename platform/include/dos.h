@@ -26,10 +26,10 @@ inline constexpr int EOF_ = -1;
 // "b" (binary). Text mode reads a CR directly before an LF as nothing and ends the file at the
 // first Ctrl-Z; it writes every LF as CR LF. Binary mode translates nothing.
 FILE* fopen(const char* path, const char* mode);
-int fclose(FILE* stream);                  // 0, or EOF_ when the final flush or close failed
+int fclose(FILE* stream);  // 0, or EOF_ when the final flush or close failed
 char* fgets(char* buffer, int size, FILE* stream);
-int fgetc(FILE* stream);                   // the byte, or EOF_
-int fputc(int c, FILE* stream);            // the byte written, or EOF_
+int fgetc(FILE* stream);                    // the byte, or EOF_
+int fputc(int c, FILE* stream);             // the byte written, or EOF_
 int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);

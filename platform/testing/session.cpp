@@ -202,6 +202,18 @@ std::string Session::Row(int y) const {
   return out;
 }
 
+std::string Session::Region(int x, int y, int width, int height) const {
+  const display::Surface& s = impl_->driver.Presented();
+  std::string out;
+  for (int row = y; row < y + height; ++row) {
+    if (row > y) out += '\n';
+    for (int column = x; column < x + width; ++column)
+      charset::AppendUtf8(out,
+                          s.Contains(column, row) ? CellCodePoint(s.At(column, row).ch) : U' ');
+  }
+  return out;
+}
+
 std::string Session::Screen() const {
   std::string out;
   for (int y = 0; y < Rows(); ++y) {
@@ -214,6 +226,13 @@ std::string Session::Screen() const {
 display::Cell Session::CellAt(int x, int y) const {
   const display::Surface& s = impl_->driver.Presented();
   return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
+}
+
+bool Session::Caret(int& x, int& y) const {
+  const display::Surface& s = impl_->driver.Presented();
+  x = s.cursorX;
+  y = s.cursorY;
+  return s.cursorVisible;
 }
 
 bool Session::Find(std::string_view text, int& x, int& y) const {

@@ -48,7 +48,8 @@ class Session {
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   Session& Resize(int columns, int rows);
   // Runs check when the script reaches this point, with everything before it handled and the
-  // screen up to date: how a test looks at a modal dialog while it is open.
+  // screen up to date: how a test looks at a modal dialog while it is open. Steps that a check
+  // adds run next, before the rest of the script.
   Session& Then(std::function<void()> check);
   bool ScriptDone() const;
 
@@ -59,7 +60,11 @@ class Session {
   // Unicode box-drawing and block forms).
   std::string Screen() const;
   std::string Row(int y) const;
+  // The cells of a rectangle as text, rows joined by '\n', like Screen().
+  std::string Region(int x, int y, int width, int height) const;
   display::Cell CellAt(int x, int y) const;
+  // Where the caret stands; false when none is shown.
+  bool Caret(int& x, int& y) const;
   // The first cell (column, row) where text stands on the screen; false when it stands nowhere.
   bool Find(std::string_view text, int& x, int& y) const;
 

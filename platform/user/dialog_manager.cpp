@@ -8,14 +8,10 @@
 #include "internal.h"
 #include "kernel/module.h"
 #include "state.h"
+#include "text_util.h"
 
 namespace platform::user {
 namespace {
-
-const char* BuiltInClassName(const std::string& name) {
-  // The template names the classes in lower case already; anything else is looked up as given.
-  return name.c_str();
-}
 
 std::vector<HWND> TabStops(const Window& dialog) {
   std::vector<HWND> stops;
@@ -93,19 +89,65 @@ RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
   return RECT{x, y, x + width, y + height};
 }
 
+namespace {
+
+// A one-row text wider than its rectangle grows to its length, a centred one on both sides: in
+// the platform's font such a text fits, and on a grid of average characters it must still be read.
+RECT FitText(const res::DialogItem& item, RECT r) {
+  DWORD type = item.style & 0x0F;
+  if (!EqualsIgnoringCase(item.className, "static") || (type != SS_LEFT && type != SS_CENTER) ||
+      r.bottom - r.top != 1)
+    return r;
+  int length = static_cast<int>(
+      ((item.style & SS_NOPREFIX) ? item.text : StripMnemonic(item.text).text).size());
+  int extra = length - (r.right - r.left);
+  if (extra <= 0) return r;
+  if (type == SS_CENTER) r.left -= extra / 2;
+  r.right = r.left + length;
+  if (r.left < 0) {
+    r.right -= r.left;
+    r.left = 0;
+  }
+  return r;
+}
+
+}  // namespace
+
 HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND owner,
-                        const RECT& rect) {
+                        const RECT& placed) {
+  std::vector<RECT> cells;
+  RECT rect = placed;
+  int clientWidth =
+      rect.right - rect.left -
+      ((t.style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) || (t.style & DS_MODALFRAME) ? 2 : 0);
+  int widest = clientWidth;
+  for (const res::DialogItem& item : t.items) {
+    cells.push_back(FitText(item, UnitsToCells(item.x, item.y, item.cx, item.cy)));
+    if (cells.back().right > widest && cells.back().bottom - cells.back().top == 1 &&
+        EqualsIgnoringCase(item.className, "static"))
+      widest = cells.back().right;
+  }
+  if (widest > clientWidth) {
+    rect.right += widest - clientWidth;
+    int overflow = rect.right - S().screen.Columns();
+    if (overflow > 0) {
+      int shift = std::min(overflow, static_cast<int>(rect.left));
+      rect.left -= shift;
+      rect.right -= shift;
+    }
+  }
+
   DWORD style = (t.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
   HWND dialog =
       CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
                    rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
   if (!dialog) return nullptr;
-  if (Window* d = Find(dialog)) d->style = style;  // a dialog frame even when the style has none
-  for (const res::DialogItem& item : t.items) {
-    RECT r = UnitsToCells(item.x, item.y, item.cx, item.cy);
+  for (size_t i = 0; i < t.items.size(); ++i) {
+    const res::DialogItem& item = t.items[i];
+    const RECT& r = cells[i];
     HWND control =
-        CreateWindow(BuiltInClassName(item.className), item.text.c_str(), item.style | WS_CHILD,
-                     r.left, r.top, r.right - r.left, r.bottom - r.top, dialog,
+        CreateWindow(item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, r.left,
+                     r.top, r.right - r.left, r.bottom - r.top, dialog,
                      reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id)), instance, nullptr);
     if (!control) {
       DestroyWindow(dialog);
@@ -223,6 +265,8 @@ void WINAPI EndDialog(HWND dialog, int result) {
   d->dialogEnded = true;
   d->dialogResult = result;
   if (!d->modal) ShowWindow(dialog, SW_HIDE);
+  // Wakes the modal loop, which looks at the flag only when a message arrives.
+  PostMessage(dialog, WM_NULL, 0, 0);
 }
 
 HWND WINAPI GetDlgItem(HWND dialog, int id) {

@@ -129,6 +129,21 @@ class GenerationRunTest : public testing::Test {
   testsupport::ScratchDir scratch_;
 };
 
+TEST_F(GenerationRunTest, ProgressBoxShowsItselfAndGoesAway) {
+  OpenProgressBox(mainWindow);
+  int x, y;
+  EXPECT_TRUE(session_.Find("Creating file:", x, y)) << session_.Screen();
+  EXPECT_TRUE(session_.Find("Here I am", x, y)) << session_.Screen();
+  ShowProgress("C:\\work/hello.c");
+  EXPECT_TRUE(session_.Find("C:\\work/hello.c", x, y)) << session_.Screen();
+  CloseProgressBox();
+  EXPECT_FALSE(session_.Find("Creating file:", x, y)) << session_.Screen();
+  // Without a box, showing progress does nothing.
+  ShowProgress("after");
+  EXPECT_EQ(session_.TextHistory(IDC_FILENAME),
+            (std::vector<std::string>{"Here I am", "C:\\work/hello.c"}));
+}
+
 TEST_F(GenerationRunTest, WritesTheFiveFilesInOrderAndShowsEachPath) {
   RunGenerator();
   EXPECT_TRUE(session_.MessageBoxes().empty());

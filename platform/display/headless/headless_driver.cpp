@@ -7,6 +7,14 @@ namespace platform::display {
 HeadlessDriver::HeadlessDriver(int columns, int rows)
     : columns_(columns), rows_(rows), presented_(columns, rows) {}
 
+void HeadlessDriver::Insert(std::variant<InputEvent, Check> item) {
+  if (!inCheck_) {
+    script_.push_back(std::move(item));
+    return;
+  }
+  script_.insert(script_.begin() + static_cast<std::ptrdiff_t>(insertAt_++), std::move(item));
+}
+
 void HeadlessDriver::Present(const Surface& surface) {
   presented_ = surface;
 }
@@ -19,6 +27,14 @@ InputEvent HeadlessDriver::WaitEvent() {
   auto item = std::move(script_.front());
   script_.pop_front();
   if (auto* check = std::get_if<Check>(&item)) {
+    struct Running {
+      HeadlessDriver& driver;
+      explicit Running(HeadlessDriver& d) : driver(d) {
+        driver.inCheck_ = true;
+        driver.insertAt_ = 0;
+      }
+      ~Running() { driver.inCheck_ = false; }
+    } running(*this);
     (*check)();
     // An event of no key: the window system handles whatever the check did, brings the screen
     // up to date and asks again, so a following check sees the effects.

@@ -24,9 +24,10 @@ class HeadlessDriver : public Driver {
   InputEvent WaitEvent() override;
   void Beep() override { ++beeps_; }
 
-  // A kResize event carries the new size in x (columns) and y (rows).
-  void Add(const InputEvent& event) { script_.emplace_back(event); }
-  void AddCheck(Check check) { script_.emplace_back(std::move(check)); }
+  // A kResize event carries the new size in x (columns) and y (rows). What a running check adds
+  // comes next, before the rest of the script.
+  void Add(const InputEvent& event) { Insert(event); }
+  void AddCheck(Check check) { Insert(std::move(check)); }
   bool Done() const { return script_.empty(); }
   void SetDryHandler(std::function<void()> handler) { dry_ = std::move(handler); }
 
@@ -34,7 +35,11 @@ class HeadlessDriver : public Driver {
   int Beeps() const { return beeps_; }
 
  private:
+  void Insert(std::variant<InputEvent, Check> item);
+
   int columns_, rows_;
+  bool inCheck_ = false;
+  size_t insertAt_ = 0;
   std::deque<std::variant<InputEvent, Check>> script_;
   std::function<void()> dry_;
   Surface presented_;

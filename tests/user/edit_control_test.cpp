@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "test_templates.h"
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::display::Key;
+using platform::testing::Session;
+
+HWND openBox = nullptr;
+
+BOOL CALLBACK KeepOpenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    openBox = dialog;
+    return TRUE;
+  }
+  if (message == WM_COMMAND && wParam == kOkId) EndDialog(dialog, 1);
+  return message == WM_COMMAND;
+}
+
+std::string TextOf(int id) {
+  char text[200];
+  GetDlgItemText(openBox, id, text, sizeof text);
+  return text;
+}
+
+class EditControlTest : public ::testing::Test {
+ protected:
+  int Run() { return DialogBox(session_.Instance(), "TestBox", nullptr, KeepOpenProc); }
+  Session session_;
+  TestTemplates templates_;
+};
+
+TEST_F(EditControlTest, RefusesWithABeepWhatDoesNotFitItsWidth) {
+  // The name field is 36 dialog units, nine cells, wide.
+  session_.Type("abcdefghijkl").Then([this] {
+    EXPECT_EQ(TextOf(kNameId), "abcdefghi");
+    EXPECT_EQ(session_.Beeps(), 3);
+  });
+  // Room made by deleting is room again.
+  session_.Press(Key::kBackspace).Press(Key::kHome).Type("Z").Then([this] {
+    EXPECT_EQ(TextOf(kNameId), "Zabcdefgh");
+    EXPECT_EQ(session_.Beeps(), 3);
+  });
+  session_.Enter();
+  Run();
+}
+
+TEST_F(EditControlTest, EditingKeys) {
+  struct Step {
+    const char* label;
+    std::function<void(Session&)> keys;
+    const char* expected;
+  };
+  const Step steps[] = {
+      {"typed", [](Session& s) { s.Type("abc"); }, "abc"},
+      {"Left twice, then a character",
+       [](Session& s) { s.Press(Key::kLeft).Press(Key::kLeft).Type("X"); }, "aXbc"},
+      {"Home, Delete", [](Session& s) { s.Press(Key::kHome).Press(Key::kDelete); }, "Xbc"},
+      {"Right, Backspace", [](Session& s) { s.Press(Key::kRight).Press(Key::kBackspace); }, "bc"},
+      {"End, character", [](Session& s) { s.Press(Key::kEnd).Type("!"); }, "bc!"},
+      {"Backspace at the start does nothing",
+       [](Session& s) { s.Press(Key::kHome).Press(Key::kBackspace); }, "bc!"},
+      {"Delete at the end does nothing", [](Session& s) { s.Press(Key::kEnd).Press(Key::kDelete); },
+       "bc!"},
+  };
+  for (const Step& step : steps) {
+    step.keys(session_);
+    session_.Then([&step] { EXPECT_EQ(TextOf(kNameId), step.expected) << step.label; });
+  }
+  session_.Enter();
+  Run();
+  EXPECT_EQ(session_.Beeps(), 0);
+}
+
+TEST_F(EditControlTest, CaretFollowsTheFocusedField) {
+  int nameX = 0, nameY = 0, placeX = 0, placeY = 0;
+  session_.Type("ab").Then([&] {
+    ASSERT_TRUE(session_.Find("Name:", nameX, nameY));
+    ASSERT_TRUE(session_.Find("Place:", placeX, placeY));
+    // The field starts 40 dialog units, ten cells, right of the label.
+    EXPECT_EQ(session_.CellAt(nameX + 10, nameY).ch, 'a');
+    EXPECT_EQ(session_.CellAt(nameX + 11, nameY).ch, 'b');
+    EXPECT_TRUE(session_.CellAt(nameX + 10, nameY).attr & platform::display::kUnderline);
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Caret(x, y));
+    EXPECT_EQ(x, nameX + 12);
+    EXPECT_EQ(y, nameY);
+  });
+  session_.Tab().Type("xyz").Press(Key::kLeft).Then([&] {
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Caret(x, y));
+    EXPECT_EQ(x, placeX + 12);
+    EXPECT_EQ(y, placeY);
+  });
+  // On a button there is no caret.
+  session_.Tab().Then([&] {
+    int x = 0, y = 0;
+    EXPECT_FALSE(session_.Caret(x, y));
+  });
+  session_.Enter();
+  Run();
+}
+
+TEST_F(EditControlTest, GetDlgItemTextCopiesAtMostSizeMinusOneAndTerminates) {
+  session_.Type("abcdef").Then([] {
+    char buffer[8];
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(GetDlgItemText(openBox, kNameId, buffer, 4), 3);
+    EXPECT_STREQ(buffer, "abc");
+    EXPECT_EQ(buffer[4], '#');  // nothing written past the size
+    EXPECT_EQ(GetDlgItemText(openBox, kNameId, buffer, 1), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(GetDlgItemText(openBox, kNameId, buffer, 7), 6);
+    EXPECT_STREQ(buffer, "abcdef");
+    // No such control: an empty text.
+    std::memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(GetDlgItemText(openBox, 4711, buffer, 8), 0);
+    EXPECT_STREQ(buffer, "");
+  });
+  session_.Enter();
+  Run();
+}
+
+}  // namespace
+}  // namespace user_test

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_program.h"
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::display::Key;
+using platform::testing::kAlt;
+using platform::testing::Session;
+
+constexpr uint32_t Cell(COLORREF c) {
+  return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+}
+
+// Every cell of the window's client area has this background.
+bool ClientIs(const Session& s, uint32_t color) {
+  RECT client;
+  GetClientRect(programLog.window, &client);
+  RECT window;
+  GetWindowRect(programLog.window, &window);
+  int left = window.left + 1, top = window.top + 2;  // frame, title and menu bar rows
+  for (int y = top; y < top + client.bottom; ++y)
+    for (int x = left; x < left + client.right; ++x)
+      if (s.CellAt(x, y).bg != color) return false;
+  return client.right > 0 && client.bottom > 0;
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramLog(); }
+  Session session_;
+};
+
+TEST_F(MainWindowTest, TitleAndMenuBarOnTheScreenAndTheClientInTheWindowColour) {
+  session_.Then([this] {
+    EXPECT_EQ(session_.Region(0, 0, 80, 4),
+              "                                                                                \n"
+              "  ╔[-]                            Test Window                          [▼][▲]╗  \n"
+              "  ║ File  Make Program  Author                                               ║  \n"
+              "  ║                                                                          ║  ");
+    EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
+    EXPECT_EQ(session_.CellAt(4, 1).bg, Cell(GetSysColor(COLOR_ACTIVECAPTION)));  // active
+    const int indexes[] = {COLOR_WINDOW};
+    const COLORREF colors[] = {RGB(0x12, 0x34, 0x56)};
+    SetSysColors(1, indexes, colors);
+  });
+  session_.Then([this] { EXPECT_TRUE(ClientIs(session_, 0x123456)); });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
+}
+
+TEST_F(MainWindowTest, ASizeChangeRepaintsTheWholeClientArea) {
+  auto expectWholeRepaint = [](const char* label) {
+    RECT client;
+    GetClientRect(programLog.window, &client);
+    ASSERT_FALSE(programLog.erased.empty()) << label;
+    ASSERT_FALSE(programLog.painted.empty()) << label;
+    EXPECT_TRUE(SameRect(programLog.painted.back(), client)) << label;
+    EXPECT_TRUE(SameRect(programLog.erased.back(), client)) << label;
+    programLog.erased.clear();
+    programLog.painted.clear();
+  };
+  session_.Then([] { programLog.erased.clear(), programLog.painted.clear(); });
+  // Maximize from the system menu, then a smaller screen, then back to normal.
+  session_.Alt(' ').Type("x").Then([&] {
+    EXPECT_TRUE(IsZoomed(programLog.window));
+    expectWholeRepaint("maximized");
+  });
+  session_.Resize(60, 20).Then([&] {
+    RECT window;
+    GetWindowRect(programLog.window, &window);
+    EXPECT_EQ(window.right, 60);
+    EXPECT_EQ(window.bottom, 20);
+    expectWholeRepaint("screen resized");
+    EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
+  });
+  session_.Alt(' ').Type("r").Then([&] {
+    EXPECT_FALSE(IsZoomed(programLog.window));
+    expectWholeRepaint("restored");
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
+  EXPECT_EQ(programLog.sizeTypes,
+            (std::vector<WPARAM>{SIZE_RESTORED, SIZE_MAXIMIZED, SIZE_MAXIMIZED, SIZE_RESTORED}));
+}
+
+TEST_F(MainWindowTest, MouseClicksInTheClientAreaDoNothing) {
+  std::string before;
+  session_.Then([&] { before = session_.Screen(); });
+  session_.Click(10, 10).Click(40, 15, 2).Then([&] {
+    EXPECT_EQ(session_.Screen(), before);
+    EXPECT_EQ(programLog.mouseMessages,
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP}));
+    EXPECT_TRUE(programLog.commands.empty());
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
+}
+
+TEST_F(MainWindowTest, ClosingFromTheSystemMenuEndsWithStatusZero) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> keys;
+  };
+  const Case cases[] = {
+      {"click on the box, click on Close",
+       [](Session& s) {
+         s.Click(3, 1).Then([&s] {
+           int x = 0, y = 0;
+           ASSERT_TRUE(s.Find("Close", x, y)) << s.Screen();
+           s.Click(x, y);
+         });
+       }},
+      {"Alt+Space, C", [](Session& s) { s.Alt(' ').Type("c"); }},
+      {"Alt+F4", [](Session& s) { s.Press(Key::kF4, kAlt); }},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    c.keys(session);
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+    EXPECT_NE(programLog.window, nullptr) << c.label;
+    EXPECT_FALSE(IsWindow(programLog.window)) << c.label;
+  }
+}
+
+TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
+  session_.Then([this] {
+    EXPECT_TRUE(IsIconic(programLog.window));
+    EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
+  });
+  // A click on the icon opens its system menu.
+  session_.Click(3, 24).Type("r").Then([this] {
+    EXPECT_FALSE(IsIconic(programLog.window));
+    EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain("", SW_SHOWMINIMIZED), 0);
+
+  ResetProgramLog();
+  Session maximized;
+  maximized.Then([&] {
+    EXPECT_TRUE(IsZoomed(programLog.window));
+    EXPECT_EQ(maximized.Region(0, 0, 80, 1),
+              "╔[-]                              Test Window                           [▼][↑↓]╗");
+    EXPECT_EQ(maximized.Region(0, 24, 3, 1), "╚══");
+  });
+  maximized.Press(Key::kF4, kAlt);
+  EXPECT_EQ(maximized.RunWinMain("", SW_SHOWMAXIMIZED), 0);
+}
+
+TEST_F(MainWindowTest, ASecondInstanceRegistersNoClassAndStillOpensItsWindow) {
+  session_.Press(Key::kF4, kAlt);
+  ASSERT_EQ(session_.RunWinMain(), 0);
+  HWND first = programLog.window;
+  session_.Then([this] {
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Find("Test Window", x, y));
+    EXPECT_TRUE(IsWindow(programLog.window));
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain("", SW_SHOWNORMAL, session_.Instance()), 0);
+  EXPECT_EQ(programLog.classesRegistered, 1);
+  EXPECT_NE(programLog.window, first);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/resource_ids.h"
+#include "test_program.h"
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::display::Key;
+using platform::testing::Session;
+
+bool Checked(UINT id) {
+  return (GetMenuState(GetMenu(programLog.window), id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramLog(); }
+  // Runs the test program over the script, closing it with Alt+F4 at the end.
+  int Run() {
+    session_.Press(Key::kF4, platform::testing::kAlt);
+    return session_.RunWinMain();
+  }
+  Session session_;
+};
+
+TEST_F(MenuTest, CheckMenuItemOnBarCommandsAndPopupItemsAnUnknownIdChangesNothing) {
+  session_.Then([] {
+    HMENU menu = GetMenu(programLog.window);
+    struct Case {
+      UINT id;
+      UINT flags;
+      int previous;
+    };
+    for (const Case c :
+         {Case{IDM_MAKEPROGRAM, MF_CHECKED, MF_UNCHECKED},  // on the bar
+          Case{IDM_ABOUT, MF_CHECKED, MF_UNCHECKED},        // inside "&File"
+          Case{IDM_MAKEPROGRAM, MF_UNCHECKED, MF_CHECKED}, Case{4711, MF_CHECKED, -1}}) {
+      EXPECT_EQ(CheckMenuItem(menu, c.id, MF_BYCOMMAND | c.flags), c.previous) << c.id;
+    }
+    EXPECT_FALSE(Checked(IDM_MAKEPROGRAM));
+    EXPECT_TRUE(Checked(IDM_ABOUT));
+    EXPECT_FALSE(Checked(IDM_EXIT));
+    EXPECT_FALSE(Checked(IDM_AUTHOR));
+    EXPECT_EQ(GetMenuState(menu, 4711, MF_BYCOMMAND), static_cast<UINT>(-1));
+    CheckMenuItem(menu, IDM_AUTHOR, MF_BYCOMMAND | MF_CHECKED);
+  });
+  // The marks on the screen: before the bar command's text, and in the popup's first column.
+  session_.Then(
+      [this] { EXPECT_EQ(session_.Region(2, 2, 30, 1), "║ File  Make Program ✓Author  "); });
+  session_.Alt('f').Then([this] {
+    EXPECT_EQ(session_.Region(2, 2, 30, 5),
+              "║ File  Make Program ✓Author  \n"
+              "║┌────────────────┐           \n"
+              "║│ Exit           │           \n"
+              "║│✓About Skelmint │           \n"
+              "║└────────────────┘           ");
+  });
+  session_.Escape().Escape();
+  EXPECT_EQ(Run(), 0);
+  EXPECT_TRUE(programLog.commands.empty());
+}
+
+TEST_F(MenuTest, KeyboardChoosesCommands) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> keys;
+    UINT expected;
+  };
+  const Case cases[] = {
+      {"Alt+letter of a bar command sends it at once", [](Session& s) { s.Alt('m'); },
+       IDM_MAKEPROGRAM},
+      {"a letter in an open popup chooses its item", [](Session& s) { s.Alt('F').Type("b"); },
+       IDM_ABOUT},
+      {"F10, arrows, Enter",
+       [](Session& s) {
+         s.Press(Key::kF10).Press(Key::kRight).Press(Key::kRight).Press(Key::kEnter);
+       },
+       IDM_AUTHOR},
+      {"Alt alone, Down opens the popup, Down, Enter",
+       [](Session& s) {
+         s.Press(Key::kAltAlone).Press(Key::kDown).Press(Key::kDown).Press(Key::kEnter);
+       },
+       IDM_ABOUT},
+      {"a letter on the selected bar", [](Session& s) { s.Press(Key::kF10).Type("a"); },
+       IDM_AUTHOR},
+  };
+  for (const Case& c : cases) {
+    c.keys(session_);
+    session_.Then([&c] {
+      EXPECT_EQ(programLog.commands, std::vector<UINT>{c.expected}) << c.label;
+      programLog.commands.clear();
+    });
+  }
+  // Escape leaves an open popup, then the bar; nothing is chosen.
+  session_.Alt('f').Escape().Escape().Type("e").Then(
+      [] { EXPECT_TRUE(programLog.commands.empty()); });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(MenuTest, ClicksOnTheBarAndOnPopupItems) {
+  int x = 0, y = 0;
+  session_.Then([&] { ASSERT_TRUE(session_.Find("Author", x, y)); });
+  session_.Then([&] { session_.Click(x, y); });
+  session_.Then([&] {
+    EXPECT_EQ(programLog.commands, std::vector<UINT>{IDM_AUTHOR});
+    ASSERT_TRUE(session_.Find("File", x, y));
+    session_.Click(x, y);
+  });
+  session_.Then([&] {
+    ASSERT_TRUE(session_.Find("About Skelmint", x, y)) << session_.Screen();
+    session_.Click(x + 3, y);
+  });
+  session_.Then([&] {
+    EXPECT_EQ(programLog.commands, (std::vector<UINT>{IDM_AUTHOR, IDM_ABOUT}));
+    EXPECT_FALSE(session_.Find("About Skelmint", x, y));  // the popup closed
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(MenuTest, MnemonicsAreUnderlined) {
+  session_.Then([this] {
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Find("Make Program", x, y));
+    EXPECT_TRUE(session_.CellAt(x, y).attr & platform::display::kUnderline);
+    EXPECT_FALSE(session_.CellAt(x + 1, y).attr & platform::display::kUnderline);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
+}  // namespace user_test

@@ -1,0 +1,28 @@
+// A small program of the tests' own for the main-window behaviour: one overlapped window of a class
+// with CS_HREDRAW | CS_VREDRAW and the real menu, erasing itself in the system window colour like
+// the real program, and recording what its procedure saw.
+#ifndef TESTS_USER_TEST_PROGRAM_H
+#define TESTS_USER_TEST_PROGRAM_H
+
+#include <windows.h>
+
+#include <vector>
+
+namespace user_test {
+
+struct ProgramLog {
+  HWND window = nullptr;
+  int classesRegistered = 0;
+  std::vector<UINT> commands;       // WM_COMMAND ids
+  std::vector<RECT> erased;         // client rectangle at each WM_ERASEBKGND
+  std::vector<RECT> painted;        // rcPaint at each WM_PAINT
+  std::vector<UINT> mouseMessages;  // 0x0200 to 0x0206
+  std::vector<WPARAM> sizeTypes;    // WM_SIZE
+};
+
+extern ProgramLog programLog;
+void ResetProgramLog();
+
+}  // namespace user_test
+
+#endif
