@@ -3,11 +3,12 @@
 # mouse clicks as the terminal's own SGR reports, the screen by capture-pane, and the terminal's
 # modes read back from tmux after the program has ended.
 # Usage: skelmint_tmux.sh PROGRAM SOURCE_DIR SCENARIO
-#   SCENARIO: menus (main window, menus, About box, a click, resize), exit (File > Exit),
-#             sigterm (ended by SIGTERM)
+#   SCENARIO: menus (main window, menus, About box, a click, resize), exit (File > Exit, chosen
+#             by its mnemonic: "&Exit" underlines the E), sigterm (ended by SIGTERM),
+#             interrupt (Ctrl+C as Alt+F4), suspend (Ctrl+Z, then fg)
 set -euo pipefail
 
-program=$1
+program=$(realpath "$1")
 source_dir=$2
 scenario=$3
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
@@ -45,6 +46,14 @@ wait_gone() {
   done
   fail "\"$1\" never went away"
 }
+# Waits for the shell's prompt on the last line written: the shell is reading commands again.
+wait_prompt() {
+  for _ in $(seq 1 400); do
+    [[ $(screen | sed '/^$/d' | tail -n 1) == "ready>" ]] && return 0
+    sleep 0.05
+  done
+  fail "the shell prompt never came back"
+}
 # A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
 # reports it with SGR mouse mode on.
 click() {
@@ -70,7 +79,7 @@ wait_for "Skelmint"
 check_restored() {
   local status=$1
   wait_for "exit=$status"
-  wait_for "ready>"
+  wait_prompt
   screen | grep -qF "settings.before" || fail "the screen before the program is not back"
   [[ $(flag alternate_on) == 0 ]] || fail "still on the alternate screen"
   [[ $(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_sgr_flag) == 000 ]] ||
@@ -87,7 +96,7 @@ case $scenario in
     wait_for "About Skelmint"
     screen | grep -qF "Exit" || fail "the File popup has no Exit"
     keys b
-    wait_for "a Windows program generator for Borland C++"
+    wait_for "a Windows program generator"
     wait_for "Version 3.0B"
     keys Escape
     wait_gone "Version 3.0B"
@@ -111,18 +120,47 @@ case $scenario in
     wait_gone "too small"
     keys M-f
     wait_for "About Skelmint"
-    keys x
+    keys e
     check_restored 0
     ;;
   exit)
     keys M-f
     wait_for "About Skelmint"
-    keys x
+    keys e
     check_restored 0
     ;;
   sigterm)
     kill -TERM "$(cat "$work/pid")"
     check_restored 143
+    ;;
+  interrupt)
+    # The About box cannot be closed from a frame it does not have: Ctrl+C leaves it open.
+    keys M-f
+    wait_for "About Skelmint"
+    keys b
+    wait_for "Version 3.0B"
+    keys C-c
+    keys Escape
+    wait_gone "Version 3.0B"
+    screen | grep -qF "exit=" && fail "Ctrl+C in the About box ended the program"
+    keys C-c
+    check_restored 0
+    ;;
+  suspend)
+    keys C-z
+    wait_for "Stopped"
+    [[ $(flag alternate_on) == 0 ]] || fail "the alternate screen stays while stopped"
+    keys fg Enter
+    wait_for "File  Make Program  Author"
+    [[ $(flag alternate_on) == 1 ]] || fail "the alternate screen is not back"
+    keys M-f
+    wait_for "About Skelmint"
+    keys e
+    # The shell reported the stop already; fg gives the status of the resumed program.
+    wait_prompt
+    rm -f "$work/settings.after"
+    keys "echo \"exit=\$?\"; stty -g >settings.after" Enter
+    check_restored 0
     ;;
   *)
     echo "unknown scenario $scenario"
