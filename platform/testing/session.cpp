@@ -185,6 +185,13 @@ Session& Session::Hangup() {
   return *this;
 }
 
+Session& Session::Interrupt() {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kInterrupt;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Then(std::function<void()> check) {
   impl_->driver.AddCheck(std::move(check));
   return *this;

@@ -122,6 +122,7 @@ TEST_F(MainWindowTest, ClosingFromTheSystemMenuEndsWithStatusZero) {
        }},
       {"Alt+Space, C", [](Session& s) { s.Alt(' ').Type("c"); }},
       {"Alt+F4", [](Session& s) { s.Press(Key::kF4, kAlt); }},
+      {"Ctrl+C at the terminal", [](Session& s) { s.Interrupt(); }},
   };
   for (const Case& c : cases) {
     ResetProgramLog();
