@@ -18,9 +18,11 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialog, H
 RECT PlaceDialog(const res::DialogTemplate& dialog, HWND owner);
 // WM_INITDIALOG and the focus rule, then shows the dialog when asked to.
 void StartDialog(HWND dialog, DLGPROC proc, bool show);
-// Disables the owner, runs the modal loop until EndDialog, re-enables the owner, destroys the
-// dialog and returns the EndDialog value.
-int RunModal(HWND dialog, HWND owner);
+// Disables the owner (a top-level window) when it is enabled; true when it did.
+bool DisableOwner(HWND owner);
+// Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,
+// destroys the dialog and returns the EndDialog value.
+int RunModal(HWND dialog, HWND owner, bool reenableOwner);
 
 }  // namespace platform::user
 

@@ -168,10 +168,18 @@ void StartDialog(HWND dialog, DLGPROC proc, bool show) {
   }
 }
 
-int RunModal(HWND dialog, HWND owner) {
+bool DisableOwner(HWND owner) {
+  // An owner that something else already disabled (a dialog running further out) stays so.
+  return owner && !EnableWindow(owner, FALSE);
+}
+
+int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
+  HWND ownerTop = TopLevelOf(owner);
   Window* d = Find(dialog);
-  if (!d) return -1;
-  d->modal = true;
+  if (!d) {  // gone already, during WM_INITDIALOG
+    if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
+    return -1;
+  }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
   while (Find(dialog) && !d->dialogEnded) {
@@ -185,8 +193,7 @@ int RunModal(HWND dialog, HWND owner) {
       DispatchMessage(&msg);
     }
   }
-  HWND ownerTop = TopLevelOf(owner);
-  if (ownerTop) EnableWindow(ownerTop, TRUE);
+  if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);
   return d->dialogEnded ? d->dialogResult : 0;
@@ -238,10 +245,11 @@ int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPRO
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
   if (!dialog) return -1;
+  Find(dialog)->modal = true;
   HWND ownerTop = TopLevelOf(owner);
-  if (ownerTop) EnableWindow(ownerTop, FALSE);
+  bool disabled = DisableOwner(ownerTop);
   StartDialog(dialog, dialogProc, true);
-  return RunModal(dialog, ownerTop);
+  return RunModal(dialog, ownerTop, disabled);
 }
 
 HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {

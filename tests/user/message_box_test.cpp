@@ -91,6 +91,13 @@ TEST(MessageBoxTest, IsModalToItsOwnerAndLongTextsAreBrokenIntoLines) {
   EXPECT_EQ(GetActiveWindow(), owner);
   EXPECT_EQ(session.MessageBoxes().at(0).owner, owner);
   EXPECT_EQ(session.MessageBoxes().at(0).caption, "");
+
+  // Regression: a box owned by a window that something else had disabled (a modal dialog running
+  // further out) enabled that window again when dismissed.
+  EnableWindow(owner, FALSE);
+  session.Enter();
+  MessageBox(owner, "again", "", MB_OK);
+  EXPECT_FALSE(IsWindowEnabled(owner));
 }
 
 }  // namespace
