@@ -76,7 +76,7 @@ void HandleKey(const InputEvent& ev) {
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
   if (MenuTrackingActive()) {
-    MenuKey(code.vk, S().altDown ? 0 : code.ch);
+    MenuKey(code.vk, code.ch);
     return;
   }
   Window* target = Find(S().focus);

@@ -88,6 +88,8 @@ TEST_F(MenuTest, KeyboardChoosesCommands) {
        IDM_ABOUT},
       {"a letter on the selected bar", [](Session& s) { s.Press(Key::kF10).Type("a"); },
        IDM_AUTHOR},
+      {"Alt+letter with the bar selected", [](Session& s) { s.Press(Key::kF10).Alt('m'); },
+       IDM_MAKEPROGRAM},
   };
   for (const Case& c : cases) {
     c.keys(session_);
