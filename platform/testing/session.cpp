@@ -178,6 +178,13 @@ Session& Session::Resize(int columns, int rows) {
   return *this;
 }
 
+Session& Session::Hangup() {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kHangup;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Then(std::function<void()> check) {
   impl_->driver.AddCheck(std::move(check));
   return *this;

@@ -47,6 +47,7 @@ class Session {
   Session& Alt(char letter);                     // Alt+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   Session& Resize(int columns, int rows);
+  Session& Hangup();  // the screen goes away
   // Runs check when the script reaches this point, with everything before it handled and the
   // screen up to date: how a test looks at a modal dialog while it is open. Steps that a check
   // adds run next, before the rest of the script.

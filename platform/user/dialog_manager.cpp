@@ -53,10 +53,6 @@ void Command(HWND dialog, UINT id, HWND control) {
 
 }  // namespace
 
-bool IsDialog(const Window& window) {
-  return window.kind == Kind::kDialog;
-}
-
 HWND DefaultOrFocusedButton(HWND dialog) {
   Window* d = Find(dialog);
   if (!d) return nullptr;
@@ -223,8 +219,6 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return DefWindowProc(handle, message, wParam, lParam);
   }
 }
-
-void ResetDialogs() {}
 
 bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) {
   // Templates belong to a module, found through one of its instances.

@@ -60,8 +60,9 @@ RECT MenuBarRect(const Window& window) {
   return RECT{r.left + inset, r.top + inset, r.right - inset, r.top + inset + 1};
 }
 
+// A margin of desktop round the window, with the bottom row left for icons.
 RECT DefaultWindowRect(int columns, int rows) {
-  return RECT{2, 1, std::max(columns - 2, 3), std::max(rows - 2, 2)};
+  return RECT{2, 1, std::max(columns - 2, 3), std::max(rows - 1, 2)};
 }
 
 RECT IconRect(const Window& window, int /*columns*/, int rows) {

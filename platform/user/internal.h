@@ -32,7 +32,6 @@ bool MenuTrackingActive();
 // bar item with that mnemonic.
 void StartKeyboardMenu(HWND window, unsigned char letter);
 void StartMouseMenu(HWND window, int x, int y);  // a press on the menu bar or the system box
-void OpenSystemMenuAt(HWND window, int x, int y);
 // Keys and presses while a menu is open; true when the menu took the event.
 bool MenuKey(WPARAM key, unsigned char ch);
 bool MenuMouse(int x, int y);
@@ -41,9 +40,7 @@ void DestroyMenuTree(HMENU menu);
 void ResetMenus();
 
 // Dialogs.
-bool IsDialog(const Window& window);
 HWND DefaultOrFocusedButton(HWND dialog);
-void ResetDialogs();
 
 }  // namespace platform::user
 

@@ -229,10 +229,6 @@ void StartMouseMenu(HWND window, int x, int y) {
     }
 }
 
-void OpenSystemMenuAt(HWND window, int x, int y) {
-  OpenSystem(window, POINT{x, y});
-}
-
 bool MenuKey(WPARAM key, unsigned char ch) {
   if (!tracking.active) return false;
   Menu* popup = PopupMenu();

@@ -10,43 +10,78 @@
 namespace platform::user {
 namespace {
 
-uint32_t Average(const res::IconImage& image, int x0, int y0, int x1, int y1, uint32_t back) {
-  unsigned r = 0, g = 0, b = 0, opaque = 0, total = 0;
-  for (int y = y0; y < std::max(y1, y0 + 1); ++y)
-    for (int x = x0; x < std::max(x1, x0 + 1); ++x) {
-      if (x >= image.width || y >= image.height) continue;
+struct Ink {
+  unsigned r = 0, g = 0, b = 0, count = 0, total = 0;
+  void Add(uint32_t color) {
+    r += (color >> 16) & 0xFF;
+    g += (color >> 8) & 0xFF;
+    b += color & 0xFF;
+    ++count;
+  }
+  uint32_t Color() const {
+    return count ? ((r / count) << 16) | ((g / count) << 8) | (b / count) : 0;
+  }
+};
+
+// The pixels of the image inside [x0, x1) x [y0, y1) that stand out from the background.
+Ink InkIn(const res::IconImage& image, int x0, int y0, int x1, int y1, uint32_t back) {
+  Ink ink;
+  for (int y = y0; y < std::max(y1, y0 + 1) && y < image.height; ++y)
+    for (int x = x0; x < std::max(x1, x0 + 1) && x < image.width; ++x) {
       size_t at = static_cast<size_t>(y) * image.width + x;
-      ++total;
+      ++ink.total;
       if (at < image.transparent.size() && image.transparent[at]) continue;
       uint8_t index = at < image.pixels.size() ? image.pixels[at] : 0;
       uint32_t color = index < image.palette.size() ? image.palette[index] : 0;
-      r += (color >> 16) & 0xFF;
-      g += (color >> 8) & 0xFF;
-      b += color & 0xFF;
-      ++opaque;
+      if (color != back) ink.Add(color);
     }
-  if (opaque == 0 || opaque * 2 < total) return back;
-  return ((r / opaque) << 16) | ((g / opaque) << 8) | (b / opaque);
+  return ink;
 }
 
-// The image scaled into the control's cells, two pixel rows to a cell: the upper half block
-// takes the upper colour as its foreground and the lower as its background.
-void DrawIcon(const Canvas& canvas, const RECT& r, const res::IconImage& image, uint32_t back) {
+// Line art of two colours keeps its strokes as braille dots, two by four to a cell; a picture of
+// more colours is drawn in half blocks, the upper half as the foreground and the lower as the
+// background.
+void DrawIcon(const Canvas& canvas, const RECT& r, const res::IconImage& image, uint32_t fg,
+              uint32_t back) {
   int columns = r.right - r.left, rows = r.bottom - r.top;
   if (columns <= 0 || rows <= 0 || image.width <= 0 || image.height <= 0) return;
-  int pixelRows = rows * 2;
+  bool lineArt = image.palette.size() <= 2;
+  int dotsAcross = columns * (lineArt ? 2 : 1), dotsDown = rows * (lineArt ? 4 : 2);
+  auto inkAt = [&](int dx, int dy) {
+    return InkIn(image, dx * image.width / dotsAcross, dy * image.height / dotsDown,
+                 (dx + 1) * image.width / dotsAcross, (dy + 1) * image.height / dotsDown, back);
+  };
+  static constexpr int kDotBit[2][4] = {{0, 1, 2, 6}, {3, 4, 5, 7}};
   for (int cy = 0; cy < rows; ++cy)
     for (int cx = 0; cx < columns; ++cx) {
-      int x0 = cx * image.width / columns, x1 = (cx + 1) * image.width / columns;
-      int top0 = (cy * 2) * image.height / pixelRows,
-          top1 = (cy * 2 + 1) * image.height / pixelRows;
-      int bottom1 = (cy * 2 + 2) * image.height / pixelRows;
-      uint32_t upper = Average(image, x0, top0, x1, top1, back);
-      uint32_t lower = Average(image, x0, top1, x1, bottom1, back);
-      if (upper == back && lower == back)
-        canvas.Put(r.left + cx, r.top + cy, ' ', upper, back);
+      int x = r.left + cx, y = r.top + cy;
+      if (lineArt) {
+        int mask = 0;
+        Ink all;
+        for (int i = 0; i < 2; ++i)
+          for (int j = 0; j < 4; ++j) {
+            Ink ink = inkAt(cx * 2 + i, cy * 4 + j);
+            if (ink.count) {
+              mask |= 1 << kDotBit[i][j];
+              all.Add(ink.Color());
+            }
+          }
+        if (mask)
+          canvas.Put(x, y, static_cast<uint16_t>(display::kBraille + mask),
+                     all.count ? all.Color() : fg, back);
+        else
+          canvas.Put(x, y, ' ', fg, back);
+        continue;
+      }
+      Ink upper = inkAt(cx, cy * 2), lower = inkAt(cx, cy * 2 + 1);
+      // A half counts as painted when a quarter of it is.
+      bool up = upper.count * 4 >= upper.total && upper.count,
+           down = lower.count * 4 >= lower.total && lower.count;
+      if (!up && !down)
+        canvas.Put(x, y, ' ', fg, back);
       else
-        canvas.Put(r.left + cx, r.top + cy, display::kBlockUpper, upper, lower);
+        canvas.Put(x, y, display::kBlockUpper, up ? upper.Color() : back,
+                   down ? lower.Color() : back);
     }
 }
 
@@ -60,7 +95,7 @@ void DrawStatic(const Canvas& canvas, const Window& window) {
   DWORD type = window.style & 0x0F;
   if (type == SS_ICON) {
     if (const res::IconImage* image = kernel::GetIconImage(window.icon))
-      DrawIcon(canvas, r, *image, bg);
+      DrawIcon(canvas, r, *image, fg, bg);
     return;
   }
   if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT) return;

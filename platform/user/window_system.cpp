@@ -25,7 +25,6 @@ void ResetWindows() {
 void ResetWindowSystem() {
   ResetWindows();
   ResetMenus();
-  ResetDialogs();
   gdi::Reset();
   handles::ResetAll();
   AttachDisplay();

@@ -147,6 +147,17 @@ TEST_F(DialogManagerTest, OwnerTakesNoInputWhileAModalDialogRuns) {
   EXPECT_EQ(ownerInput, 0);
 }
 
+TEST_F(DialogManagerTest, WhenTheScreenGoesAwayModalLoopsEndAndTheQuitMessageArrives) {
+  session_.Type("a").Hangup();
+  EXPECT_EQ(RunTestBox(), 0);
+  EXPECT_FALSE(IsWindow(dialogLog.dialog));
+  // From now on every wait for input ends at once in WM_QUIT; nothing waits on the script.
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, WM_QUIT);
+  EXPECT_EQ(RunTestBox(), 0);
+}
+
 BOOL CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_USER) SetDlgItemText(dialog, kNoteId, reinterpret_cast<LPCSTR>(lParam));
   return FALSE;

@@ -51,6 +51,39 @@ TEST_F(EditControlTest, RefusesWithABeepWhatDoesNotFitItsWidth) {
   Run();
 }
 
+TEST_F(EditControlTest, WithAutoHScrollTheFieldTakesMoreThanItsWidthAndShowsTheCaretEnd) {
+  const std::string text = "abcdefghijklmnopqrstuvwxyz0123";  // 30 characters, 25 cells
+  session_.Tab().Type(text).Then([&] {
+    EXPECT_EQ(TextOf(kPlaceId), text);
+    EXPECT_EQ(session_.Beeps(), 0);
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Find("Place:", x, y));
+    // The last 24 characters shown, the caret in the field's last cell.
+    EXPECT_EQ(session_.Region(x + 10, y, 25, 1), "ghijklmnopqrstuvwxyz0123 ");
+    int caretX = 0, caretY = 0;
+    EXPECT_TRUE(session_.Caret(caretX, caretY));
+    EXPECT_EQ(caretX, x + 10 + 24);
+  });
+  session_.Press(Key::kHome).Then([&] {
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Find("Place:", x, y));
+    EXPECT_EQ(session_.Region(x + 10, y, 25, 1), "abcdefghijklmnopqrstuvwxy");
+  });
+  session_.Enter();
+  Run();
+}
+
+TEST_F(EditControlTest, AClickPutsTheFocusAndTheCaretWhereItFalls) {
+  int x = 0, y = 0;
+  session_.Tab().Type("hello").Tab().Then([&] {
+    ASSERT_TRUE(session_.Find("Place:", x, y));
+    session_.Click(x + 10 + 2, y);
+  });
+  session_.Type("X").Then([&] { EXPECT_EQ(TextOf(kPlaceId), "heXllo"); });
+  session_.Enter();
+  Run();
+}
+
 TEST_F(EditControlTest, EditingKeys) {
   struct Step {
     const char* label;

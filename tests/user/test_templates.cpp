@@ -32,7 +32,8 @@ std::vector<uint8_t> TestBox() {
   t.items = {Item("static", kLabelId, SS_LEFT, "Name:", 8, 8, 40, 8),
              Item("edit", kNameId, ES_LEFT | WS_BORDER | WS_TABSTOP, "", 48, 8, 36, 12),
              Item("static", kNoteId, SS_LEFT, "Place:", 8, 24, 40, 8),
-             Item("edit", kPlaceId, ES_LEFT | WS_BORDER | WS_TABSTOP, "", 48, 24, 100, 12),
+             Item("edit", kPlaceId, ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, "", 48, 24,
+                  100, 12),
              Item("button", kOkId, BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 20, 56, 40, 14),
              Item("button", kCancelId, BS_PUSHBUTTON | WS_TABSTOP, "Cancel", 80, 56, 40, 14)};
   return res::WriteDialog(t);

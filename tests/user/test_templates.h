@@ -12,7 +12,7 @@ namespace user_test {
 enum : UINT {
   kLabelId = 10,
   kNameId = 100,   // edit, 9 cells wide, tab stop
-  kPlaceId = 101,  // edit, tab stop
+  kPlaceId = 101,  // edit, 25 cells wide, scrolls sideways, tab stop
   kOkId = 1028,    // default push button, tab stop
   kCancelId = 1029,
   kNoteId = 11,  // static text, no tab stop

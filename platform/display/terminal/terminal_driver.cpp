@@ -157,7 +157,7 @@ bool TerminalDriver::Open(std::string& error) {
   nonl();
   termios rawSettings{};
   tcgetattr(inFd_, &rawSettings);
-  modes::PushSettings(rawSettings, original);
+  modes::PushSettings(inFd_, rawSettings, original);
   // Never hold back output to look for typed-ahead input: the decoder reads the descriptor.
   typeahead(-1);
   intrflush(stdscr, FALSE);

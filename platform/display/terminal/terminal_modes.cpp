@@ -23,6 +23,7 @@ struct Bytes {
 struct Mode {
   volatile sig_atomic_t on = 0;
   bool isSettings = false;
+  int settingsFd = -1;
   Bytes onBytes, offBytes;
   termios onSettings{}, offSettings{};
 };
@@ -49,7 +50,7 @@ void SwitchOff(Mode& mode) {
   mode.on = 0;
   int savedErrno = errno;
   if (mode.isSettings) {
-    tcsetattr(terminalFd, TCSADRAIN, &mode.offSettings);
+    tcsetattr(mode.settingsFd, TCSADRAIN, &mode.offSettings);
   } else {
     WriteAll(mode.offBytes);
   }
@@ -60,7 +61,7 @@ void SwitchOn(Mode& mode) {
   if (mode.on) return;
   int savedErrno = errno;
   if (mode.isSettings) {
-    tcsetattr(terminalFd, TCSADRAIN, &mode.onSettings);
+    tcsetattr(mode.settingsFd, TCSADRAIN, &mode.onSettings);
   } else {
     WriteAll(mode.onBytes);
   }
@@ -119,10 +120,11 @@ bool PushSequence(std::string_view on, std::string_view off) {
   return true;
 }
 
-bool PushSettings(const termios& on, const termios& off) {
+bool PushSettings(int fd, const termios& on, const termios& off) {
   Mode* mode = NextSlot();
   if (mode == nullptr) return false;
   mode->isSettings = true;
+  mode->settingsFd = fd;
   mode->onSettings = on;
   mode->offSettings = off;
   Commit();

@@ -11,14 +11,14 @@
 
 namespace platform::display::terminal::modes {
 
-// The terminal the modes belong to; set before the first push.
+// The terminal the mode bytes are written to; set before the first push.
 void SetTerminal(int fd);
 
 // A mode switched on by bytes the caller has sent already. False when the stack is full or a
 // string is too long to keep.
 bool PushSequence(std::string_view on, std::string_view off);
-// The terminal settings: on is what they are now, off what they were.
-bool PushSettings(const termios& on, const termios& off);
+// The settings of the terminal behind fd: on is what they are now, off what they were.
+bool PushSettings(int fd, const termios& on, const termios& off);
 
 // Every mode off, newest first, kept for Resume (a suspend).
 void Suspend();

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "gdi/gdi_internal.h"
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::gdi::ToCellColor;
+using platform::testing::Session;
+
+COLORREF fillColor = RGB(255, 0, 0);
+int erases = 0;
+bool answerPaint = true;
+
+LRESULT CALLBACK FillingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND: {
+      ++erases;
+      RECT client;
+      GetClientRect(window, &client);
+      HDC dc = reinterpret_cast<HDC>(static_cast<uintptr_t>(wParam));
+      HBRUSH brush = CreateSolidBrush(fillColor);
+      HGDIOBJ kept = SelectObject(dc, brush);
+      EXPECT_NE(kept, nullptr);
+      EXPECT_EQ(SelectObject(dc, kept), brush);
+      FillRect(dc, &client, brush);  // the whole client: only the update rectangle changes
+      EXPECT_TRUE(DeleteObject(brush));
+      EXPECT_FALSE(DeleteObject(brush));
+      EXPECT_EQ(FillRect(dc, &client, brush), 0);
+      return 1;
+    }
+    case WM_PAINT:
+      if (!answerPaint) return 0;
+      break;
+    default:
+      break;
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+class PaintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fillColor = RGB(255, 0, 0);
+    erases = 0;
+    answerPaint = true;
+    WNDCLASS wc{};
+    wc.lpfnWndProc = FillingProc;
+    wc.lpszClassName = "Filling";
+    ASSERT_NE(RegisterClass(&wc), 0);
+    // A popup without a frame: its client area is its whole rectangle, at 10, 5.
+    window_ = CreateWindow("Filling", "", WS_POPUP | WS_VISIBLE, 10, 5, 20, 6, nullptr, nullptr,
+                           nullptr, nullptr);
+    ASSERT_NE(window_, nullptr);
+    UpdateWindow(window_);
+  }
+  uint32_t At(int x, int y) const { return session_.CellAt(10 + x, 5 + y).bg; }
+
+  Session session_;
+  HWND window_ = nullptr;
+};
+
+TEST_F(PaintingTest, EraseIsClippedToTheUpdateRectangle) {
+  EXPECT_EQ(erases, 1);
+  EXPECT_EQ(At(0, 0), ToCellColor(RGB(255, 0, 0)));
+  EXPECT_EQ(At(19, 5), ToCellColor(RGB(255, 0, 0)));
+  fillColor = RGB(0, 0, 255);
+  const RECT part{2, 1, 6, 3};
+  InvalidateRect(window_, &part, TRUE);
+  UpdateWindow(window_);
+  EXPECT_EQ(erases, 2);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 20; ++x) {
+      bool inside = x >= 2 && x < 6 && y >= 1 && y < 3;
+      EXPECT_EQ(At(x, y), ToCellColor(inside ? RGB(0, 0, 255) : RGB(255, 0, 0))) << x << "," << y;
+    }
+  // Without erase: a paint, no WM_ERASEBKGND.
+  InvalidateRect(window_, nullptr, FALSE);
+  UpdateWindow(window_);
+  EXPECT_EQ(erases, 2);
+}
+
+TEST_F(PaintingTest, AProcedureThatLeavesWmPaintUnansweredIsNotAskedForEver) {
+  answerPaint = false;
+  InvalidateRect(window_, nullptr, TRUE);
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, WM_PAINT);
+  DispatchMessage(&msg);
+  PostMessage(window_, WM_USER, 7, 0);
+  ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.message, WM_USER);
+}
+
+TEST_F(PaintingTest, MessagesToADestroyedWindowAreDropped) {
+  PostMessage(window_, WM_USER, 1, 0);
+  EXPECT_TRUE(DestroyWindow(window_));
+  EXPECT_FALSE(IsWindow(window_));
+  EXPECT_FALSE(DestroyWindow(window_));
+  EXPECT_FALSE(PostMessage(window_, WM_USER, 2, 0));
+  MSG msg;
+  ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));  // the message posted before, still queued
+  EXPECT_EQ(DispatchMessage(&msg), 0);           // but it reaches nobody
+  // The screen no longer shows the window.
+  EXPECT_EQ(At(0, 0), ToCellColor(GetSysColor(COLOR_BACKGROUND)));
+}
+
+}  // namespace
+}  // namespace user_test
