@@ -48,6 +48,7 @@ extern "C" LRESULT FAR PASCAL SKELMINTWNDPROC(HWND window, UINT message, WPARAM 
       return 0;
     }
     case WM_ERASEBKGND:
+      // The device context travels in the 16-bit wParam as its handle number.
       EraseClientArea(window, reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam)));
       return 0;
     case WM_COMMAND:

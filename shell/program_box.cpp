@@ -24,21 +24,15 @@ int CheckPathLength(HWND dialog) {
   return -1;
 }
 
-// Each field is written before its check, so a refused entry stays in it. One press of OK
-// reports at most one problem.
-BOOL AcceptEntries(HWND dialog) {
+// Each field is written before its check, so a refused entry stays in it. The directory is read
+// only once the name has passed: one press of OK reports at most one problem.
+bool EntriesPass(HWND dialog) {
   ReadDialogField(dialog, projectSettings.programName, IDC_PROGRAMNAME, FIELD_SIZE);
-  if (ValidateProgramName(projectSettings.programName, dialog) != -1) {
-    ReadDialogField(dialog, projectSettings.directory, IDC_DIRECTORY, FIELD_SIZE);
-    if (CheckPathLength(dialog) != -1 &&
-        PrepareDirectory(projectSettings.directory, dialog) != -1) {
-      EndDialog(dialog, 1);
-      return TRUE;
-    }
+  if (ValidateProgramName(projectSettings.programName, dialog) == -1) {
+    return false;
   }
-  // Back to the name field, whichever check failed.
-  SendMessage(dialog, WM_INITDIALOG, 0, 0);
-  return FALSE;
+  ReadDialogField(dialog, projectSettings.directory, IDC_DIRECTORY, FIELD_SIZE);
+  return CheckPathLength(dialog) != -1 && PrepareDirectory(projectSettings.directory, dialog) != -1;
 }
 
 }  // namespace
@@ -55,7 +49,13 @@ extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wPar
     case WM_COMMAND:
       // Only the dialog's own buttons act: Escape closes nothing.
       if (wParam == IDC_OK) {
-        return AcceptEntries(dialog);
+        if (EntriesPass(dialog)) {
+          EndDialog(dialog, 1);
+          return TRUE;
+        }
+        // Back to the name field, whichever check failed; both fields keep what was typed.
+        SendMessage(dialog, WM_INITDIALOG, 0, 0);
+        return FALSE;
       }
       if (wParam == IDC_CANCEL) {
         EndDialog(dialog, 0);

@@ -100,6 +100,21 @@ TEST_F(ShellTest, GoodNameWithBadDirectoryPutsTheFocusBackOnTheName) {
   EXPECT_TRUE(fs::is_directory("nothere"));
 }
 
+// A control can hold more than a field: what is read is cut to 119 characters and terminated,
+// and the neighbouring fields are not touched.
+TEST_F(ShellTest, EntryLongerThanItsFieldIsCutTo119Characters) {
+  const std::string longText(150, 'd');
+  SubmitProgramBox("hello", "proj").Then([&longText] {
+    SetDlgItemText(GetParent(GetFocus()), IDC_DESCRIPTION, longText.c_str());
+  });
+  session_.Enter();
+  TabToCancel(2);  // the author dialog
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(std::string(projectSettings.description), longText.substr(0, FIELD_SIZE - 1));
+  EXPECT_STREQ(projectSettings.authorName, "");
+}
+
 class AuthorTest : public ShellTest {
  protected:
   void SetUp() override {

@@ -85,6 +85,7 @@ TEST_F(MakeProgramTest, WholeRunThenASecondRunThatKeepsTheAuthor) {
                   {"Second.c", "/* Second.c: Greets the user */\r\n#include \"Second.h\"\r\n"},
                   {"Second.h", "#define SECOND_H\r\n/* by Tools Group */\r\n"},
                   {"Second.def", "NAME Second\r\n"},
+                  {"Second.rc", "Second ICON Second.ico\r\n"},
                   {"Second", "Second.exe: Second.c\r\n"},
               });
   EXPECT_EQ(ReadBytes("two/Second.ico"), icon_);

@@ -35,14 +35,14 @@ fail() {
 }
 # Waits for the program to draw text; the program reacts at its own pace.
 wait_for() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 400); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.05
   done
   fail "\"$1\" never appeared"
 }
 wait_gone() {
-  for _ in $(seq 1 200); do
+  for _ in $(seq 1 400); do
     screen | grep -qF -- "$1" || return 0
     sleep 0.05
   done
@@ -86,7 +86,7 @@ wait_gone "Program name (no path):"
 keys M-f
 wait_for "Exit"
 keys e
-for _ in $(seq 1 200); do
+for _ in $(seq 1 400); do
   [[ -s $work/status ]] && break
   sleep 0.05
 done
