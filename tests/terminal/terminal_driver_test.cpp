@@ -253,6 +253,9 @@ TEST_F(TerminalDriverTest, SuspendPutsTheTerminalBackAndResumeRedrawsEverything)
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A group of its own: in an orphaned group (a run without job control, as under CI) the
+    // system discards a stop signal, and the child would never stop.
+    setpgid(0, 0);
     std::string error;
     auto driver = OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
     if (driver == nullptr) _exit(99);
