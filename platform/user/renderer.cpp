@@ -1,5 +1,7 @@
 #include "renderer.h"
 
+#include <algorithm>
+
 #include "gdi/gdi_internal.h"
 #include "geometry.h"
 #include "internal.h"
@@ -47,6 +49,24 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
 }
 
+// A cell of the window that the screen shows: inside the client area of every ancestor and under
+// no window stacked above its top-level window.
+bool CellShows(const Window& window, int x, int y) {
+  if (!Contains(ScreenRect(window), x, y)) return false;
+  for (const Window* w = &window; w->IsChild();) {
+    w = Find(w->parent);
+    if (!w) break;
+    if (!Contains(ClientScreenRect(*w), x, y)) return false;
+  }
+  const std::vector<HWND>& order = S().topLevel;
+  auto above = std::find(order.begin(), order.end(), TopLevelOf(window.handle));
+  if (above == order.end()) return false;
+  for (++above; above != order.end(); ++above)
+    if (const Window* w = Find(*above); w && w->Visible() && Contains(ScreenRect(*w), x, y))
+      return false;
+  return true;
+}
+
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
   const Window* focus = Find(S().focus);
@@ -54,7 +74,7 @@ void PlaceCaret(display::Surface& screen) {
     return;
   if (TopLevelOf(focus->handle) != S().active) return;
   int x = 0, y = 0;
-  if (EditCaret(*focus, x, y) && screen.Contains(x, y)) {
+  if (EditCaret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
     screen.cursorY = y;
     screen.cursorVisible = true;

@@ -140,6 +140,44 @@ TEST_F(EditControlTest, CaretFollowsTheFocusedField) {
   Run();
 }
 
+// The caret stands only where its field is seen: not beyond the dialog's client area that clips
+// the field, nor on a window stacked over the dialog.
+TEST_F(EditControlTest, NoCaretWhereTheFieldIsHidden) {
+  session_.Type("abc").Then([&] {
+    RECT client{};
+    GetWindowRect(openBox, &client);  // the frame is one cell all round
+    HWND name = GetDlgItem(openBox, kNameId);
+    RECT field{};
+    GetWindowRect(name, &field);
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Caret(x, y));
+    // Wider, and moved so that the caret after "abc" falls past the client area's right edge.
+    int clientWidth = client.right - client.left - 2;
+    MoveWindow(name, clientWidth - 2, field.top - client.top - 1, 20, 1, TRUE);
+    UpdateWindow(openBox);
+  });
+  session_.Then([&] {
+    int x = 0, y = 0;
+    EXPECT_FALSE(session_.Caret(x, y));
+    HWND name = GetDlgItem(openBox, kNameId);
+    MoveWindow(name, 1, 1, 20, 1, TRUE);
+    UpdateWindow(openBox);
+    ASSERT_TRUE(session_.Caret(x, y));
+    // A window that the dialog's focus does not leave, shown over the caret.
+    HWND cover = CreateWindow("static", "", WS_POPUP, x - 1, y, 3, 1, nullptr, nullptr,
+                              session_.Instance(), nullptr);
+    ShowWindow(cover, SW_SHOWNA);
+    EXPECT_EQ(GetFocus(), name);
+    UpdateWindow(openBox);
+    EXPECT_FALSE(session_.Caret(x, y));
+    DestroyWindow(cover);
+    UpdateWindow(openBox);
+    EXPECT_TRUE(session_.Caret(x, y));
+  });
+  session_.Enter();
+  Run();
+}
+
 TEST_F(EditControlTest, GetDlgItemTextCopiesAtMostSizeMinusOneAndTerminates) {
   session_.Type("abcdef").Then([] {
     char buffer[8];
