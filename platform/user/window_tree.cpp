@@ -253,7 +253,8 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     if (Window* o = Find(h); o && o->owner == handle) ownedWindows.push_back(h);
   for (HWND h : ownedWindows) DestroyWindow(h);
 
-  bool wasVisible = w->Visible();
+  // Shown through its ancestors: the controls of a window going away need no screen of their own.
+  bool wasVisible = ReallyVisible(*w);
   w->style &= ~WS_VISIBLE;
   LoseFocusInside(handle);
   SendMessage(handle, WM_DESTROY, 0, 0);
