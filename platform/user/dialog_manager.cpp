@@ -73,8 +73,7 @@ RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
   }
   RECT cells = UnitsToCells(t.x, t.y, t.cx, t.cy);
   int width = cells.right - cells.left, height = cells.bottom - cells.top;
-  bool framed = (t.style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) || (t.style & DS_MODALFRAME);
-  if (framed) {
+  if (HasFrame(t.style, true)) {
     width += 2;
     height += 2;
   }
@@ -113,9 +112,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
                         const RECT& placed) {
   std::vector<RECT> cells;
   RECT rect = placed;
-  int clientWidth =
-      rect.right - rect.left -
-      ((t.style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) || (t.style & DS_MODALFRAME) ? 2 : 0);
+  int clientWidth = rect.right - rect.left - (HasFrame(t.style, true) ? 2 : 0);
   int widest = clientWidth;
   for (const res::DialogItem& item : t.items) {
     cells.push_back(FitText(item, UnitsToCells(item.x, item.y, item.cx, item.cy)));

@@ -11,8 +11,7 @@ FrameLayout LayoutOf(const Window& window) {
   FrameLayout layout;
   if (window.IsChild()) return layout;
   DWORD style = window.style;
-  layout.frame = (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0 ||
-                 (window.kind == Kind::kDialog && (style & DS_MODALFRAME));
+  layout.frame = HasFrame(style, window.kind == Kind::kDialog);
   layout.caption = (style & WS_CAPTION) == WS_CAPTION;
   layout.sysMenuBox = layout.caption && (style & WS_SYSMENU);
   layout.minBox = layout.caption && (style & WS_MINIMIZEBOX) && !(style & WS_POPUP);

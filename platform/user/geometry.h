@@ -18,6 +18,12 @@ struct FrameLayout {
 };
 
 FrameLayout LayoutOf(const Window& window);
+// Whether a top-level window of that style has the border: any frame style, or for a dialog its
+// modal frame.
+inline bool HasFrame(DWORD style, bool dialog) {
+  return (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0 ||
+         (dialog && (style & DS_MODALFRAME));
+}
 
 // Title-bar boxes, in screen cells; empty rectangles when the window has none.
 RECT SysMenuBoxRect(const Window& window);
