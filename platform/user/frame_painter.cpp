@@ -19,7 +19,19 @@ constexpr Lines kDouble{kDoubleHorizontal, kDoubleVertical,   kDoubleTopLeft,
 constexpr Lines kSingle{kBoxHorizontal, kBoxVertical,   kBoxTopLeft,
                         kBoxTopRight,   kBoxBottomLeft, kBoxBottomRight};
 
-void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, const Lines& lines) {
+void DrawTitleBox(const Canvas& canvas, const RECT& box, std::initializer_list<uint16_t> inside,
+                  uint32_t fg, uint32_t bg) {
+  if (IsEmpty(box)) return;
+  int x = box.left;
+  canvas.Put(x++, box.top, '[', fg, bg);
+  for (uint16_t ch : inside) canvas.Put(x++, box.top, ch, fg, bg);
+  canvas.Put(x, box.top, ']', fg, bg);
+}
+
+}  // namespace
+
+void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines) {
+  const Lines& lines = doubleLines ? kDouble : kSingle;
   for (int x = r.left + 1; x < r.right - 1; ++x) {
     canvas.Put(x, r.top, lines.horizontal, fg, bg);
     canvas.Put(x, r.bottom - 1, lines.horizontal, fg, bg);
@@ -34,17 +46,6 @@ void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, cons
   canvas.Put(r.right - 1, r.bottom - 1, lines.bottomRight, fg, bg);
 }
 
-void DrawTitleBox(const Canvas& canvas, const RECT& box, std::initializer_list<uint16_t> inside,
-                  uint32_t fg, uint32_t bg) {
-  if (IsEmpty(box)) return;
-  int x = box.left;
-  canvas.Put(x++, box.top, '[', fg, bg);
-  for (uint16_t ch : inside) canvas.Put(x++, box.top, ch, fg, bg);
-  canvas.Put(x, box.top, ']', fg, bg);
-}
-
-}  // namespace
-
 void DrawFrame(const Canvas& canvas, const Window& window, bool active) {
   FrameLayout layout = LayoutOf(window);
   if (!layout.frame) return;
@@ -55,7 +56,7 @@ void DrawFrame(const Canvas& canvas, const Window& window, bool active) {
   if (thick) fg = gdi::SysCellColor(COLOR_WINDOWFRAME);
   uint32_t bg = gdi::SysCellColor(thick ? (active ? COLOR_ACTIVEBORDER : COLOR_INACTIVEBORDER)
                                         : COLOR_WINDOW);
-  DrawBox(canvas, r, fg, bg, thick || dialogFrame ? kDouble : kSingle);
+  DrawBox(canvas, r, fg, bg, thick || dialogFrame);
   if (!layout.caption) return;
 
   uint32_t captionBg = gdi::SysCellColor(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);

@@ -48,18 +48,7 @@ void DrawOpenMenus(const Canvas& canvas) {
   RECT box = OpenPopupRect();
   uint32_t fg = gdi::SysCellColor(COLOR_MENUTEXT), bg = gdi::SysCellColor(COLOR_MENU);
   canvas.Fill(box, fg, bg);
-  for (int x = box.left + 1; x < box.right - 1; ++x) {
-    canvas.Put(x, box.top, display::kBoxHorizontal, fg, bg);
-    canvas.Put(x, box.bottom - 1, display::kBoxHorizontal, fg, bg);
-  }
-  for (int y = box.top + 1; y < box.bottom - 1; ++y) {
-    canvas.Put(box.left, y, display::kBoxVertical, fg, bg);
-    canvas.Put(box.right - 1, y, display::kBoxVertical, fg, bg);
-  }
-  canvas.Put(box.left, box.top, display::kBoxTopLeft, fg, bg);
-  canvas.Put(box.right - 1, box.top, display::kBoxTopRight, fg, bg);
-  canvas.Put(box.left, box.bottom - 1, display::kBoxBottomLeft, fg, bg);
-  canvas.Put(box.right - 1, box.bottom - 1, display::kBoxBottomRight, fg, bg);
+  DrawBox(canvas, box, fg, bg, false);
 
   const MenuTracking& t = Tracking();
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {

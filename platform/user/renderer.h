@@ -13,6 +13,8 @@ namespace platform::user {
 void Compose(display::Surface& screen);
 
 // The pieces, each in its own file.
+// Single or double lines on the edge cells of r: window frames and open menus.
+void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines);
 void DrawFrame(const Canvas& canvas, const Window& window, bool active);
 void DrawMinimized(const Canvas& canvas, const Window& window, bool active);
 void DrawMenuBar(const Canvas& canvas, const Window& window);
