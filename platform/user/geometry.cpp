@@ -64,10 +64,11 @@ RECT DefaultWindowRect(int columns, int rows) {
   return RECT{2, 1, std::max(columns - 2, 3), std::max(rows - 1, 2)};
 }
 
-RECT IconRect(const Window& window, int /*columns*/, int rows) {
+RECT IconRect(const Window& window) {
+  int rows = S().screen.Rows();
   // Minimized windows line up along the bottom row of the desktop.
   int left = 1;
-  for (HWND other : TopLevelOrder()) {
+  for (HWND other : S().topLevel) {
     if (other == window.handle) break;
     const Window* w = Find(other);
     if (w && w->show == ShowState::kMinimized && w->Visible())
@@ -91,8 +92,7 @@ RECT Union(const RECT& a, const RECT& b) {
 }
 
 RECT ScreenRect(const Window& window) {
-  if (window.show == ShowState::kMinimized && !window.IsChild())
-    return IconRect(window, S().screen.Columns(), S().screen.Rows());
+  if (window.show == ShowState::kMinimized && !window.IsChild()) return IconRect(window);
   RECT r = window.rect;
   if (window.IsChild()) {
     if (const Window* parent = Find(window.parent)) {

@@ -34,7 +34,7 @@ RECT MenuBarRect(const Window& window);
 // Where a new top-level window goes when its creator leaves the choice to the system.
 RECT DefaultWindowRect(int screenColumns, int screenRows);
 // The cells a minimized window occupies.
-RECT IconRect(const Window& window, int screenColumns, int screenRows);
+RECT IconRect(const Window& window);
 
 inline bool Contains(const RECT& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;

@@ -82,8 +82,6 @@ struct Window {
 };
 
 Window* Find(HWND handle);  // nullptr for a handle that names no live window
-// Every live top-level window, bottom of the stack first.
-const std::vector<HWND>& TopLevelOrder();
 HWND TopLevelOf(HWND handle);
 bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
 

@@ -21,10 +21,6 @@ Window* Find(HWND handle) {
   return it->second.get();
 }
 
-const std::vector<HWND>& TopLevelOrder() {
-  return S().topLevel;
-}
-
 HWND TopLevelOf(HWND handle) {
   Window* w = Find(handle);
   while (w && w->IsChild()) {

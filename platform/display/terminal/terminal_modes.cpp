@@ -144,10 +144,4 @@ void Release() {
   depth = 0;
 }
 
-int ActiveCount() {
-  int count = 0;
-  for (int i = 0; i < depth; ++i) count += stack[i].on ? 1 : 0;
-  return count;
-}
-
 }  // namespace platform::display::terminal::modes

@@ -27,9 +27,6 @@ void Resume();
 // Every mode off and forgotten: the driver closes.
 void Release();
 
-// How many modes are pushed (and not undone).
-int ActiveCount();
-
 }  // namespace platform::display::terminal::modes
 
 #endif
