@@ -2,7 +2,6 @@
 
 #include "gdi/gdi_internal.h"
 #include "gdi/handle_table.h"
-#include "internal.h"
 #include "renderer.h"
 #include "state.h"
 #include "text_util.h"
@@ -64,10 +63,6 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
     case WM_KEYDOWN:
       if (wParam == VK_SPACE) Click(handle);
       return 0;
-    case WM_SETTEXT:
-      SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      if (ReallyVisible(*w)) Present();
-      return 1;
     case BM_SETSTYLE:
       w->style = (w->style & ~0x0FUL) | (wParam & 0x0F);
       return 0;
