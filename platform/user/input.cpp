@@ -69,6 +69,13 @@ KeyCode Translate(const InputEvent& ev) {
   }
 }
 
+void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
+  // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
+  LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
+  if (S().altDown) lParam |= 1L << 29;
+  PostMessage(target.handle, message, key, lParam);
+}
+
 void HandleKey(const InputEvent& ev) {
   KeyCode code = Translate(ev);
   if (code.vk == 0) return;
@@ -83,7 +90,7 @@ void HandleKey(const InputEvent& ev) {
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
   bool system = S().altDown || code.vk == VK_F10;
-  KeyMessageFor(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
+  PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
 }
 
 Window* TopLevelAt(int x, int y) {

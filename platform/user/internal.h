@@ -24,7 +24,6 @@ void ScreenResized();
 
 // Input: waits for one event from the display and turns it into messages (or menu actions).
 void PumpInput();
-void KeyMessageFor(Window& target, UINT message, WPARAM key, unsigned char ch);
 
 // Menus.
 bool MenuTrackingActive();

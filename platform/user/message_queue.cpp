@@ -14,14 +14,6 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
 }
 
 }  // namespace
-
-void KeyMessageFor(Window& target, UINT message, WPARAM key, unsigned char ch) {
-  // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
-  LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
-  if (S().altDown) lParam |= 1L << 29;
-  PostMessage(target.handle, message, key, lParam);
-}
-
 }  // namespace platform::user
 
 using namespace platform::user;
