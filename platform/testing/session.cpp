@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "display/glyph_forms.h"
 #include "display/headless/headless_driver.h"
 #include "kernel/charset.h"
 #include "kernel/module.h"
@@ -27,62 +28,8 @@ char32_t CellCodePoint(uint16_t ch) {
     return c < 0x20 ? U'?' : c;
   }
   if (ch >= kBraille && ch < kBraille + 0x100) return U'\u2800' + (ch - kBraille);
-  switch (ch) {
-    case kBoxHorizontal:
-      return U'─';
-    case kBoxVertical:
-      return U'│';
-    case kBoxTopLeft:
-      return U'┌';
-    case kBoxTopRight:
-      return U'┐';
-    case kBoxBottomLeft:
-      return U'└';
-    case kBoxBottomRight:
-      return U'┘';
-    case kBoxTeeLeft:
-      return U'├';
-    case kBoxTeeRight:
-      return U'┤';
-    case kDoubleHorizontal:
-      return U'═';
-    case kDoubleVertical:
-      return U'║';
-    case kDoubleTopLeft:
-      return U'╔';
-    case kDoubleTopRight:
-      return U'╗';
-    case kDoubleBottomLeft:
-      return U'╚';
-    case kDoubleBottomRight:
-      return U'╝';
-    case kCheckMark:
-      return U'✓';
-    case kArrowUp:
-      return U'↑';
-    case kArrowDown:
-      return U'↓';
-    case kArrowLeft:
-      return U'←';
-    case kArrowRight:
-      return U'→';
-    case kTriangleUp:
-      return U'▲';
-    case kTriangleDown:
-      return U'▼';
-    case kBlockFull:
-      return U'█';
-    case kBlockUpper:
-      return U'▀';
-    case kBlockLower:
-      return U'▄';
-    case kShadeLight:
-      return U'░';
-    case kShadeMedium:
-      return U'▒';
-    default:
-      return U'?';
-  }
+  const GlyphForms* forms = FormsOf(ch);
+  return forms ? forms->unicode : U'?';
 }
 
 std::u32string RowCodePoints(const display::Surface& s, int y) {

@@ -2,25 +2,12 @@
 
 #include <bit>
 
+#include "display/glyph_forms.h"
 #include "display/surface.h"
 #include "kernel/charset.h"
 
 namespace platform::display::terminal {
 namespace {
-
-struct GlyphForms {
-  char32_t unicode;
-  char ascii;
-};
-
-// Indexed by glyph - kBoxHorizontal, in the order of the Glyph enumeration.
-constexpr GlyphForms kForms[] = {
-    {U'─', '-'}, {U'│', '|'}, {U'┌', '+'}, {U'┐', '+'}, {U'└', '+'}, {U'┘', '+'}, {U'├', '+'},
-    {U'┤', '+'}, {U'═', '='}, {U'║', '|'}, {U'╔', '+'}, {U'╗', '+'}, {U'╚', '+'}, {U'╝', '+'},
-    {U'✓', '*'}, {U'↑', '^'}, {U'↓', 'v'}, {U'←', '<'}, {U'→', '>'}, {U'▲', '^'}, {U'▼', 'v'},
-    {U'█', '#'}, {U'▀', '"'}, {U'▄', ','}, {U'░', '.'}, {U'▒', ':'},
-};
-static_assert(std::size(kForms) == kShadeMedium - kBoxHorizontal + 1);
 
 // Braille dots 1, 2, 4, 5 fill the upper half of the cell; 3, 6, 7, 8 the lower.
 constexpr unsigned kUpperDots = 0x1b, kLowerDots = 0xe4;
@@ -56,10 +43,8 @@ char32_t ShownCharacter(uint16_t ch, GlyphSet set) {
     if (set == GlyphSet::kConsole) return BrailleAsBlocks(dots);
     return static_cast<unsigned char>(BrailleAsAscii(dots));
   }
-  if (ch >= kBoxHorizontal && ch <= kShadeMedium) {
-    const GlyphForms& forms = kForms[ch - kBoxHorizontal];
-    return set == GlyphSet::kAscii ? static_cast<char32_t>(forms.ascii) : forms.unicode;
-  }
+  if (const GlyphForms* forms = FormsOf(ch))
+    return set == GlyphSet::kAscii ? static_cast<char32_t>(forms->ascii) : forms->unicode;
   return set == GlyphSet::kAscii ? U'?' : U'\uFFFD';
 }
 

@@ -1,0 +1,26 @@
+#include "glyph_forms.h"
+
+#include <iterator>
+
+#include "surface.h"
+
+namespace platform::display {
+namespace {
+
+// Indexed by glyph - kBoxHorizontal, in the order of the Glyph enumeration.
+constexpr GlyphForms kForms[] = {
+    {U'─', '-'}, {U'│', '|'}, {U'┌', '+'}, {U'┐', '+'}, {U'└', '+'}, {U'┘', '+'}, {U'├', '+'},
+    {U'┤', '+'}, {U'═', '='}, {U'║', '|'}, {U'╔', '+'}, {U'╗', '+'}, {U'╚', '+'}, {U'╝', '+'},
+    {U'✓', '*'}, {U'↑', '^'}, {U'↓', 'v'}, {U'←', '<'}, {U'→', '>'}, {U'▲', '^'}, {U'▼', 'v'},
+    {U'█', '#'}, {U'▀', '"'}, {U'▄', ','}, {U'░', '.'}, {U'▒', ':'},
+};
+static_assert(std::size(kForms) == kShadeMedium - kBoxHorizontal + 1);
+
+}  // namespace
+
+const GlyphForms* FormsOf(uint16_t glyph) {
+  if (glyph < kBoxHorizontal || glyph > kShadeMedium) return nullptr;
+  return &kForms[glyph - kBoxHorizontal];
+}
+
+}  // namespace platform::display
