@@ -11,4 +11,7 @@
 bool ComposeProjectPath(char (&field)[FIELD_SIZE], const char* directory, const char* programName,
                         const char* extension);
 
+// True when every path composed from directory and programName fits a text field.
+bool OutputPathsFit(const char* directory, const char* programName);
+
 #endif

@@ -27,7 +27,4 @@ void BuildOutputPaths();
 const char* GetProgramName();
 const char* GetDirectory();
 
-// True when every path composed from directory and programName fits a text field.
-bool OutputPathsFit(const char* directory, const char* programName);
-
 #endif

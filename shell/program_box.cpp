@@ -3,6 +3,7 @@
 #include "resources/resource_ids.h"
 #include "settings/directory_prep.h"
 #include "settings/name_check.h"
+#include "settings/project_paths.h"
 #include "settings/project_settings.h"
 #include "shell/dialog_field.h"
 #include "shell/dialog_runner.h"

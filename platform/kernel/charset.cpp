@@ -13,7 +13,9 @@ constexpr std::array<char32_t, 32> kHigh = {
 
 }  // namespace
 
-char32_t ToUnicode(uint8_t ch) { return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch; }
+char32_t ToUnicode(uint8_t ch) {
+  return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch;
+}
 
 bool FromUnicode(char32_t cp, uint8_t& ch) {
   if (cp < 0x80 || (cp >= 0xA0 && cp < 0x100)) {
@@ -55,26 +57,6 @@ std::string ToUtf8(std::string_view text8) {
     AppendUtf8(out, cp ? cp : 0xFFFD);
   }
   return out;
-}
-
-bool FromUtf8(std::string_view s, std::string& text8) {
-  text8.clear();
-  for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<uint8_t>(s[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    if (extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0)) return false;
-    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      auto c = static_cast<uint8_t>(s[i + k]);
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    uint8_t ch;
-    if (!FromUnicode(cp, ch)) return false;
-    text8 += static_cast<char>(ch);
-    i += extra + 1;
-  }
-  return true;
 }
 
 }  // namespace platform::charset

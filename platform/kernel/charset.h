@@ -16,8 +16,6 @@ bool FromUnicode(char32_t codePoint, uint8_t& ch);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string ToUtf8(std::string_view text8);
-// Converts UTF-8 to 8-bit text; false when a character is outside the set or the UTF-8 is broken.
-bool FromUtf8(std::string_view utf8, std::string& text8);
 
 }  // namespace platform::charset
 

@@ -6,15 +6,6 @@
 #include "run_command.h"
 #include "../support/scratch_dir.h"
 
-namespace {
-// Writes a file into the scratch directory and gives its full path.
-std::string Put(const testsupport::ScratchDir& dir, const std::string& name,
-                const std::string& contents) {
-  testsupport::WriteBytes(dir.Path() / name, contents);
-  return (dir.Path() / name).string();
-}
-}  // namespace
-
 // Procedures of this test program that a module definition can name.
 extern "C" void RC_TEST_PRESENT_PROC() {}
 extern "C" void RC_TEST_OTHER_PROC() {}
@@ -53,7 +44,7 @@ TEST(ModuleDefinition, BadDefinitionsNameTheirLine) {
   };
   for (const Case& c : cases) {
     testsupport::ScratchDir dir;
-    const std::string path = Put(dir, "m.def", c.text);
+    const std::string path = dir.Put("m.def", c.text);
     rc::ModuleDefinition d;
     std::string error;
     EXPECT_FALSE(rc::ReadModuleDefinition(path, d, error)) << c.text;
@@ -72,9 +63,9 @@ TEST(ExportCheck, PassesWhenEveryExportIsDefinedAndNamesEachMissingOne) {
 
   testsupport::ScratchDir dir;
   const std::string good =
-      Put(dir, "good.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_OTHER_PROC @2\n");
+      dir.Put("good.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_OTHER_PROC @2\n");
   const std::string bad =
-      Put(dir, "bad.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_ABSENT_PROC @2\n");
+      dir.Put("bad.def", "NAME T\nEXPORTS\n  RC_TEST_PRESENT_PROC @1\n  RC_TEST_ABSENT_PROC @2\n");
   rc::ModuleDefinition d;
   ASSERT_TRUE(rc::ReadModuleDefinition(good, d, error)) << error;
   EXPECT_EQ(rc::MissingExports(good, d, defined), "");

@@ -8,15 +8,6 @@
 #include "run_command.h"
 #include "../support/scratch_dir.h"
 
-namespace {
-// Writes a file into the scratch directory and gives its full path.
-std::string Put(const testsupport::ScratchDir& dir, const std::string& name,
-                const std::string& contents) {
-  testsupport::WriteBytes(dir.Path() / name, contents);
-  return (dir.Path() / name).string();
-}
-}  // namespace
-
 namespace res = platform::res;
 
 namespace {
@@ -56,9 +47,9 @@ const res::Resource* Find(const std::vector<res::Resource>& image, uint16_t type
 
 TEST(ResourceCompiler, SmallScriptRoundTrips) {
   testsupport::ScratchDir dir;
-  Put(dir, "ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
-  Put(dir, "pic.ico", TinyIcon());
-  const std::string script = Put(dir, "small.rc", R"(// comments go with the preprocessor
+  dir.Put("ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
+  dir.Put("pic.ico", TinyIcon());
+  const std::string script = dir.Put("small.rc", R"(// comments go with the preprocessor
 #include <windows.h>
 #include "ids.h"
 
@@ -244,9 +235,9 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::ScratchDir dir;
-    Put(dir, "text.ico", "this is not an icon\n");
-    Put(dir, "part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
-    const std::string script = Put(dir, "bad.rc", c.script);
+    dir.Put("text.ico", "this is not an icon\n");
+    dir.Put("part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
+    const std::string script = dir.Put("bad.rc", c.script);
     std::vector<res::Resource> out;
     std::string error;
     EXPECT_FALSE(rc::CompileScriptFile(Options(dir), script, out, error)) << c.script;
@@ -259,17 +250,17 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
 
 TEST(ResourceCompiler, ToolStopsWithOneErrorLineAndWritesNothing) {
   testsupport::ScratchDir dir;
-  const std::string def = Put(dir, "m.def", "NAME M\nDESCRIPTION 'd'\n");
+  const std::string def = dir.Put("m.def", "NAME M\nDESCRIPTION 'd'\n");
   const std::string out = (dir.Path() / "out.cpp").string();
   std::string stdoutText, stderrText, error;
 
-  const std::string bad = Put(dir, "bad.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\n");
+  const std::string bad = dir.Put("bad.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\n");
   EXPECT_FALSE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, bad},
                               stdoutText, stderrText, error));
   EXPECT_EQ(stderrText, bad + ":2: missing END of this BEGIN\n");
   EXPECT_FALSE(std::filesystem::exists(out));
 
-  const std::string good = Put(dir, "good.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\n");
+  const std::string good = dir.Put("good.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\n");
   EXPECT_TRUE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, good},
                              stdoutText, stderrText, error))
       << error << stderrText;

@@ -25,27 +25,23 @@ struct Control {
   uint32_t style;
 };
 
-struct Dialog {
+struct Frame {
   const char* askedAs;  // as the program asks for it
   uint16_t number;
   uint16_t loadFlags;
   uint32_t style;
   const char* caption;
   int x, y, cx, cy;
+};
+
+struct Dialog {
+  Frame frame;
   std::vector<Control> controls;
 };
 
 const std::vector<Dialog>& Dialogs() {
   static const std::vector<Dialog> dialogs = {
-      {"About",
-       1,
-       kOnDemand,
-       0x80400000,
-       "",
-       72,
-       44,
-       165,
-       89,
+      {{"About", 1, kOnDemand, 0x80400000, "", 72, 44, 165, 89},
        {{kNoId, "static", "Skelmint", 53, 10, 68, 8, 0x50020001},
         {kNoId, "static", "skelmint", 9, 5, 18, 28, 0x50000003},
         {kNoId, "static", "a Windows program generator for Borland C++", 0, 33, 165, 10,
@@ -53,51 +49,19 @@ const std::vector<Dialog>& Dialogs() {
         {kNoId, "static", "Version 3.0B", 5, 43, 144, 8, 0x50020001},
         {kNoId, "static", "by the Skelmint contributors", 8, 53, 144, 9, 0x50020001},
         {IDC_OK, "button", "Ok", 71, 67, 32, 14, 0x50030001}}},
-      {"AuthorBox",
-       2,
-       kOnDemand,
-       0x80400000,
-       "",
-       66,
-       52,
-       155,
-       69,
+      {{"AuthorBox", 2, kOnDemand, 0x80400000, "", 66, 52, 155, 69},
        {{1, "static", "Author's name:", 15, 10, 124, 16, 0x50000000},
         {IDC_AUTHORNAME, "edit", "", 15, 22, 126, 12, 0x50810000},
         {IDC_OK, "button", "OK", 30, 46, 31, 14, 0x50010001},
         {IDC_CANCEL, "button", "Cancel", 87, 46, 31, 14, 0x50010000}}},
-      {"DescribeBox",
-       3,
-       kOnDemand,
-       0x80400000,
-       "",
-       66,
-       52,
-       155,
-       69,
+      {{"DescribeBox", 3, kOnDemand, 0x80400000, "", 66, 52, 155, 69},
        {{1, "static", "Progam description:", 15, 10, 124, 16, 0x50000000},
         {IDC_DESCRIPTION, "edit", "", 15, 22, 126, 12, 0x50810000},
         {IDC_OK, "button", "OK", 30, 46, 31, 14, 0x50010001},
         {IDC_CANCEL, "button", "Cancel", 87, 46, 31, 14, 0x50010000}}},
-      {"FileBox",
-       4,
-       kOnDemand | res::kPreload,
-       0x90c00000,
-       "Creating file:",
-       66,
-       52,
-       155,
-       69,
+      {{"FileBox", 4, kOnDemand | res::kPreload, 0x90c00000, "Creating file:", 66, 52, 155, 69},
        {{IDC_FILENAME, "static", "", 15, 10, 124, 16, 0x50000000}}},
-      {"ProgramBox",
-       5,
-       kOnDemand,
-       0x80400000,
-       "",
-       68,
-       26,
-       161,
-       121,
+      {{"ProgramBox", 5, kOnDemand, 0x80400000, "", 68, 26, 161, 121},
        {{0, "static", "Program name (no path):", 17, 18, 100, 10, 0x50000000},
         {IDC_PROGRAMNAME, "edit", "", 17, 32, 36, 12, 0x50810000},
         {2, "static", "Directory:", 17, 51, 80, 12, 0x50000000},
@@ -105,15 +69,7 @@ const std::vector<Dialog>& Dialogs() {
         {IDC_OK, "button", "OK", 34, 91, 36, 14, 0x50010001},
         {IDC_CANCEL, "button", "Cancel", 87, 91, 35, 14, 0x50010000}}},
       // The directory line (901, 1280) is placed on a row of its own; see the test below.
-      {"COMPILENLINK",
-       6,
-       kOnDemand,
-       0x80c00080,
-       "How to Compile and Link ",
-       20,
-       20,
-       267,
-       120,
+      {{"COMPILENLINK", 6, kOnDemand, 0x80c00080, "How to Compile and Link ", 20, 20, 267, 120},
        {{901, "static", "from the directory:", 6, 32, 76, 8, 0x50000000},
         {IDC_BUILDDIR, "static", "", 84, 32, 179, 8, 0x50000000},
         {903, "static",
@@ -147,7 +103,8 @@ std::pair<int, int> Rows(const res::DialogItem& item) {
 }  // namespace
 
 TEST(EmbeddedResources, EveryDialogMatchesItsTable) {
-  for (const Dialog& expected : Dialogs()) {
+  for (const Dialog& dialog : Dialogs()) {
+    const Frame& expected = dialog.frame;
     SCOPED_TRACE(expected.askedAs);
     const res::Resource* r = kernel::FindModuleResource(RT_DIALOG_ID, expected.askedAs);
     ASSERT_NE(r, nullptr);
@@ -164,9 +121,9 @@ TEST(EmbeddedResources, EveryDialogMatchesItsTable) {
     EXPECT_EQ(d.menuName, "");
     EXPECT_EQ(d.className, "");
     EXPECT_EQ(d.faceName, "");  // the system font
-    ASSERT_EQ(d.items.size(), expected.controls.size());
+    ASSERT_EQ(d.items.size(), dialog.controls.size());
     for (std::size_t i = 0; i < d.items.size(); ++i) {
-      const Control& c = expected.controls[i];
+      const Control& c = dialog.controls[i];
       const res::DialogItem& item = d.items[i];
       SCOPED_TRACE(testing::Message() << "control " << i << " (id " << c.id << ")");
       EXPECT_EQ(item.id, c.id);

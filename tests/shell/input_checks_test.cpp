@@ -110,7 +110,7 @@ TEST_F(InputCheckTest, DirectoryCases) {
     const char* label;
     std::string directory;
     Refusal expected;
-    std::function<bool()> disk;  // what must hold on the disk afterwards
+    std::function<bool()> disk;  // what must hold on the disk afterwards, beyond the listing below
   };
   const std::vector<Case> cases = {
       {"existing", "exists", accepted, [] { return fs::is_empty("exists"); }},
@@ -124,21 +124,23 @@ TEST_F(InputCheckTest, DirectoryCases) {
        "afile",
        {kNotDirectoryText, ""},
        [] { return fs::is_regular_file("afile"); }},
-      {"empty", "", creationFails, [] { return true; }},
+      {"empty", "", creationFails, nullptr},
       {"missing drive", "Q:\\work", creationFails, [] { return !fs::exists("Q:\\work"); }},
       // A wildcard never counts as existing, even where the host has an entry of that name.
       {"star", "wild*", creationFails, [] { return fs::is_empty("wild*"); }},
       {"question mark", "exist?", creationFails, [] { return !fs::exists("exist?"); }},
-      {"bare drive", "C:", creationFails, [] { return true; }},
-      {"root as lone separator", "\\", accepted, [] { return true; }},
-      {"root with drive", "C:\\", accepted, [] { return true; }},
+      {"bare drive", "C:", creationFails, nullptr},
+      {"root as lone separator", "\\", accepted, nullptr},
+      {"root with drive", "C:\\", accepted, nullptr},
       {"closing separator", "exists\\", accepted, [] { return fs::is_empty("exists"); }},
       {"hidden directory", ".hidden", accepted, [] { return fs::is_empty(".hidden"); }},
   };
   for (const Case& c : cases) {
     Submit(c.label, "hello", c.directory, c.expected);
     session_.Then([&c] {
-      EXPECT_TRUE(c.disk()) << c.label << ": disk state";
+      if (c.disk) {
+        EXPECT_TRUE(c.disk()) << c.label << ": disk state";
+      }
       EXPECT_EQ(projectSettings.directory, c.directory) << c.label;
     });
   }

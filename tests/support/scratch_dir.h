@@ -31,6 +31,8 @@ class ScratchDir {
   ScratchDir& operator=(const ScratchDir&) = delete;
 
   const std::filesystem::path& Path() const { return path_; }
+  // Writes a file into the directory and gives its full path.
+  std::string Put(const std::string& name, const std::string& bytes) const;
 
  private:
   std::filesystem::path previous_;
@@ -46,6 +48,11 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline std::string ScratchDir::Put(const std::string& name, const std::string& bytes) const {
+  WriteBytes(path_ / name, bytes);
+  return (path_ / name).string();
 }
 
 }  // namespace testsupport
