@@ -139,8 +139,15 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
     EXPECT_TRUE(IsIconic(programLog.window));
     EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
   });
-  // A click on the icon opens its system menu.
-  session_.Click(3, 24).Type("r").Then([this] {
+  // A click on the icon opens its system menu, just above the icon.
+  session_.Click(3, 24).Then([this] {
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Find("Restore", x, y)) << session_.Screen();
+    EXPECT_EQ(y, 19);  // the box's top border on row 18, its bottom border on row 23
+    EXPECT_EQ(session_.Region(x - 2, 23, 1, 1), "└");
+    EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
+  });
+  session_.Type("r").Then([this] {
     EXPECT_FALSE(IsIconic(programLog.window));
     EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
   });
