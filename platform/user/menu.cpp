@@ -110,10 +110,9 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   Window* w = Find(window);
   if (!w || w->IsChild() || (menu && !FindMenu(menu))) return FALSE;
   // The client area grows or shrinks by the bar's row.
-  RECT rect = w->rect;
-  w->rect = RECT{rect.left, rect.top, rect.left, rect.top};
+  int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
-  PlaceWindow(*w, rect);
+  ClientChanged(*w, oldWidth, oldHeight);
   Present();
   return TRUE;
 }

@@ -119,6 +119,10 @@ void LoseFocusInside(HWND window) {
 void PlaceWindow(Window& window, const RECT& rect) {
   int oldWidth = ClientWidth(window), oldHeight = ClientHeight(window);
   window.rect = rect;
+  ClientChanged(window, oldWidth, oldHeight);
+}
+
+void ClientChanged(Window& window, int oldWidth, int oldHeight) {
   int width = ClientWidth(window), height = ClientHeight(window);
   if (width == oldWidth && height == oldHeight) return;
   ResizeBuffer(window);

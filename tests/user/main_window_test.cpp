@@ -166,6 +166,30 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
   EXPECT_EQ(maximized.RunWinMain("", SW_SHOWMAXIMIZED), 0);
 }
 
+TEST_F(MainWindowTest, SetMenuResizesTheClientAreaOnlyWhenTheBarComesOrGoes) {
+  session_.Then([this] {
+    HWND window = programLog.window;
+    HMENU menu = GetMenu(window);
+    RECT before{}, after{};
+    GetClientRect(window, &before);
+    programLog.sizeTypes.clear();
+    EXPECT_TRUE(SetMenu(window, menu));  // the same bar again: the client area stays
+    EXPECT_TRUE(programLog.sizeTypes.empty());
+    EXPECT_TRUE(SetMenu(window, nullptr));
+    GetClientRect(window, &after);
+    EXPECT_EQ(after.bottom, before.bottom + 1);
+    EXPECT_EQ(programLog.sizeTypes.size(), 1u);
+    EXPECT_EQ(session_.Region(4, 2, 10, 1), "          ");
+    EXPECT_TRUE(SetMenu(window, menu));
+    GetClientRect(window, &after);
+    EXPECT_TRUE(SameRect(after, before));
+    EXPECT_EQ(programLog.sizeTypes.size(), 2u);
+    EXPECT_EQ(session_.Region(4, 2, 10, 1), "File  Make");
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
+}
+
 TEST_F(MainWindowTest, ASecondInstanceRegistersNoClassAndStillOpensItsWindow) {
   session_.Press(Key::kF4, kAlt);
   ASSERT_EQ(session_.RunWinMain(), 0);
