@@ -119,8 +119,11 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
 
 BOOL WINAPI DestroyMenu(HMENU menu) {
   if (!FindMenu(menu)) return FALSE;
+  // A window still showing the bar loses it as through SetMenu, its client area growing a row.
+  std::vector<HWND> showing;
   for (auto& [number, window] : S().windows)
-    if (window->menu == menu) window->menu = nullptr;
+    if (window->menu == menu) showing.push_back(window->handle);
+  for (HWND window : showing) SetMenu(window, nullptr);
   DestroyMenuTree(menu);
   return TRUE;
 }

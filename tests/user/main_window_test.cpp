@@ -185,6 +185,12 @@ TEST_F(MainWindowTest, SetMenuResizesTheClientAreaOnlyWhenTheBarComesOrGoes) {
     EXPECT_TRUE(SameRect(after, before));
     EXPECT_EQ(programLog.sizeTypes.size(), 2u);
     EXPECT_EQ(session_.Region(4, 2, 10, 1), "File  Make");
+    // Destroyed while the window shows it: gone as by SetMenu.
+    EXPECT_TRUE(DestroyMenu(menu));
+    EXPECT_EQ(GetMenu(window), nullptr);
+    GetClientRect(window, &after);
+    EXPECT_EQ(after.bottom, before.bottom + 1);
+    EXPECT_EQ(programLog.sizeTypes.size(), 3u);
   });
   session_.Press(Key::kF4, kAlt);
   EXPECT_EQ(session_.RunWinMain(), 0);
