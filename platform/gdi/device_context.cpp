@@ -38,6 +38,15 @@ DeviceContext* Find(HDC dc) {
   return it == contexts.end() ? nullptr : &it->second;
 }
 
+// The cells of the target that a logical rectangle covers, inside the clip and the target.
+RECT TargetCells(const DeviceContext& dc, const RECT& logical) {
+  const RECT& clip = dc.clip;
+  return RECT{std::max({logical.left - dc.originX, clip.left, 0}),
+              std::max({logical.top - dc.originY, clip.top, 0}),
+              std::min({logical.right - dc.originX, clip.right, dc.target->Columns()}),
+              std::min({logical.bottom - dc.originY, clip.bottom, dc.target->Rows()})};
+}
+
 }  // namespace
 
 HDC CreateDeviceContext(display::Surface* target, int originX, int originY, const RECT& clip) {
@@ -86,6 +95,7 @@ void Reset() {
 
 using platform::gdi::brushes;
 using platform::gdi::Find;
+using platform::gdi::TargetCells;
 namespace handles = platform::handles;
 
 extern "C" {
@@ -121,14 +131,10 @@ int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   if (!context || !rect || !platform::gdi::BrushColor(brush, color)) return 0;
   if (!context->target) return 1;
   platform::display::Surface& surface = *context->target;
-  const RECT& clip = context->clip;
-  int left = std::max({rect->left - context->originX, clip.left, 0});
-  int top = std::max({rect->top - context->originY, clip.top, 0});
-  int right = std::min({rect->right - context->originX, clip.right, surface.Columns()});
-  int bottom = std::min({rect->bottom - context->originY, clip.bottom, surface.Rows()});
+  RECT cells = TargetCells(*context, *rect);
   uint32_t cellColor = platform::gdi::ToCellColor(color);
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) {
+  for (int y = cells.top; y < cells.bottom; ++y)
+    for (int x = cells.left; x < cells.right; ++x) {
       platform::display::Cell& cell = surface.At(x, y);
       cell.ch = ' ';
       cell.attr = 0;
@@ -158,19 +164,15 @@ BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
   if (!context || !text) return FALSE;
   if (!context->target) return TRUE;
   platform::display::Surface& surface = *context->target;
-  const RECT& clip = context->clip;
-  int row = y - context->originY;
-  for (int i = 0; i < count; ++i) {
-    int column = x - context->originX + i;
-    if (row < clip.top || row >= clip.bottom || column < clip.left || column >= clip.right ||
-        !surface.Contains(column, row))
-      continue;
-    platform::display::Cell& cell = surface.At(column, row);
-    cell.ch = static_cast<unsigned char>(text[i]);
-    cell.attr = 0;
-    cell.fg = platform::gdi::ToCellColor(context->text);
-    cell.bg = platform::gdi::ToCellColor(context->back);
-  }
+  RECT cells = TargetCells(*context, RECT{x, y, x + std::max(count, 0), y + 1});
+  for (int row = cells.top; row < cells.bottom; ++row)
+    for (int column = cells.left; column < cells.right; ++column) {
+      platform::display::Cell& cell = surface.At(column, row);
+      cell.ch = static_cast<unsigned char>(text[column + context->originX - x]);
+      cell.attr = 0;
+      cell.fg = platform::gdi::ToCellColor(context->text);
+      cell.bg = platform::gdi::ToCellColor(context->back);
+    }
   return TRUE;
 }
 

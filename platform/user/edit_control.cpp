@@ -66,7 +66,7 @@ void Key(Window& w, WPARAM key) {
 
 }  // namespace
 
-void DrawEdit(const Canvas& canvas, const Window& window, bool) {
+void DrawEdit(const Canvas& canvas, const Window& window) {
   RECT r = ScreenRect(window);
   uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);

@@ -20,6 +20,8 @@ void Activate(HWND window);
 // Puts the window at rect (its own coordinates), with WM_SIZE and the repainting its class asks
 // for when the size changes.
 void PlaceWindow(Window& window, const RECT& rect);
+// The same for a client area that changed inside an unchanged rectangle (a menu bar came or went).
+void ClientChanged(Window& window, int oldWidth, int oldHeight);
 void ScreenResized();
 
 // Input: waits for one event from the display and turns it into messages (or menu actions).

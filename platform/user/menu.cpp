@@ -110,18 +110,20 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   Window* w = Find(window);
   if (!w || w->IsChild() || (menu && !FindMenu(menu))) return FALSE;
   // The client area grows or shrinks by the bar's row.
-  RECT rect = w->rect;
-  w->rect = RECT{rect.left, rect.top, rect.left, rect.top};
+  int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
-  PlaceWindow(*w, rect);
+  ClientChanged(*w, oldWidth, oldHeight);
   Present();
   return TRUE;
 }
 
 BOOL WINAPI DestroyMenu(HMENU menu) {
   if (!FindMenu(menu)) return FALSE;
+  // A window still showing the bar loses it as through SetMenu, its client area growing a row.
+  std::vector<HWND> showing;
   for (auto& [number, window] : S().windows)
-    if (window->menu == menu) window->menu = nullptr;
+    if (window->menu == menu) showing.push_back(window->handle);
+  for (HWND window : showing) SetMenu(window, nullptr);
   DestroyMenuTree(menu);
   return TRUE;
 }

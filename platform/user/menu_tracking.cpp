@@ -216,7 +216,8 @@ void StartMouseMenu(HWND window, int x, int y) {
                w->show == ShowState::kMinimized ? POINT{r.left, r.top} : SystemAnchorOf(*w));
     if (w->show == ShowState::kMinimized) {
       // The icon sits on the bottom row: its menu opens above it.
-      tracking.systemAnchor.y = std::max(0, static_cast<int>(r.top) - 6);
+      RECT box = OpenPopupRect();
+      tracking.systemAnchor.y = std::max(0, static_cast<int>(r.top - (box.bottom - box.top)));
     }
     return;
   }

@@ -23,7 +23,6 @@ void Blit(const Canvas& canvas, const Window& window) {
 void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
   if (!window.Visible()) return;
   Canvas canvas = parentCanvas.Clipped(ScreenRect(window));
-  bool focused = S().focus == window.handle;
   switch (window.kind) {
     case Kind::kProgram:
       Blit(canvas, window);
@@ -36,11 +35,11 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
       DrawStatic(canvas, window);
       break;
     case Kind::kEdit:
-      DrawEdit(canvas, window, focused);
+      DrawEdit(canvas, window);
       break;
     case Kind::kButton: {
       bool isDefault = window.IsChild() && DefaultOrFocusedButton(window.parent) == window.handle;
-      DrawButton(canvas, window, focused, isDefault);
+      DrawButton(canvas, window, S().focus == window.handle, isDefault);
       break;
     }
   }

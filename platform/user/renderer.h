@@ -20,7 +20,7 @@ void DrawMinimized(const Canvas& canvas, const Window& window, bool active);
 void DrawMenuBar(const Canvas& canvas, const Window& window);
 void DrawOpenMenus(const Canvas& canvas);
 void DrawStatic(const Canvas& canvas, const Window& window);
-void DrawEdit(const Canvas& canvas, const Window& window, bool focused);
+void DrawEdit(const Canvas& canvas, const Window& window);
 void DrawButton(const Canvas& canvas, const Window& window, bool focused, bool isDefault);
 // Where the focused edit control puts the caret, in screen cells.
 bool EditCaret(const Window& window, int& x, int& y);

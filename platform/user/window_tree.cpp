@@ -119,6 +119,10 @@ void LoseFocusInside(HWND window) {
 void PlaceWindow(Window& window, const RECT& rect) {
   int oldWidth = ClientWidth(window), oldHeight = ClientHeight(window);
   window.rect = rect;
+  ClientChanged(window, oldWidth, oldHeight);
+}
+
+void ClientChanged(Window& window, int oldWidth, int oldHeight) {
   int width = ClientWidth(window), height = ClientHeight(window);
   if (width == oldWidth && height == oldHeight) return;
   ResizeBuffer(window);
@@ -291,10 +295,13 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
   BOOL wasVisible = w->Visible();
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
+    bool wasShown = ReallyVisible(*w);
     w->style &= ~WS_VISIBLE;
     LoseFocusInside(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
+    // Gone from the screen at once, as a destroyed window is, also where no message loop runs.
+    if (wasShown) Present();
     return TRUE;
   }
   w->style |= WS_VISIBLE;

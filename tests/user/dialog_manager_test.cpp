@@ -163,7 +163,7 @@ BOOL CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   return FALSE;
 }
 
-TEST_F(DialogManagerTest, ModelessDialogShowsANewTextBeforeTheSendReturns) {
+TEST_F(DialogManagerTest, ModelessDialogShowsItsChangesBeforeTheCallsReturn) {
   // No message loop runs here: what the screen shows was presented by the calls themselves.
   HWND box = CreateDialog(session_.Instance(), "ShownBox", nullptr, ProgressProc);
   ASSERT_NE(box, nullptr);
@@ -183,6 +183,15 @@ TEST_F(DialogManagerTest, ModelessDialogShowsANewTextBeforeTheSendReturns) {
   // A send to a window that is gone does nothing.
   EXPECT_EQ(SendMessage(box, WM_USER, 0, reinterpret_cast<LPARAM>("late")), 0);
   EXPECT_EQ(session_.TextHistory(kNoteId).size(), 2u);
+
+  // Ended, a modeless dialog is hidden, and leaves the screen as a destroyed one does.
+  box = CreateDialog(session_.Instance(), "ShownBox", nullptr, ProgressProc);
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(session_.Find("Shown", x, y)) << session_.Screen();
+  EndDialog(box, 0);
+  EXPECT_TRUE(IsWindow(box));
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_FALSE(session_.Find("Shown", x, y)) << session_.Screen();
 }
 
 TEST_F(DialogManagerTest, ClickOnAButtonPressesIt) {

@@ -139,8 +139,15 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
     EXPECT_TRUE(IsIconic(programLog.window));
     EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
   });
-  // A click on the icon opens its system menu.
-  session_.Click(3, 24).Type("r").Then([this] {
+  // A click on the icon opens its system menu, just above the icon.
+  session_.Click(3, 24).Then([this] {
+    int x = 0, y = 0;
+    ASSERT_TRUE(session_.Find("Restore", x, y)) << session_.Screen();
+    EXPECT_EQ(y, 19);  // the box's top border on row 18, its bottom border on row 23
+    EXPECT_EQ(session_.Region(x - 2, 23, 1, 1), "└");
+    EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
+  });
+  session_.Type("r").Then([this] {
     EXPECT_FALSE(IsIconic(programLog.window));
     EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
   });
@@ -157,6 +164,36 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
   });
   maximized.Press(Key::kF4, kAlt);
   EXPECT_EQ(maximized.RunWinMain("", SW_SHOWMAXIMIZED), 0);
+}
+
+TEST_F(MainWindowTest, SetMenuResizesTheClientAreaOnlyWhenTheBarComesOrGoes) {
+  session_.Then([this] {
+    HWND window = programLog.window;
+    HMENU menu = GetMenu(window);
+    RECT before{}, after{};
+    GetClientRect(window, &before);
+    programLog.sizeTypes.clear();
+    EXPECT_TRUE(SetMenu(window, menu));  // the same bar again: the client area stays
+    EXPECT_TRUE(programLog.sizeTypes.empty());
+    EXPECT_TRUE(SetMenu(window, nullptr));
+    GetClientRect(window, &after);
+    EXPECT_EQ(after.bottom, before.bottom + 1);
+    EXPECT_EQ(programLog.sizeTypes.size(), 1u);
+    EXPECT_EQ(session_.Region(4, 2, 10, 1), "          ");
+    EXPECT_TRUE(SetMenu(window, menu));
+    GetClientRect(window, &after);
+    EXPECT_TRUE(SameRect(after, before));
+    EXPECT_EQ(programLog.sizeTypes.size(), 2u);
+    EXPECT_EQ(session_.Region(4, 2, 10, 1), "File  Make");
+    // Destroyed while the window shows it: gone as by SetMenu.
+    EXPECT_TRUE(DestroyMenu(menu));
+    EXPECT_EQ(GetMenu(window), nullptr);
+    GetClientRect(window, &after);
+    EXPECT_EQ(after.bottom, before.bottom + 1);
+    EXPECT_EQ(programLog.sizeTypes.size(), 3u);
+  });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
 }
 
 TEST_F(MainWindowTest, ASecondInstanceRegistersNoClassAndStillOpensItsWindow) {

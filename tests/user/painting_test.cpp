@@ -81,6 +81,37 @@ TEST_F(PaintingTest, EraseIsClippedToTheUpdateRectangle) {
   EXPECT_EQ(erases, 2);
 }
 
+TEST_F(PaintingTest, TextLandsOnlyInsideTheClientAreaAndTheUpdateRectangle) {
+  auto ch = [this](int x, int y) { return static_cast<char>(session_.CellAt(10 + x, 5 + y).ch); };
+  const char* text = "abcdefghijklmnopqrstuvwxyz";  // from two cells left of the client area
+  HDC dc = GetDC(window_);
+  EXPECT_TRUE(TextOut(dc, -2, 1, text, 26));
+  EXPECT_TRUE(TextOut(dc, 0, 6, text, 26));  // below the client area: nowhere
+  ReleaseDC(window_, dc);
+  for (int x = 0; x < 20; ++x) EXPECT_EQ(ch(x, 1), text[x + 2]) << x;
+  EXPECT_EQ(session_.CellAt(9, 6).ch, ' ');
+  EXPECT_EQ(session_.CellAt(30, 6).ch, ' ');
+  EXPECT_EQ(session_.CellAt(10, 11).ch, ' ');
+
+  const RECT part{2, 1, 6, 3};
+  InvalidateRect(window_, &part, FALSE);
+  PAINTSTRUCT paint;
+  dc = BeginPaint(window_, &paint);
+  EXPECT_TRUE(TextOut(dc, 0, 2, "0123456789", 10));
+  EXPECT_TRUE(TextOut(dc, 0, 1, "0123456789", 10));
+  EndPaint(window_, &paint);
+  UpdateWindow(window_);
+  EXPECT_EQ(ch(1, 1), 'd');
+  EXPECT_EQ(ch(2, 1), '2');
+  EXPECT_EQ(ch(5, 1), '5');
+  EXPECT_EQ(ch(6, 1), 'i');
+  EXPECT_EQ(ch(1, 2), ' ');
+  EXPECT_EQ(ch(2, 2), '2');
+  EXPECT_EQ(ch(5, 2), '5');
+  EXPECT_EQ(ch(6, 2), ' ');
+  EXPECT_EQ(ch(2, 3), ' ');
+}
+
 TEST_F(PaintingTest, AProcedureThatLeavesWmPaintUnansweredIsNotAskedForEver) {
   answerPaint = false;
   InvalidateRect(window_, nullptr, TRUE);
