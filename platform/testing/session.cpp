@@ -64,6 +64,7 @@ struct Session::Impl {
 
 Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, rows)) {
   user::ResetWindowSystem();
+  user::KeepLogs();
   impl_->driver.SetDryHandler([] { throw ScriptExhausted("the input script ran dry"); });
   display::SetDriver(&impl_->driver);
   user::AttachDisplay();

@@ -48,7 +48,7 @@ using namespace platform::user;
 extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT) {
   std::string body = text ? text : "";
   std::string title = caption ? caption : "";
-  S().messageBoxes.push_back(MessageBoxRecord{body, title, owner});
+  if (S().keepLogs) S().messageBoxes.push_back(MessageBoxRecord{body, title, owner});
 
   int columns = S().screen.Columns(), rows = S().screen.Rows();
   int widest = std::max(10, columns * 3 / 4 - 2 * kMargin - 2);

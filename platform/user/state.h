@@ -49,6 +49,8 @@ struct State {
 
   display::Surface screen{80, 25};
 
+  // Kept only while a test session asks for them: the running program would only grow them.
+  bool keepLogs = false;
   std::vector<MessageBoxRecord> messageBoxes;
   std::vector<TextRecord> texts;
 };

@@ -30,6 +30,10 @@ void ResetWindowSystem() {
   AttachDisplay();
 }
 
+void KeepLogs() {
+  S().keepLogs = true;
+}
+
 const std::vector<MessageBoxRecord>& MessageBoxLog() {
   return S().messageBoxes;
 }

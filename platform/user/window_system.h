@@ -17,7 +17,9 @@ void AttachDisplay();
 // focus, menus and records, and brings back the classic colours.
 void ResetWindowSystem();
 
-// What happened, for tests: every message box shown and every text a control was given.
+// What happened, for tests: every message box shown and every text a control was given, from the
+// moment KeepLogs is called until the next reset.
+void KeepLogs();
 const std::vector<MessageBoxRecord>& MessageBoxLog();
 const std::vector<TextRecord>& TextLog();
 

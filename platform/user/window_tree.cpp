@@ -51,7 +51,7 @@ bool TakesInput(const Window& window) {
 
 void SetTextOf(Window& window, const char* text) {
   window.text = text ? text : "";
-  if (window.IsChild()) S().texts.push_back(TextRecord{window.id, window.text});
+  if (window.IsChild() && S().keepLogs) S().texts.push_back(TextRecord{window.id, window.text});
 }
 
 namespace {
