@@ -21,6 +21,12 @@ size_t Capacity(const Window& w) {
 }
 
 void KeepCaretShown(Window& w) {
+  // A field that takes only what fits never scrolls: a full one shows every character it holds,
+  // with the caret on its last cell.
+  if (!(w.style & ES_AUTOHSCROLL)) {
+    w.scroll = 0;
+    return;
+  }
   size_t shown = static_cast<size_t>(std::max(Width(w) - 1, 1));
   if (w.caret < w.scroll) w.scroll = w.caret;
   if (w.caret > w.scroll + shown) w.scroll = w.caret - shown;

@@ -41,6 +41,9 @@ TEST_F(EditControlTest, RefusesWithABeepWhatDoesNotFitItsWidth) {
   session_.Type("abcdefghijkl").Then([this] {
     EXPECT_EQ(TextOf(kNameId), "abcdefghi");
     EXPECT_EQ(session_.Beeps(), 3);
+    // A full field once scrolled to show the caret after its end, hiding the first character.
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Find("abcdefghi", x, y)) << session_.Screen();
   });
   // Room made by deleting is room again.
   session_.Press(Key::kBackspace).Press(Key::kHome).Type("Z").Then([this] {
