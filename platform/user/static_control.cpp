@@ -111,6 +111,34 @@ void DrawStatic(const Canvas& canvas, const Window& window) {
   }
 }
 
+namespace {
+
+// A one-row left-aligned text given later than its template (a file name, say) grows to the right
+// as far as its length, the parent's client area and the next control on its row let it: the
+// dialog manager widens template texts likewise, for the same grid of average characters.
+void FitGivenText(Window& w) {
+  if ((w.style & 0x0F) != SS_LEFT || w.rect.bottom - w.rect.top != 1 || !w.IsChild()) return;
+  Window* parent = Find(w.parent);
+  if (!parent) return;
+  int length =
+      static_cast<int>(((w.style & SS_NOPREFIX) ? w.text : StripMnemonic(w.text).text).size());
+  if (length <= w.rect.right - w.rect.left) return;
+  RECT client{};
+  GetClientRect(w.parent, &client);
+  int limit = client.right;
+  for (HWND sibling : parent->children) {
+    const Window* other = Find(sibling);
+    if (!other || other == &w || other->rect.left < w.rect.right) continue;
+    if (other->rect.top < w.rect.bottom && other->rect.bottom > w.rect.top)
+      limit = std::min(limit, static_cast<int>(other->rect.left) - 1);
+  }
+  int right = std::min(static_cast<int>(w.rect.left) + length, limit);
+  if (right > w.rect.right)
+    MoveWindow(w.handle, w.rect.left, w.rect.top, right - w.rect.left, 1, FALSE);
+}
+
+}  // namespace
+
 LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(handle);
   if (!w) return 0;
@@ -121,6 +149,8 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
       if ((w->style & 0x0F) == SS_ICON) w->icon = LoadIcon(nullptr, w->text.c_str());
+      FitGivenText(*w);
+      if (!Find(handle)) return 1;
       // Shown at once: a program may change the text while no message loop runs.
       if (ReallyVisible(*w)) Present();
       return 1;

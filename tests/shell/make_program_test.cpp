@@ -124,6 +124,19 @@ TEST_F(MakeProgramTest, BuildInstructionsShowTheDirectoryAsTyped) {
   EXPECT_EQ(ReadBytes("work/App2.def"), "NAME App2\r\n");
 }
 
+// The file-name fields are narrower than an eight-character name and its extension; they once
+// cut the names, so that the three files could not be told apart.
+TEST_F(MakeProgramTest, BuildInstructionsShowWholeFileNamesOfTheLongestName) {
+  SubmitProgramBox("abcdefgh", "proj");
+  session_.Enter().Enter().Then([&] {
+    for (const char* name : {"abcdefgh.c", "abcdefgh.def", "abcdefgh.rc"})
+      EXPECT_TRUE(OnScreen(name)) << name << "\n" << session_.Screen();
+  });
+  session_.Enter();
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+}
+
 // The README's start command runs on the supplied template: it must produce five complete files.
 TEST_F(ShellTest, SuppliedTemplateGivesFiveFilesWithCrLfLineEnds) {
   SubmitProgramBox("hello", "proj");
