@@ -162,9 +162,20 @@ void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
   S().screen.Resize(driver->Columns(), driver->Rows());
-  for (HWND h : S().topLevel)
-    if (Window* w = Find(h); w && w->show == ShowState::kMaximized)
-      PlaceWindow(*w, RECT{0, 0, S().screen.Columns(), S().screen.Rows()});
+  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  for (HWND h : S().topLevel) {
+    Window* w = Find(h);
+    if (!w) continue;
+    if (w->show == ShowState::kMaximized) {
+      PlaceWindow(*w, RECT{0, 0, columns, rows});
+    } else if ((w->style & WS_POPUP) && w->show == ShowState::kNormal) {
+      // Dialogs and message boxes stay on the screen, as they are placed when they open.
+      const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+      const int x = std::max(0, std::min(static_cast<int>(w->rect.left), columns - width));
+      const int y = std::max(0, std::min(static_cast<int>(w->rect.top), rows - height));
+      if (x != w->rect.left || y != w->rect.top) PlaceWindow(*w, RECT{x, y, x + width, y + height});
+    }
+  }
   InvalidateAll();
 }
 

@@ -54,6 +54,23 @@ class DialogManagerTest : public ::testing::Test {
   TestTemplates templates_;
 };
 
+// An open dialog once stayed where it was when the screen shrank, cut off at its edges.
+TEST_F(DialogManagerTest, AnOpenDialogStaysOnTheScreenWhenTheScreenShrinks) {
+  RECT before{};
+  session_.Then([&] { GetWindowRect(dialogLog.dialog, &before); });
+  session_.Resize(44, 13).Then([&] {
+    RECT after{};
+    GetWindowRect(dialogLog.dialog, &after);
+    EXPECT_LT(after.left, before.left);
+    EXPECT_LE(after.right, 44);
+    EXPECT_LE(after.bottom, 13);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  });
+  session_.Enter();
+  EXPECT_EQ(RunTestBox(), kOkId);
+}
+
 TEST_F(DialogManagerTest, EnterGivesTheDefaultButtonOrTheFocusedPushButton) {
   struct Case {
     const char* label;
