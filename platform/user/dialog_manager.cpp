@@ -179,6 +179,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
   }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
+  S().modal.push_back(dialog);
   while (Find(dialog) && !d->dialogEnded) {
     MSG msg;
     if (!GetMessage(&msg, nullptr, 0, 0)) {
@@ -190,6 +191,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
       DispatchMessage(&msg);
     }
   }
+  std::erase(S().modal, dialog);
   if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);

@@ -99,6 +99,15 @@ Window* TopLevelAt(int x, int y) {
   return nullptr;
 }
 
+// Whether a top-level window may take a click while modal windows run.
+bool ReachableWhileModal(const Window& top) {
+  if (S().modal.empty()) return true;
+  HWND innermost = S().modal.back();
+  for (const Window* w = &top; w; w = Find(w->owner))
+    if (w->handle == innermost) return true;
+  return false;
+}
+
 Window* ChildAt(Window& parent, int x, int y) {
   for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it)
     if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y))
@@ -117,7 +126,7 @@ void HandleMouseDown(const InputEvent& ev) {
     return;
   }
   Window* top = TopLevelAt(ev.x, ev.y);
-  if (!top || !top->Enabled()) return;
+  if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
   if (S().active != handle) Activate(handle);
   top = Find(handle);

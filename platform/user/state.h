@@ -38,6 +38,10 @@ struct State {
   HWND focus = nullptr;
   HWND active = nullptr;
   HWND mouseTarget = nullptr;  // the window that saw the last button press
+  // Running modal dialogs and message boxes, innermost last. Only the innermost and the windows
+  // it owns take clicks: a modeless window of the same owner raised over a message box would hide
+  // it for good, since nothing on a terminal can bring it back.
+  std::vector<HWND> modal;
 
   std::deque<MSG> queue;
   bool quitPosted = false;

@@ -71,6 +71,26 @@ TEST_F(DialogManagerTest, AnOpenDialogStaysOnTheScreenWhenTheScreenShrinks) {
   EXPECT_EQ(RunTestBox(), kOkId);
 }
 
+BOOL CALLBACK IgnoringProc(HWND, UINT, WPARAM, LPARAM) {
+  return FALSE;
+}
+
+// A click on a modeless box once raised it over the message box in front of it, which could then
+// never be seen or answered again.
+TEST_F(DialogManagerTest, AClickOnAModelessBoxLeavesTheMessageBoxInFront) {
+  HWND shown = CreateDialog(session_.Instance(), "ShownBox", nullptr, IgnoringProc);
+  ASSERT_NE(shown, nullptr);
+  RECT box{};
+  GetWindowRect(shown, &box);
+  session_.Click(box.left + 2, box.bottom - 2).Then([&] {
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Find("Cannot open", x, y)) << session_.Screen();
+  });
+  session_.Enter();
+  EXPECT_EQ(MessageBox(nullptr, "out/x.h", "Cannot open", MB_OK), IDOK);
+  DestroyWindow(shown);
+}
+
 TEST_F(DialogManagerTest, EnterGivesTheDefaultButtonOrTheFocusedPushButton) {
   struct Case {
     const char* label;
