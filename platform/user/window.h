@@ -51,6 +51,7 @@ struct Window {
 
   ShowState show = ShowState::kNormal;
   RECT restoreRect{};
+  bool restoreMaximized = false;  // minimized from maximized: restoring maximizes again
 
   // Painting (program classes): the update rectangle in client cells.
   bool invalid = false;

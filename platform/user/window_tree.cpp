@@ -335,14 +335,18 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       target = ShowState::kMaximized;
       break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE:
       target = ShowState::kNormal;
+      break;
+    case SW_RESTORE:
+      target = w->show == ShowState::kMinimized && w->restoreMaximized ? ShowState::kMaximized
+                                                                       : ShowState::kNormal;
       break;
     default:
       break;
   }
   if (target != w->show) {
     if (w->show == ShowState::kNormal) w->restoreRect = w->rect;
+    if (target == ShowState::kMinimized) w->restoreMaximized = w->show == ShowState::kMaximized;
     ShowState old = w->show;
     w->show = target;
     if (target == ShowState::kMinimized) {

@@ -161,6 +161,11 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
     EXPECT_EQ(maximized.Region(0, 0, 80, 1),
               "╔[-]                              Test Window                           [▼][↑↓]╗");
     EXPECT_EQ(maximized.Region(0, 24, 3, 1), "╚══");
+    ShowWindow(programLog.window, SW_MINIMIZE);
+  });
+  // Restored from its icon, a window that was maximized is maximized again.
+  maximized.Then([&] { ShowWindow(programLog.window, SW_RESTORE); }).Then([&] {
+    EXPECT_TRUE(IsZoomed(programLog.window));
   });
   maximized.Press(Key::kF4, kAlt);
   EXPECT_EQ(maximized.RunWinMain("", SW_SHOWMAXIMIZED), 0);
