@@ -5,7 +5,11 @@ namespace {
 Driver* current = nullptr;
 }
 
-void SetDriver(Driver* driver) { current = driver; }
-Driver* GetDriver() { return current; }
+void SetDriver(Driver* driver) {
+  current = driver;
+}
+Driver* GetDriver() {
+  return current;
+}
 
 }  // namespace platform::display

@@ -18,8 +18,8 @@ enum Glyph : uint16_t {
   kBoxTopRight,
   kBoxBottomLeft,
   kBoxBottomRight,
-  kBoxTeeLeft,  // ├
-  kBoxTeeRight, // ┤
+  kBoxTeeLeft,   // ├
+  kBoxTeeRight,  // ┤
   kDoubleHorizontal,
   kDoubleVertical,
   kDoubleTopLeft,

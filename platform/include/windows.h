@@ -426,9 +426,8 @@ DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
 /* ---- USER: classes and windows. */
 ATOM WINAPI RegisterClass(const WNDCLASS* windowClass);
 BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE instance);
-HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                         int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                         LPVOID param);
+HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                         int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL WINAPI DestroyWindow(HWND window);
 BOOL WINAPI IsWindow(HWND window);
 BOOL WINAPI ShowWindow(HWND window, int showCommand);
@@ -477,15 +476,13 @@ HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name);
 
 /* ---- USER: dialogs and controls. */
 int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
-HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner,
-                         DLGPROC dialogProc);
+HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
 void WINAPI EndDialog(HWND dialog, int result);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
 int WINAPI GetDlgCtrlID(HWND window);
 int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
 void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text);
-LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam,
-                                  LPARAM lParam);
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg);
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 

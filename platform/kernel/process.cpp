@@ -23,7 +23,11 @@ void RunExitSteps() {
   for (int n = stepCount.exchange(0); n > 0; --n) steps[n - 1]();
 }
 
-void SetExitInterceptor(ExitInterceptor i) { interceptor = i; }
-ExitInterceptor GetExitInterceptor() { return interceptor; }
+void SetExitInterceptor(ExitInterceptor i) {
+  interceptor = i;
+}
+ExitInterceptor GetExitInterceptor() {
+  return interceptor;
+}
 
 }  // namespace platform::process
