@@ -22,30 +22,9 @@ cleanup() {
 trap cleanup EXIT
 cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
 
-tm() { tmux -L "$socket" "$@"; }
-screen() { tm capture-pane -p -t test; }
-keys() { tm send-keys -t test "$@"; }
-fail() {
-  echo "FAIL ($scenario): $*"
-  echo "---- screen:"
-  screen || true
-  exit 1
-}
-# Polls the screen until the text stands on it; the deadline is generous, not a measure.
-wait_for() {
-  for _ in $(seq 1 400); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" never appeared"
-}
-wait_gone() {
-  for _ in $(seq 1 400); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "\"$1\" never went away"
-}
+# shellcheck source=../support/tmux_screen.sh
+source "$source_dir/tests/support/tmux_screen.sh"
+
 # Waits for the shell's prompt on the last line written: the shell is reading commands again.
 wait_prompt() {
   for _ in $(seq 1 400); do

@@ -24,30 +24,9 @@ printf '%s\n' '%source' '/* %l.c: %d */' '#include "%l.h"' '%end' \
   '%resource' '%c ICON %l.ico' '%end' \
   '%make' '%l.exe: %l.c' '%end' >"$work/skelmint.dat"
 
-screen() { tmux -L "$socket" capture-pane -p -t test; }
-keys() { tmux -L "$socket" send-keys -t test "$@"; }
-text() { tmux -L "$socket" send-keys -t test -l "$1"; }
-fail() {
-  echo "FAIL: $*"
-  echo "---- screen:"
-  screen || true
-  exit 1
-}
-# Waits for the program to draw text; the program reacts at its own pace.
-wait_for() {
-  for _ in $(seq 1 400); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.05
-  done
-  fail "\"$1\" never appeared"
-}
-wait_gone() {
-  for _ in $(seq 1 400); do
-    screen | grep -qF -- "$1" || return 0
-    sleep 0.05
-  done
-  fail "\"$1\" never went away"
-}
+# shellcheck source=../support/tmux_screen.sh
+source "$source_dir/tests/support/tmux_screen.sh"
+text() { tm send-keys -t test -l "$1"; }
 
 tmux -L "$socket" -f /dev/null new-session -d -s test -x 80 -y 25 -c "$work" \
   "'$program'; echo \$? >status"
