@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
-jobs=$(nproc)
+jobs=${SKELMINT_JOBS:-$(nproc)}
 run_suite() {
   local dir=$1 compiler=$2
   shift 2
