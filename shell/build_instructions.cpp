@@ -31,7 +31,7 @@ BOOL FAR PASCAL COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
       // Only Ok closes it: Escape does nothing.
       if (wParam == IDC_OK) {
-        EndDialog(dialog, 1);
+        EndDialog(dialog, IDOK);
         return TRUE;
       }
       return FALSE;
