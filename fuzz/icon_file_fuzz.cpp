@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ico_file.h"
-#include "kernel/resource_format.h"
+#include "res/resource_format.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "ico_file.h"
 #include "kernel/module.h"
-#include "kernel/resource_format.h"
+#include "res/resource_format.h"
 #include "script_compiler.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kernel/module.h"
-#include "kernel/resource_format.h"
+#include "res/resource_format.h"
 
 namespace {
 
