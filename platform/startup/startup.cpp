@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/driver.h"
+#include "display/terminal/terminal_driver.h"
 #include "kernel/module.h"
 #include "startup/command_line.h"
 #include "startup/program_text.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
   }
 
   std::string error;
-  std::unique_ptr<platform::display::Driver> driver = platform::display::OpenTerminalDriver(error);
+  std::unique_ptr<platform::display::Driver> driver =
+      platform::display::terminal::OpenTerminalDriver(error);
   if (!driver) {
     // Outside the window system the executable does what its stub does; the reason, apart, tells
     // a person what to change.
