@@ -44,8 +44,10 @@ Outcome RunProgram(std::vector<std::string> arguments, std::optional<std::string
                    PtyTerminal* pty = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "TERM=", 5) != 0) env.emplace_back(*e);
+    if (std::strncmp(*e, "TERM=", 5) != 0 && std::strncmp(*e, "LSAN_OPTIONS=", 13) != 0)
+      env.emplace_back(*e);
   if (term) env.push_back("TERM=" + *term);
+  env.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" SKELMINT_LSAN_SUPPRESSIONS);
   std::vector<char*> envp, argv{const_cast<char*>(SKELMINT_EXECUTABLE)};
   for (auto& e : env) envp.push_back(e.data());
   for (auto& a : arguments) argv.push_back(a.data());
