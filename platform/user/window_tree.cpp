@@ -56,8 +56,17 @@ void SetTextOf(Window& window, const char* text) {
 
 namespace {
 
+// Only the program's own windows paint through a cell buffer; the system's classes are drawn
+// from their state, so a control far larger than the screen holds no cells at all.
+void BufferSize(const Window& window, int& width, int& height) {
+  const bool painted = window.kind == Kind::kProgram;
+  width = painted ? ClientWidth(window) : 0;
+  height = painted ? ClientHeight(window) : 0;
+}
+
 void ResizeBuffer(Window& window) {
-  int width = ClientWidth(window), height = ClientHeight(window);
+  int width = 0, height = 0;
+  BufferSize(window, width, height);
   display::Surface& buffer = window.buffer;
   if (buffer.Columns() == width && buffer.Rows() == height) return;
   display::Surface old = buffer;
@@ -232,7 +241,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     Find(parent)->children.push_back(w.handle);
   else
     S().topLevel.push_back(w.handle);
-  w.buffer.Resize(ClientWidth(w), ClientHeight(w));
+  ResizeBuffer(w);
 
   HWND handle = w.handle;
   CREATESTRUCT create{
@@ -360,7 +369,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       if (old == ShowState::kMinimized) {
         // Coming back from an icon: everything is new.
         w->rect = rect;
-        w->buffer.Resize(ClientWidth(*w), ClientHeight(*w));
+        ResizeBuffer(*w);
         InvalidateClient(*w, nullptr, true);
         SendMessage(handle, WM_SIZE, SizeType(*w), SizeParam(*w));
       } else {
