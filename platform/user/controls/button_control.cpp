@@ -2,9 +2,9 @@
 
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/controls/controls.h"
 
 namespace platform::user {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "gdi/gdi_internal.h"
-#include "user/internal.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
+#include "user/controls/controls.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "gdi/gdi_internal.h"
-#include "user/internal.h"
 #include "kernel/icon.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/controls/controls.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -5,6 +5,7 @@
 #include "user/geometry.h"
 #include "user/paint/renderer.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

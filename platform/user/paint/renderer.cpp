@@ -4,8 +4,10 @@
 
 #include "gdi/gdi_internal.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/controls/controls.h"
+#include "user/dialog/dialog.h"
+#include "user/menu/menu.h"
 
 namespace platform::user {
 namespace {
