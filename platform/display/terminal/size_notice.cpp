@@ -1,4 +1,4 @@
-#include "size_notice.h"
+#include "display/terminal/size_notice.h"
 
 #include <string>
 #include <vector>
