@@ -11,10 +11,11 @@
 
 namespace platform::user {
 
-namespace {
-
 void ResizeBuffer(Window& window) {
-  int width = ClientWidth(window), height = ClientHeight(window);
+  // The system's classes are drawn from their state, so a control far larger than the screen
+  // holds no cells at all.
+  const bool painted = window.kind == Kind::kProgram;
+  const int width = painted ? ClientWidth(window) : 0, height = painted ? ClientHeight(window) : 0;
   display::Surface& buffer = window.buffer;
   if (buffer.Columns() == width && buffer.Rows() == height) return;
   display::Surface old = buffer;
@@ -22,6 +23,8 @@ void ResizeBuffer(Window& window) {
   for (int y = 0; y < std::min(height, old.Rows()); ++y)
     for (int x = 0; x < std::min(width, old.Columns()); ++x) buffer.At(x, y) = old.At(x, y);
 }
+
+namespace {
 
 LPARAM SizeParam(const Window& window) {
   return MAKELONG(ClientWidth(window), ClientHeight(window));
@@ -150,7 +153,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       if (old == ShowState::kMinimized) {
         // Coming back from an icon: everything is new.
         w->rect = rect;
-        w->buffer.Resize(ClientWidth(*w), ClientHeight(*w));
+        ResizeBuffer(*w);
         InvalidateClient(*w, nullptr, true);
         SendMessage(handle, WM_SIZE, SizeType(*w), SizeParam(*w));
       } else {

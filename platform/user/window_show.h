@@ -11,6 +11,8 @@ namespace platform::user {
 void PlaceWindow(Window& window, const RECT& rect);
 // The same for a client area that changed inside an unchanged rectangle (a menu bar came or went).
 void ClientChanged(Window& window, int oldWidth, int oldHeight);
+// Sizes the cell buffer the program's own windows paint into to the client area.
+void ResizeBuffer(Window& window);
 // Fits the screen to the display: maximized windows fill it, dialogs stay on it.
 void ScreenResized();
 

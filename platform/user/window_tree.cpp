@@ -10,6 +10,7 @@
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
+#include "user/window_show.h"
 
 namespace platform::user {
 
@@ -110,7 +111,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     Find(parent)->children.push_back(w.handle);
   else
     S().topLevel.push_back(w.handle);
-  w.buffer.Resize(ClientWidth(w), ClientHeight(w));
+  ResizeBuffer(w);
 
   HWND handle = w.handle;
   CREATESTRUCT create{
