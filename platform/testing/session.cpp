@@ -57,6 +57,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 struct Session::Impl {
   display::HeadlessDriver driver;
   HINSTANCE firstInstance = nullptr;
+  std::vector<HINSTANCE> instances;  // every instance the session made, ended with it
   bool ranOnce = false;
   std::vector<MessageBoxShown> boxes;
   Impl(int columns, int rows) : driver(columns, rows) {}
@@ -71,6 +72,7 @@ Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, 
 }
 
 Session::~Session() {
+  for (HINSTANCE instance : impl_->instances) kernel::DestroyInstance(instance);
   user::ResetWindowSystem();
   display::SetDriver(nullptr);
   kernel::UseResourceImage(nullptr, 0);
@@ -231,12 +233,13 @@ int Session::Beeps() const {
 }
 
 HINSTANCE Session::Instance() const {
-  if (!impl_->firstInstance) impl_->firstInstance = kernel::CreateInstance();
+  if (!impl_->firstInstance)
+    impl_->firstInstance = impl_->instances.emplace_back(kernel::CreateInstance());
   return impl_->firstInstance;
 }
 
 HINSTANCE Session::NewInstance() {
-  return kernel::CreateInstance();
+  return impl_->instances.emplace_back(kernel::CreateInstance());
 }
 
 int Session::RunWinMain(const char* commandLine, int showCommand, HINSTANCE previousInstance) {

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -29,9 +30,10 @@ struct Canvas {
   }
   void Fill(const RECT& r, uint32_t fg, uint32_t bg) const {
     const RECT cells = Visible(r);
+    if (cells.right <= cells.left) return;
     for (int y = cells.top; y < cells.bottom; ++y)
-      for (int x = cells.left; x < cells.right; ++x)
-        surface.At(x, y) = display::Cell{' ', 0, fg, bg};
+      std::fill_n(&surface.At(cells.left, y), cells.right - cells.left,
+                  display::Cell{' ', 0, fg, bg});
   }
   // Text in the 8-bit set; returns the column after it. underlineAt: index of a mnemonic.
   int Text(int x, int y, std::string_view text, uint32_t fg, uint32_t bg, uint8_t attr = 0,
