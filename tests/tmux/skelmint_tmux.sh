@@ -14,6 +14,7 @@ scenario=$3
 socket="skelmint-tmux-$scenario-$$"
 # shellcheck source-path=SCRIPTDIR source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
+setup_tmux_test
 cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
 
 # Waits for the shell's prompt on the last line written: the shell is reading commands again.
