@@ -50,6 +50,8 @@
 #include <string>
 #include <vector>
 
+#include "res/resource_types.h"
+
 namespace platform::res {
 
 inline constexpr uint16_t kMoveable = 0x0010;

@@ -419,8 +419,10 @@ HWND WINAPI GetParent(HWND handle) {
   return w->IsChild() ? w->parent : w->owner;
 }
 
-void WINAPI SetWindowText(HWND handle, LPCSTR text) {
+BOOL WINAPI SetWindowText(HWND handle, LPCSTR text) {
+  if (!Find(handle)) return FALSE;
   SendMessage(handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+  return TRUE;
 }
 
 int WINAPI GetWindowText(HWND handle, LPSTR buffer, int size) {
@@ -436,19 +438,23 @@ int WINAPI GetWindowTextLength(HWND handle) {
   return static_cast<int>(SendMessage(handle, WM_GETTEXTLENGTH, 0, 0));
 }
 
-void WINAPI GetClientRect(HWND handle, LPRECT rect) {
-  if (!rect) return;
+BOOL WINAPI GetClientRect(HWND handle, LPRECT rect) {
+  if (!rect) return FALSE;
   *rect = RECT{};
-  if (Window* w = Find(handle)) {
-    rect->right = ClientWidth(*w);
-    rect->bottom = ClientHeight(*w);
-  }
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  rect->right = ClientWidth(*w);
+  rect->bottom = ClientHeight(*w);
+  return TRUE;
 }
 
-void WINAPI GetWindowRect(HWND handle, LPRECT rect) {
-  if (!rect) return;
+BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
+  if (!rect) return FALSE;
   *rect = RECT{};
-  if (Window* w = Find(handle)) *rect = ScreenRect(*w);
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  *rect = ScreenRect(*w);
+  return TRUE;
 }
 
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
