@@ -2,8 +2,8 @@
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
 #include "res/resource_types.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
 
 using namespace platform::user;
 
