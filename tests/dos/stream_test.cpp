@@ -7,6 +7,7 @@
 
 #include "../support/file_size_limit.h"
 #include "../support/scratch_dir.h"
+#include "dos/stream_buffer.h"
 
 namespace {
 
@@ -206,8 +207,12 @@ TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
     testsupport::FileSizeLimit limit(1000);
     dos::FILE* f = dos::fopen("capped", "w");
     ASSERT_NE(f, nullptr);
+    // Enough lines to fill the buffer twice over, so a flush must meet the limit.
+    const std::size_t lines = 2 * platform::dos_streams::kBufferSize / line.size();
     int result = 0;
-    for (int i = 0; i < 100 && result != dos::EOF_; ++i) result = dos::fputs(line.c_str(), f);
+    for (std::size_t i = 0; i < lines && result != dos::EOF_; ++i) {
+      result = dos::fputs(line.c_str(), f);
+    }
     EXPECT_EQ(result, dos::EOF_);
     EXPECT_TRUE(dos::ferror(f));
     EXPECT_EQ(dos::errno_value(), dos::EFBIG_);
