@@ -1,8 +1,8 @@
-#include "process.h"
+#include "kernel/process.h"
 
 #include <atomic>
 
-namespace platform::process {
+namespace platform::kernel::process {
 namespace {
 constexpr int kMaxSteps = 32;
 Step steps[kMaxSteps];
@@ -30,4 +30,4 @@ ExitInterceptor GetExitInterceptor() {
   return interceptor;
 }
 
-}  // namespace platform::process
+}  // namespace platform::kernel::process

@@ -1,9 +1,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "user/geometry.h"
+#include "user/state.h"
+#include "user/menu/menu.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

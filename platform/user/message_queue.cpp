@@ -1,8 +1,9 @@
 #include <algorithm>
 
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "user/geometry.h"
+#include "user/state.h"
+#include "user/input.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -1,0 +1,54 @@
+// The menu room: menus (menu.cpp: a bar or popup is a list of items; a popup item owns the menu it
+// opens), the open menu driven by keys and mouse (menu_tracking.cpp) and their painter
+// (menu_painter.cpp). The rest of the window system uses what this header declares;
+// menu_tracking.h is the room's own. It may include the base room (user/*.h), user/paint/, gdi/,
+// handles/, kernel/ and res/.
+#ifndef PLATFORM_USER_MENU_MENU_H
+#define PLATFORM_USER_MENU_MENU_H
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "user/paint/canvas.h"
+#include "user/window.h"
+
+namespace platform::user {
+
+struct MenuItem {
+  UINT flags = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_POPUP
+  UINT id = 0;
+  std::string text;  // with its '&' mnemonic
+  HMENU popup = nullptr;
+};
+
+struct Menu {
+  std::vector<MenuItem> items;
+};
+
+Menu* FindMenu(HMENU menu);
+HMENU NewMenu();
+bool ItemUsable(const MenuItem& item);  // neither greyed nor disabled
+void DestroyMenuTree(HMENU menu);
+// Destroys every menu (the window system's reset).
+void ResetMenus();
+
+// The open menu.
+bool MenuTrackingActive();
+// Enter menu mode from the keyboard: 0 selects the bar, ' ' opens the system menu, a letter the
+// bar item with that mnemonic.
+void StartKeyboardMenu(HWND window, unsigned char letter);
+void StartMouseMenu(HWND window, int x, int y);  // a press on the menu bar or the system box
+// Keys and presses while a menu is open; true when the menu took the event.
+bool MenuKey(WPARAM key, unsigned char ch);
+bool MenuMouse(int x, int y);
+void CancelMenu();
+
+// The painter.
+void DrawMenuBar(const Canvas& canvas, const Window& window);
+void DrawOpenMenus(const Canvas& canvas);
+
+}  // namespace platform::user
+
+#endif
