@@ -8,7 +8,7 @@
 #include <string>
 
 #include "display/terminal/terminal_driver.h"
-#include "pty_terminal.h"
+#include "support/pty_terminal.h"
 
 namespace platform::display::terminal {
 namespace {

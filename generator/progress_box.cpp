@@ -4,7 +4,7 @@
 
 #include "resources/resource_ids.h"
 #include "settings/project_settings.h"
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 
 namespace {
 

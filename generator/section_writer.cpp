@@ -7,7 +7,7 @@
 #include "generator/progress_box.h"
 #include "generator/section_copy.h"
 #include "generator/template_reader.h"
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 
 namespace {
 

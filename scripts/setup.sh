@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is missing. Groups named as
+# arguments add more: "cross" the Windows cross toolchain, "wine" Wine with a virtual X server and
+# the tools that drive it and take its pictures.
 set -euo pipefail
 
 packages=(cmake make g++ clang cpp libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term tmux
           clang-format)
+for group in "$@"; do
+  case $group in
+    cross) packages+=(gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64) ;;
+    wine) packages+=(wine64 fonts-wine xvfb xdotool x11-apps xauth netpbm) ;;
+    *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh cross wine
 
 jobs=${SKELMINT_JOBS:-$(nproc)}
 run_suite() {

@@ -11,7 +11,7 @@ extern "C" BOOL FAR PASCAL ABOUT(HWND dialog, UINT message, WPARAM, LPARAM) {
     case WM_INITDIALOG:
       return TRUE;  // the dialog manager focuses the first tab stop, the Ok button
     case WM_COMMAND:
-      EndDialog(dialog, 1);
+      EndDialog(dialog, IDOK);
       return TRUE;
     default:
       return FALSE;

@@ -4,7 +4,7 @@
 
 #include "resources/resource_ids.h"
 #include "settings/project_settings.h"
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ BOOL FAR PASCAL COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
       // Only Ok closes it: Escape does nothing.
       if (wParam == IDC_OK) {
-        EndDialog(dialog, 1);
+        EndDialog(dialog, IDOK);
         return TRUE;
       }
       return FALSE;

@@ -4,7 +4,7 @@
 
 #include "resources/resource_ids.h"
 #include "shell/about_box.h"
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 #include "shell/author_box.h"
 #include "shell/make_program.h"
 

@@ -1,6 +1,6 @@
 #include "shell/dialog_runner.h"
 
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 
 int RunModalDialog(LPCSTR templateName, HWND owner, DLGPROC procedure) {
   FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), appInstance);

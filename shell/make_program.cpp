@@ -9,23 +9,17 @@
 #include "shell/describe_box.h"
 #include "shell/program_box.h"
 
-namespace {
-
 // Cancel gives 0 and a dialog that could not be created -1; either ends the command, since
 // after -1 the record holds nothing this command entered.
-constexpr int kDialogOk = 1;
-
-}  // namespace
-
 void MakeProgram(HWND window) {
-  if (RunProgramBox(window) != kDialogOk) {
+  if (RunProgramBox(window) != IDOK) {
     return;
   }
   DeriveNameVariants();
-  if (RunDescribeBox(window) != kDialogOk) {
+  if (RunDescribeBox(window) != IDOK) {
     return;
   }
-  if (projectSettings.authorName[0] == '\0' && RunAuthorBox(window) != kDialogOk) {
+  if (projectSettings.authorName[0] == '\0' && RunAuthorBox(window) != IDOK) {
     return;
   }
   // From here every step runs: the generator reports its own failures and returns.

@@ -51,7 +51,7 @@ extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wPar
       // Only the dialog's own buttons act: Escape closes nothing.
       if (wParam == IDC_OK) {
         if (EntriesPass(dialog)) {
-          EndDialog(dialog, 1);
+          EndDialog(dialog, IDOK);
           return TRUE;
         }
         // Back to the name field, whichever check failed; both fields keep what was typed.

@@ -13,7 +13,7 @@ BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int contro
     case WM_COMMAND:
       if (wParam == IDC_OK) {
         ReadDialogField(dialog, field, controlId, FIELD_SIZE);
-        EndDialog(dialog, 1);
+        EndDialog(dialog, IDOK);
         return TRUE;
       }
       if (wParam == IDC_CANCEL) {
@@ -27,7 +27,7 @@ BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int contro
 
 int RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure) {
   const int result = RunModalDialog(templateName, owner, procedure);
-  if (result == 1) {
+  if (result == IDOK) {
     InvalidateRect(owner, nullptr, TRUE);
   }
   return result;

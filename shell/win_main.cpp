@@ -1,7 +1,7 @@
 #include <windows.h>
 #include <dos.h>
 
-#include "shell/app_globals.h"
+#include "settings/app_globals.h"
 #include "shell/main_window.h"
 
 int PASCAL WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {

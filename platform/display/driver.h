@@ -4,8 +4,6 @@
 #define PLATFORM_DISPLAY_DRIVER_H
 
 #include <cstdint>
-#include <memory>
-#include <string>
 
 #include "surface.h"
 
@@ -78,10 +76,6 @@ class Driver {
 // The display the window system draws on. The start-up installs one before WinMain runs.
 void SetDriver(Driver* driver);
 Driver* GetDriver();
-
-// The terminal driver (display/terminal): nullptr, with why in error, when standard input or
-// output is not a terminal or the terminal cannot be set up.
-std::unique_ptr<Driver> OpenTerminalDriver(std::string& error);
 
 }  // namespace platform::display
 

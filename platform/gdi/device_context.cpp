@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <map>
 
-#include "gdi_internal.h"
-#include "handle_table.h"
+#include "gdi/gdi_internal.h"
+#include "handles/handle_table.h"
 
 namespace platform::gdi {
 namespace {

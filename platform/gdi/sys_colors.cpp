@@ -1,6 +1,6 @@
 #include <array>
 
-#include "gdi_internal.h"
+#include "gdi/gdi_internal.h"
 
 namespace platform::gdi {
 namespace {

@@ -1,4 +1,4 @@
-#include "charset.h"
+#include "kernel/charset.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "icon.h"
+#include "kernel/icon.h"
 
 #include <deque>
 #include <map>
 #include <utility>
 
-#include "module.h"
+#include "kernel/module.h"
 
 namespace platform::kernel {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "resource_format.h"
+#include "res/resource_format.h"
 
 namespace platform::kernel {
 

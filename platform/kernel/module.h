@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "resource_format.h"
+#include "res/resource_format.h"
 
 // What the build embeds in an executable (generated from the resource script and the module
 // definition). Declared weak by the kernel: a program built without resources has none.

@@ -1,10 +1,10 @@
-#include "proc_instance.h"
+#include "kernel/proc_instance.h"
 
 #include <windows.h>
 
 #include <map>
 
-#include "module.h"
+#include "kernel/module.h"
 
 namespace platform::kernel {
 namespace {

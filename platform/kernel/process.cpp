@@ -1,4 +1,4 @@
-#include "process.h"
+#include "kernel/process.h"
 
 #include <atomic>
 

@@ -4,7 +4,7 @@
 // stays in memory for the whole run.
 #include <windows.h>
 
-#include "module.h"
+#include "kernel/module.h"
 
 namespace {
 

@@ -7,12 +7,14 @@
 #include <string>
 
 #include "display/driver.h"
+#include "display/terminal/terminal_driver.h"
 #include "kernel/module.h"
 #include "user/window_system.h"
 
 int main(int argc, char** argv) {
   std::string error;
-  std::unique_ptr<platform::display::Driver> driver = platform::display::OpenTerminalDriver(error);
+  std::unique_ptr<platform::display::Driver> driver =
+      platform::display::terminal::OpenTerminalDriver(error);
   if (!driver) {
     // Outside the window system the executable does what its stub does.
     std::fputs("This program requires Microsoft Windows.\n", stdout);

@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <string>
 
-#include "state.h"
-#include "text_util.h"
+#include "user/state.h"
+#include "user/text_util.h"
 
 namespace platform::user {
 namespace {

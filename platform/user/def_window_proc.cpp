@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/state.h"
 
 namespace platform::user {
 namespace {

@@ -1,9 +1,9 @@
-#include "geometry.h"
+#include "user/geometry.h"
 
 #include <algorithm>
 #include <string>
 
-#include "state.h"
+#include "user/state.h"
 
 namespace platform::user {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "window.h"
+#include "user/window.h"
 
 namespace platform::user {
 

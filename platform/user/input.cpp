@@ -2,9 +2,9 @@
 // nothing has the focus), presses to the window under the pointer. A disabled window, such as the
 // owner of a running modal dialog, gets nothing.
 #include "display/driver.h"
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/state.h"
 
 namespace platform::user {
 namespace {

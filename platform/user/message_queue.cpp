@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/state.h"
 
 namespace platform::user {
 namespace {

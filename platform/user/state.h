@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "display/surface.h"
-#include "window.h"
+#include "user/window.h"
 
 namespace platform::user {
 

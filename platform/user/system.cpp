@@ -1,8 +1,8 @@
 // What the system as a whole offers: the beep, the stock cursor, the system colours.
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
-#include "internal.h"
-#include "state.h"
+#include "user/internal.h"
+#include "user/state.h"
 
 using namespace platform::user;
 

@@ -1,4 +1,4 @@
-#include "text_util.h"
+#include "user/text_util.h"
 
 namespace platform::user {
 

@@ -1,9 +1,9 @@
-#include "window_system.h"
+#include "user/window_system.h"
 
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
-#include "gdi/handle_table.h"
-#include "internal.h"
+#include "handles/handle_table.h"
+#include "user/internal.h"
 
 namespace platform::user {
 

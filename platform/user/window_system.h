@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "state.h"
+#include "user/state.h"
 
 namespace platform::user {
 

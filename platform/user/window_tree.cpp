@@ -3,10 +3,10 @@
 
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
-#include "gdi/handle_table.h"
-#include "geometry.h"
-#include "internal.h"
-#include "state.h"
+#include "handles/handle_table.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/state.h"
 
 namespace platform::user {
 

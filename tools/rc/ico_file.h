@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/resource_format.h"
+#include "res/resource_format.h"
 
 namespace rc {
 

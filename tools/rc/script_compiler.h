@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kernel/resource_format.h"
+#include "res/resource_format.h"
 #include "preprocess.h"
 
 namespace rc {

@@ -364,12 +364,8 @@ std::unique_ptr<Driver> OpenTerminalDriverOn(int inFd, int outFd, std::string& e
   return driver;
 }
 
-}  // namespace platform::display::terminal
-
-namespace platform::display {
-
 std::unique_ptr<Driver> OpenTerminalDriver(std::string& error) {
-  return terminal::OpenTerminalDriverOn(STDIN_FILENO, STDOUT_FILENO, error);
+  return OpenTerminalDriverOn(STDIN_FILENO, STDOUT_FILENO, error);
 }
 
-}  // namespace platform::display
+}  // namespace platform::display::terminal

@@ -20,7 +20,10 @@ inline constexpr int kMinRows = 20;
 // Escape alone still feels immediate.
 inline constexpr int kEscapeDelayMs = 30;
 
-// The driver on any terminal descriptors (a pseudo-terminal in tests and benchmarks). One driver
+// The driver on the process's standard input and output: nullptr, with why in error, when they are
+// not a terminal or the terminal cannot be set up.
+std::unique_ptr<Driver> OpenTerminalDriver(std::string& error);
+// The same on any terminal descriptors (a pseudo-terminal in tests and benchmarks). One driver
 // at a time: the terminal's modes and signal handlers belong to the process.
 std::unique_ptr<Driver> OpenTerminalDriverOn(int inFd, int outFd, std::string& error);
 

@@ -1,0 +1,137 @@
+// The binary resource formats of the platform's era, as tools/rc writes them and the kernel, the
+// dialog manager and the menu loader read them. All multi-byte values are little-endian.
+//
+// Resource image (what the build embeds in an executable):
+//   "SKRSRC01"                       8-byte magic
+//   records, each:
+//     WORD type                      RT_* number (RT_DIALOG_ID, RT_MENU_ID, ...)
+//     WORD number                    the resource's number within its type
+//     WORD flags                     kMoveable | kPure | kPreload | kDiscardable
+//     DWORD size                     bytes of data that follow
+//     BYTE data[size]
+//   WORD 0                           end of records
+// Named resources are stored under numbers; the name table (type 15, one resource, number 1)
+// maps each type and number to its name:
+//   entries, each:
+//     WORD entrySize                 bytes of this entry, this word included
+//     WORD type | 0x8000
+//     WORD number | 0x8000
+//     BYTE 0                         the type's own name: empty, the type is a number
+//     char name[]                    NUL-terminated
+//   WORD 0                           end of table
+//
+// Dialog template (type 5):
+//   DWORD style; BYTE itemCount; WORD x, y, cx, cy;
+//   menu name (NUL-terminated string, empty for none); class name (string, empty for the dialog
+//   class); caption (string); when style has DS_SETFONT: WORD pointSize, face name (string)
+//   then itemCount items, each:
+//     WORD x, y, cx, cy; WORD id; DWORD style;
+//     class: one BYTE 0x80 button, 0x81 edit, 0x82 static, 0x83 listbox, 0x84 scrollbar,
+//            0x85 combobox; or a NUL-terminated class name whose first byte is below 0x80
+//     text (NUL-terminated string); BYTE extraCount followed by that many bytes
+//
+// Menu template (type 4):
+//   WORD version 0; WORD headerSize 0
+//   items, each: WORD flags; (WORD id, unless flags has MF_POPUP); text (NUL-terminated)
+//   A popup's items follow it directly; MF_END marks the last item of each level. A popup has at
+//   least one item: an empty one could not be told from one whose items follow.
+//
+// Group icon (type 14):
+//   WORD 0; WORD 1 (icon); WORD count
+//   count entries: BYTE width, height, colorCount, 0; WORD planes, bitCount; DWORD bytesInRes;
+//                  WORD number of the icon image resource (type 3)
+// Icon image (type 3): a BITMAPINFOHEADER-form image as stored in an .ico file (header with
+//   doubled height, palette, XOR bits, AND mask), rows bottom-up, each padded to 32 bits.
+#ifndef PLATFORM_RES_RESOURCE_FORMAT_H
+#define PLATFORM_RES_RESOURCE_FORMAT_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::res {
+
+inline constexpr uint16_t kMoveable = 0x0010;
+inline constexpr uint16_t kPure = 0x0020;
+inline constexpr uint16_t kPreload = 0x0040;
+inline constexpr uint16_t kDiscardable = 0x1000;
+
+struct Resource {
+  uint16_t type = 0;
+  uint16_t number = 0;
+  uint16_t flags = 0;
+  std::vector<uint8_t> data;
+};
+
+std::vector<uint8_t> WriteImage(const std::vector<Resource>& resources);
+// False, with error set, when the bytes are not a well-formed image.
+bool ReadImage(const uint8_t* bytes, std::size_t size, std::vector<Resource>& out,
+               std::string& error);
+
+struct NameEntry {
+  uint16_t type = 0;
+  uint16_t number = 0;
+  std::string name;
+};
+
+std::vector<uint8_t> WriteNameTable(const std::vector<NameEntry>& entries);
+bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry>& out);
+
+struct DialogItem {
+  int16_t x = 0, y = 0, cx = 0, cy = 0;
+  uint16_t id = 0;
+  uint32_t style = 0;
+  std::string className;  // "button", "edit", "static", "listbox", "scrollbar", "combobox" or own
+  std::string text;
+  std::vector<uint8_t> extra;
+};
+
+struct DialogTemplate {
+  uint32_t style = 0;
+  int16_t x = 0, y = 0, cx = 0, cy = 0;
+  std::string menuName;
+  std::string className;
+  std::string caption;
+  uint16_t pointSize = 0;  // with DS_SETFONT only
+  std::string faceName;
+  std::vector<DialogItem> items;
+};
+
+std::vector<uint8_t> WriteDialog(const DialogTemplate& dialog);
+bool ReadDialog(const uint8_t* bytes, std::size_t size, DialogTemplate& out);
+
+struct MenuItem {
+  uint16_t flags = 0;           // MF_* without MF_END, which the writer sets and the reader drops
+  uint16_t id = 0;              // 0 for popups
+  std::string text;             // with its '&' mnemonics
+  std::vector<MenuItem> items;  // a popup's items
+};
+
+std::vector<uint8_t> WriteMenu(const std::vector<MenuItem>& bar);
+bool ReadMenu(const uint8_t* bytes, std::size_t size, std::vector<MenuItem>& out);
+
+struct IconImage {
+  int width = 0, height = 0, bitCount = 0;
+  std::vector<uint32_t> palette;  // 0xRRGGBB
+  // One entry a pixel, rows top-down: the palette index and whether the AND mask leaves the
+  // pixel transparent.
+  std::vector<uint8_t> pixels;
+  std::vector<bool> transparent;
+};
+
+struct GroupIconEntry {
+  int width = 0, height = 0, colorCount = 0, planes = 0, bitCount = 0;
+  uint32_t bytesInRes = 0;
+  uint16_t number = 0;
+};
+
+std::vector<uint8_t> WriteGroupIcon(const std::vector<GroupIconEntry>& entries);
+bool ReadGroupIcon(const uint8_t* bytes, std::size_t size, std::vector<GroupIconEntry>& out);
+bool ReadIconImage(const uint8_t* bytes, std::size_t size, IconImage& out);
+// The stored form of an image with 1, 4 or 8 bits a pixel, as ReadIconImage reads it.
+std::vector<uint8_t> WriteIconImage(const IconImage& icon);
+
+}  // namespace platform::res
+
+#endif

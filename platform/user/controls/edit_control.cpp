@@ -1,0 +1,146 @@
+#include <algorithm>
+
+#include "gdi/gdi_internal.h"
+#include "user/internal.h"
+#include "user/paint/renderer.h"
+#include "user/state.h"
+
+namespace platform::user {
+namespace {
+
+int Width(const Window& w) {
+  return std::max(0, static_cast<int>(w.rect.right - w.rect.left));
+}
+
+// Without ES_AUTOHSCROLL the text must fit the field: one character a cell.
+size_t Capacity(const Window& w) {
+  size_t capacity =
+      (w.style & ES_AUTOHSCROLL) ? SIZE_MAX : static_cast<size_t>(std::max(Width(w), 1));
+  if (w.limit) capacity = std::min(capacity, w.limit);
+  return capacity;
+}
+
+void KeepCaretShown(Window& w) {
+  // A field that takes only what fits never scrolls: a full one shows every character it holds,
+  // with the caret on its last cell.
+  if (!(w.style & ES_AUTOHSCROLL)) {
+    w.scroll = 0;
+    return;
+  }
+  size_t shown = static_cast<size_t>(std::max(Width(w) - 1, 1));
+  if (w.caret < w.scroll) w.scroll = w.caret;
+  if (w.caret > w.scroll + shown) w.scroll = w.caret - shown;
+}
+
+void Changed(Window& w) {
+  w.caret = std::min(w.caret, w.text.size());
+  KeepCaretShown(w);
+  if (ReallyVisible(w)) Present();
+}
+
+void Insert(Window& w, unsigned char ch) {
+  if (w.text.size() >= Capacity(w)) {
+    MessageBeep(0);
+    return;
+  }
+  w.text.insert(w.text.begin() + static_cast<std::ptrdiff_t>(w.caret), static_cast<char>(ch));
+  ++w.caret;
+}
+
+void Key(Window& w, WPARAM key) {
+  switch (key) {
+    case VK_LEFT:
+      if (w.caret > 0) --w.caret;
+      break;
+    case VK_RIGHT:
+      if (w.caret < w.text.size()) ++w.caret;
+      break;
+    case VK_HOME:
+      w.caret = 0;
+      break;
+    case VK_END:
+      w.caret = w.text.size();
+      break;
+    case VK_DELETE:
+      if (w.caret < w.text.size()) w.text.erase(w.caret, 1);
+      break;
+    default:
+      return;
+  }
+  Changed(w);
+}
+
+}  // namespace
+
+void DrawEdit(const Canvas& canvas, const Window& window) {
+  RECT r = ScreenRect(window);
+  uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+  uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);
+  canvas.Fill(r, fg, bg);
+  // The field's border is its underlined row.
+  uint8_t attr = (window.style & WS_BORDER) ? display::kUnderline : 0;
+  for (int x = r.left; x < r.right; ++x) {
+    size_t at = window.scroll + static_cast<size_t>(x - r.left);
+    unsigned char ch = ' ';
+    if (at < window.text.size())
+      ch = (window.style & ES_PASSWORD) ? '*' : static_cast<unsigned char>(window.text[at]);
+    canvas.Put(x, r.top, ch, fg, bg, attr);
+  }
+}
+
+bool EditCaret(const Window& window, int& x, int& y) {
+  RECT r = ScreenRect(window);
+  if (IsEmpty(r)) return false;
+  x = std::min(r.left + static_cast<int>(window.caret - window.scroll),
+               static_cast<int>(r.right) - 1);
+  y = r.top;
+  return true;
+}
+
+LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(handle);
+  if (!w) return 0;
+  switch (message) {
+    case WM_SETTEXT:
+      SetTextOf(*w, reinterpret_cast<const char*>(lParam));
+      w->caret = w->text.size();
+      w->scroll = 0;
+      Changed(*w);
+      return 1;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+    case WM_SETFOCUS:
+      w->caret = w->text.size();
+      Changed(*w);
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetFocus(handle);
+      if ((w = Find(handle))) {
+        w->caret = std::min(w->text.size(), w->scroll + static_cast<size_t>(LOWORD(lParam)));
+        Changed(*w);
+      }
+      return 0;
+    case WM_KEYDOWN:
+      Key(*w, wParam);
+      return 0;
+    case WM_CHAR: {
+      auto ch = static_cast<unsigned char>(wParam);
+      if (ch == 0x08) {
+        if (w->caret > 0) w->text.erase(--w->caret, 1);
+      } else if (ch >= 0x20 && ch != 0x7F) {
+        Insert(*w, ch);
+      } else {
+        return 0;
+      }
+      Changed(*w);
+      return 0;
+    }
+    case EM_LIMITTEXT:
+      w->limit = wParam;
+      return 0;
+    default:
+      return DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+}  // namespace platform::user

@@ -1,0 +1,29 @@
+// The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
+#ifndef PLATFORM_USER_DIALOG_DIALOG_H
+#define PLATFORM_USER_DIALOG_DIALOG_H
+
+#include <windows.h>
+
+#include "res/resource_format.h"
+
+namespace platform::user {
+
+// The named template of the instance's module; false when there is none or it is damaged.
+bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& dialog);
+// Makes the dialog window (at rect, screen cells) and its controls in template order; nullptr,
+// with nothing left behind, when a control cannot be made. The dialog stays hidden.
+HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialog, HWND owner,
+                        const RECT& rect);
+// Where a template's dialog goes: relative to the owner's client area, kept on the screen.
+RECT PlaceDialog(const res::DialogTemplate& dialog, HWND owner);
+// WM_INITDIALOG and the focus rule, then shows the dialog when asked to.
+void StartDialog(HWND dialog, DLGPROC proc, bool show);
+// Disables the owner (a top-level window) when it is enabled; true when it did.
+bool DisableOwner(HWND owner);
+// Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,
+// destroys the dialog and returns the EndDialog value.
+int RunModal(HWND dialog, HWND owner, bool reenableOwner);
+
+}  // namespace platform::user
+
+#endif

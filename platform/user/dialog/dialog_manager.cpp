@@ -1,0 +1,337 @@
+#include <algorithm>
+#include <cstring>
+
+#include "user/dialog/dialog.h"
+#include "user/dialog/dialog_units.h"
+#include "handles/handle_table.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "kernel/module.h"
+#include "user/state.h"
+#include "user/text_util.h"
+
+namespace platform::user {
+namespace {
+
+std::vector<HWND> TabStops(const Window& dialog) {
+  std::vector<HWND> stops;
+  for (HWND child : dialog.children)
+    if (Window* c = Find(child); c && (c->style & WS_TABSTOP) && c->Visible() && c->Enabled())
+      stops.push_back(child);
+  return stops;
+}
+
+HWND ControlOf(HWND dialog, HWND window) {
+  for (Window* w = Find(window); w; w = w->IsChild() ? Find(w->parent) : nullptr)
+    if (w->IsChild() && w->parent == dialog) return w->handle;
+  return nullptr;
+}
+
+void MoveFocus(Window& dialog, bool backwards) {
+  std::vector<HWND> stops = TabStops(dialog);
+  if (stops.empty()) return;
+  HWND current = ControlOf(dialog.handle, S().focus);
+  auto it = std::find(stops.begin(), stops.end(), current);
+  size_t n = stops.size();
+  size_t next;
+  if (it == stops.end())
+    next = backwards ? n - 1 : 0;
+  else
+    next = (static_cast<size_t>(it - stops.begin()) + (backwards ? n - 1 : 1)) % n;
+  SetFocus(stops[next]);
+}
+
+bool IsPushButton(const Window& w) {
+  DWORD type = w.style & 0x0F;
+  return w.kind == Kind::kButton && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+}
+
+void Command(HWND dialog, UINT id, HWND control) {
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
+              MAKELONG(handles::Number(control), BN_CLICKED));
+}
+
+}  // namespace
+
+HWND DefaultOrFocusedButton(HWND dialog) {
+  Window* d = Find(dialog);
+  if (!d) return nullptr;
+  if (Window* f = Find(S().focus); f && f->IsChild() && f->parent == dialog && IsPushButton(*f))
+    return f->handle;
+  for (HWND child : d->children)
+    if (Window* c = Find(child);
+        c && c->kind == Kind::kButton && (c->style & 0x0F) == BS_DEFPUSHBUTTON)
+      return child;
+  return nullptr;
+}
+
+RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
+  POINT origin{0, 0};
+  if (Window* o = Find(TopLevelOf(owner))) {
+    RECT client = ClientScreenRect(*o);
+    origin = POINT{client.left, client.top};
+  }
+  RECT cells = UnitsToCells(t.x, t.y, t.cx, t.cy);
+  int width = cells.right - cells.left, height = cells.bottom - cells.top;
+  if (HasFrame(t.style, true)) {
+    width += 2;
+    height += 2;
+  }
+  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int x = origin.x + cells.left, y = origin.y + cells.top;
+  x = std::max(0, std::min(x, columns - width));
+  y = std::max(0, std::min(y, rows - height));
+  return RECT{x, y, x + width, y + height};
+}
+
+namespace {
+
+// A one-row text wider than its rectangle grows to its length, a centred one on both sides: in
+// the platform's font such a text fits, and on a grid of average characters it must still be read.
+RECT FitText(const res::DialogItem& item, RECT r) {
+  DWORD type = item.style & 0x0F;
+  if (!EqualsIgnoringCase(item.className, "static") || (type != SS_LEFT && type != SS_CENTER) ||
+      r.bottom - r.top != 1)
+    return r;
+  int length = static_cast<int>(
+      ((item.style & SS_NOPREFIX) ? item.text : StripMnemonic(item.text).text).size());
+  int extra = length - (r.right - r.left);
+  if (extra <= 0) return r;
+  if (type == SS_CENTER) r.left -= extra / 2;
+  r.right = r.left + length;
+  if (r.left < 0) {
+    r.right -= r.left;
+    r.left = 0;
+  }
+  return r;
+}
+
+}  // namespace
+
+HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND owner,
+                        const RECT& placed) {
+  std::vector<RECT> cells;
+  RECT rect = placed;
+  int clientWidth = rect.right - rect.left - (HasFrame(t.style, true) ? 2 : 0);
+  int widest = clientWidth;
+  for (const res::DialogItem& item : t.items) {
+    cells.push_back(FitText(item, UnitsToCells(item.x, item.y, item.cx, item.cy)));
+    if (cells.back().right > widest && cells.back().bottom - cells.back().top == 1 &&
+        EqualsIgnoringCase(item.className, "static"))
+      widest = cells.back().right;
+  }
+  if (widest > clientWidth) {
+    rect.right += widest - clientWidth;
+    int overflow = rect.right - S().screen.Columns();
+    if (overflow > 0) {
+      int shift = std::min(overflow, static_cast<int>(rect.left));
+      rect.left -= shift;
+      rect.right -= shift;
+    }
+  }
+
+  DWORD style = (t.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+  HWND dialog =
+      CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
+                   rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
+  if (!dialog) return nullptr;
+  for (size_t i = 0; i < t.items.size(); ++i) {
+    const res::DialogItem& item = t.items[i];
+    const RECT& r = cells[i];
+    HWND control =
+        CreateWindow(item.className.c_str(), item.text.c_str(), item.style | WS_CHILD, r.left,
+                     r.top, r.right - r.left, r.bottom - r.top, dialog,
+                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(item.id)), instance, nullptr);
+    if (!control) {
+      DestroyWindow(dialog);
+      return nullptr;
+    }
+  }
+  return dialog;
+}
+
+void StartDialog(HWND dialog, DLGPROC proc, bool show) {
+  Window* d = Find(dialog);
+  if (!d) return;
+  d->dialogProc = proc;
+  std::vector<HWND> stops = TabStops(*d);
+  HWND first = stops.empty() ? nullptr : stops.front();
+  LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), 0);
+  if (!Find(dialog)) return;
+  if (setFocus && first && Find(first)) SetFocus(first);
+  if (show && Find(dialog) && !d->dialogEnded) {
+    ShowWindow(dialog, SW_SHOWNORMAL);
+    UpdateWindow(dialog);
+  }
+}
+
+bool DisableOwner(HWND owner) {
+  // An owner that something else already disabled (a dialog running further out) stays so.
+  return owner && !EnableWindow(owner, FALSE);
+}
+
+int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
+  HWND ownerTop = TopLevelOf(owner);
+  Window* d = Find(dialog);
+  if (!d) {  // gone already, during WM_INITDIALOG
+    if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
+    return -1;
+  }
+  // The record outlives the window (destroyed windows are kept until the reset), so the result
+  // can be read after whatever happened during the loop.
+  S().modal.push_back(dialog);
+  while (Find(dialog) && !d->dialogEnded) {
+    MSG msg;
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
+      break;
+    }
+    if (!IsDialogMessage(dialog, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  std::erase(S().modal, dialog);
+  if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
+  if (Find(dialog)) DestroyWindow(dialog);
+  if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);
+  return d->dialogEnded ? d->dialogResult : 0;
+}
+
+LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* d = Find(handle);
+  if (!d) return 0;
+  if (d->dialogProc) {
+    BOOL handled = d->dialogProc(handle, message, wParam, lParam);
+    if (handled) return handled;
+    d = Find(handle);
+    if (!d) return 0;
+  }
+  switch (message) {
+    case WM_INITDIALOG:
+      return 0;
+    case WM_CLOSE:
+      Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the window system draws the dialog's background itself
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(handle, &paint);
+      EndPaint(handle, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) {
+  // Templates belong to a module, found through one of its instances.
+  if (!kernel::IsInstance(instance)) return false;
+  const res::Resource* resource = kernel::FindModuleResource(RT_DIALOG_ID, name);
+  return resource && res::ReadDialog(resource->data.data(), resource->data.size(), t);
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  platform::res::DialogTemplate t;
+  if (!ReadTemplate(instance, templateName, t)) return -1;
+  HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
+  if (!dialog) return -1;
+  Find(dialog)->modal = true;
+  HWND ownerTop = TopLevelOf(owner);
+  bool disabled = DisableOwner(ownerTop);
+  StartDialog(dialog, dialogProc, true);
+  return RunModal(dialog, ownerTop, disabled);
+}
+
+HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  platform::res::DialogTemplate t;
+  if (!ReadTemplate(instance, templateName, t)) return nullptr;
+  HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
+  if (!dialog) return nullptr;
+  StartDialog(dialog, dialogProc, (t.style & WS_VISIBLE) != 0);
+  return Find(dialog) ? dialog : nullptr;
+}
+
+void WINAPI EndDialog(HWND dialog, int result) {
+  Window* d = Find(dialog);
+  if (!d || d->kind != Kind::kDialog) return;
+  d->dialogEnded = true;
+  d->dialogResult = result;
+  if (!d->modal) ShowWindow(dialog, SW_HIDE);
+  // Wakes the modal loop, which looks at the flag only when a message arrives.
+  PostMessage(dialog, WM_NULL, 0, 0);
+}
+
+HWND WINAPI GetDlgItem(HWND dialog, int id) {
+  Window* d = Find(dialog);
+  if (!d) return nullptr;
+  for (HWND child : d->children)
+    if (Window* c = Find(child); c && (c->id & 0xFFFF) == (static_cast<UINT>(id) & 0xFFFF))
+      return child;
+  return nullptr;
+}
+
+int WINAPI GetDlgCtrlID(HWND window) {
+  Window* w = Find(window);
+  return w && w->IsChild() ? static_cast<int>(w->id) : 0;
+}
+
+int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  buffer[0] = '\0';
+  return GetWindowText(GetDlgItem(dialog, id), buffer, size);
+}
+
+void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text) {
+  if (HWND control = GetDlgItem(dialog, id)) SetWindowText(control, text);
+}
+
+LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND control = GetDlgItem(dialog, id);
+  return control ? SendMessage(control, message, wParam, lParam) : 0;
+}
+
+BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
+  Window* d = Find(dialog);
+  if (!d || !msg || !msg->hwnd || !IsDescendant(msg->hwnd, dialog)) return FALSE;
+  if (msg->message == WM_KEYDOWN) {
+    LRESULT code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+    switch (msg->wParam) {
+      case VK_TAB:
+        if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) break;
+        if ((d = Find(dialog))) MoveFocus(*d, S().shiftDown);
+        return TRUE;
+      case VK_RETURN: {
+        if (code & DLGC_WANTALLKEYS) break;
+        HWND button = DefaultOrFocusedButton(dialog);
+        Window* b = Find(button);
+        if (b && !b->Enabled()) {
+          MessageBeep(0);
+          return TRUE;
+        }
+        Command(dialog, b ? b->id : IDOK, button);
+        return TRUE;
+      }
+      case VK_ESCAPE:
+        if (code & DLGC_WANTALLKEYS) break;
+        Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
+        return TRUE;
+      default:
+        break;
+    }
+  }
+  TranslateMessage(msg);
+  DispatchMessage(msg);
+  return TRUE;
+}
+
+}  // extern "C"

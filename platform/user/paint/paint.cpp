@@ -1,0 +1,133 @@
+#include "display/driver.h"
+#include "gdi/gdi_internal.h"
+#include "handles/handle_table.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/paint/renderer.h"
+#include "user/state.h"
+
+namespace platform::user {
+
+void InvalidateClient(Window& window, const RECT* clientRect, bool erase) {
+  if (window.kind != Kind::kProgram) return;  // drawn from its state at every composition
+  RECT whole{0, 0, ClientWidth(window), ClientHeight(window)};
+  RECT r = clientRect ? Intersect(*clientRect, whole) : whole;
+  if (IsEmpty(r)) return;
+  window.update = window.invalid ? Union(window.update, r) : r;
+  window.invalid = true;
+  window.erase = window.erase || erase;
+}
+
+void InvalidateAll() {
+  for (auto& [number, window] : S().windows) InvalidateClient(*window, nullptr, true);
+}
+
+namespace {
+
+HWND FirstInvalid(const Window& window) {
+  if (!window.Visible()) return nullptr;
+  if (window.invalid && !IsEmpty(window.update)) return window.handle;
+  for (HWND child : window.children)
+    if (const Window* c = Find(child))
+      if (HWND found = FirstInvalid(*c)) return found;
+  return nullptr;
+}
+
+void PaintNow(HWND handle) {
+  Window* w = Find(handle);
+  if (!w || !w->Visible()) return;
+  if (w->invalid) {
+    SendMessage(handle, WM_PAINT, 0, 0);
+    if (Window* still = Find(handle)) still->invalid = still->erase = false;
+  }
+  if (Window* still = Find(handle))
+    for (HWND child : std::vector<HWND>(still->children)) PaintNow(child);
+}
+
+}  // namespace
+
+HWND NextWindowToPaint() {
+  for (HWND h : S().topLevel)
+    if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
+      if (HWND found = FirstInvalid(*w)) return found;
+  return nullptr;
+}
+
+void Present() {
+  Compose(S().screen);
+  if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+void WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+  if (!window) {
+    InvalidateAll();
+    return;
+  }
+  if (Window* w = Find(window)) InvalidateClient(*w, rect, erase);
+}
+
+void WINAPI ValidateRect(HWND window, const RECT* rect) {
+  Window* w = Find(window);
+  if (!w || !w->invalid) return;
+  if (!rect || (rect->left <= w->update.left && rect->top <= w->update.top &&
+                rect->right >= w->update.right && rect->bottom >= w->update.bottom)) {
+    w->invalid = w->erase = false;
+    w->update = RECT{};
+  }
+}
+
+void WINAPI UpdateWindow(HWND window) {
+  Window* w = Find(window);
+  if (!w) return;
+  PaintNow(window);
+  if (Window* still = Find(window); still && ReallyVisible(*still)) Present();
+}
+
+HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint) {
+  Window* w = Find(window);
+  if (!w || !paint) {
+    if (paint) *paint = PAINTSTRUCT{};
+    return nullptr;
+  }
+  RECT whole{0, 0, ClientWidth(*w), ClientHeight(*w)};
+  RECT clip = w->invalid ? Intersect(w->update, whole) : whole;
+  bool needErase = w->invalid && w->erase;
+  w->invalid = w->erase = false;
+  w->update = RECT{};
+  HDC dc = platform::gdi::CreateDeviceContext(&w->buffer, 0, 0, clip);
+  *paint = PAINTSTRUCT{};
+  paint->hdc = dc;
+  paint->rcPaint = clip;
+  paint->fErase = FALSE;
+  if (needErase) {
+    LRESULT erased = SendMessage(window, WM_ERASEBKGND, platform::handles::Number(dc), 0);
+    paint->fErase = erased ? FALSE : TRUE;
+  }
+  return dc;
+}
+
+void WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
+  if (paint) platform::gdi::DeleteDeviceContext(paint->hdc);
+}
+
+HDC WINAPI GetDC(HWND window) {
+  Window* w = Find(window);
+  if (!w) return nullptr;
+  return platform::gdi::CreateDeviceContext(&w->buffer, 0, 0,
+                                            RECT{0, 0, ClientWidth(*w), ClientHeight(*w)});
+}
+
+int WINAPI ReleaseDC(HWND window, HDC dc) {
+  platform::gdi::DeleteDeviceContext(dc);
+  // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
+  if (Window* w = Find(window); w && ReallyVisible(*w)) Present();
+  return 1;
+}
+
+}  // extern "C"

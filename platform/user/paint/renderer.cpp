@@ -1,0 +1,105 @@
+#include "user/paint/renderer.h"
+
+#include <algorithm>
+
+#include "gdi/gdi_internal.h"
+#include "user/geometry.h"
+#include "user/internal.h"
+#include "user/state.h"
+
+namespace platform::user {
+namespace {
+
+void Blit(const Canvas& canvas, const Window& window) {
+  RECT client = ClientScreenRect(window);
+  const display::Surface& buffer = window.buffer;
+  for (int y = 0; y < buffer.Rows(); ++y)
+    for (int x = 0; x < buffer.Columns(); ++x) {
+      const display::Cell& cell = buffer.At(x, y);
+      canvas.Put(client.left + x, client.top + y, cell.ch, cell.fg, cell.bg, cell.attr);
+    }
+}
+
+void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
+  if (!window.Visible()) return;
+  Canvas canvas = parentCanvas.Clipped(ScreenRect(window));
+  switch (window.kind) {
+    case Kind::kProgram:
+      Blit(canvas, window);
+      break;
+    case Kind::kDialog:
+      canvas.Fill(ClientScreenRect(window), gdi::SysCellColor(COLOR_WINDOWTEXT),
+                  gdi::SysCellColor(COLOR_WINDOW));
+      break;
+    case Kind::kStatic:
+      DrawStatic(canvas, window);
+      break;
+    case Kind::kEdit:
+      DrawEdit(canvas, window);
+      break;
+    case Kind::kButton: {
+      bool isDefault = window.IsChild() && DefaultOrFocusedButton(window.parent) == window.handle;
+      DrawButton(canvas, window, S().focus == window.handle, isDefault);
+      break;
+    }
+  }
+  Canvas inside = canvas.Clipped(ClientScreenRect(window));
+  for (HWND child : window.children)
+    if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
+}
+
+// A cell of the window that the screen shows: inside the client area of every ancestor and under
+// no window stacked above its top-level window.
+bool CellShows(const Window& window, int x, int y) {
+  if (!Contains(ScreenRect(window), x, y)) return false;
+  for (const Window* w = &window; w->IsChild();) {
+    w = Find(w->parent);
+    if (!w) break;
+    if (!Contains(ClientScreenRect(*w), x, y)) return false;
+  }
+  const std::vector<HWND>& order = S().topLevel;
+  auto above = std::find(order.begin(), order.end(), TopLevelOf(window.handle));
+  if (above == order.end()) return false;
+  for (++above; above != order.end(); ++above)
+    if (const Window* w = Find(*above); w && w->Visible() && Contains(ScreenRect(*w), x, y))
+      return false;
+  return true;
+}
+
+void PlaceCaret(display::Surface& screen) {
+  screen.cursorVisible = false;
+  const Window* focus = Find(S().focus);
+  if (!focus || focus->kind != Kind::kEdit || !ReallyVisible(*focus) || MenuTrackingActive())
+    return;
+  if (TopLevelOf(focus->handle) != S().active) return;
+  int x = 0, y = 0;
+  if (EditCaret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
+    screen.cursorX = x;
+    screen.cursorY = y;
+    screen.cursorVisible = true;
+  }
+}
+
+}  // namespace
+
+void Compose(display::Surface& screen) {
+  Canvas canvas{screen, RECT{0, 0, screen.Columns(), screen.Rows()}};
+  canvas.Fill(canvas.clip, gdi::SysCellColor(COLOR_WINDOWTEXT),
+              gdi::SysCellColor(COLOR_BACKGROUND));
+  for (HWND h : S().topLevel) {
+    const Window* w = Find(h);
+    if (!w || !w->Visible()) continue;
+    bool active = S().active == h;
+    if (w->show == ShowState::kMinimized) {
+      DrawMinimized(canvas, *w, active);
+      continue;
+    }
+    DrawFrame(canvas, *w, active);
+    DrawMenuBar(canvas, *w);
+    DrawWindowContent(canvas, *w);
+  }
+  DrawOpenMenus(canvas);
+  PlaceCaret(screen);
+}
+
+}  // namespace platform::user

@@ -1,0 +1,4 @@
+#include "settings/app_globals.h"
+
+HWND mainWindow = nullptr;
+HINSTANCE appInstance = nullptr;

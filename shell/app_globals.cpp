@@ -1,4 +1,0 @@
-#include "shell/app_globals.h"
-
-HWND mainWindow = nullptr;
-HINSTANCE appInstance = nullptr;

@@ -1,0 +1,236 @@
+#include <dos.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::ScratchDir;
+using testsupport::WriteBytes;
+
+std::vector<std::string> ReadLines(const char* path, const char* mode, int size = 120) {
+  std::vector<std::string> lines;
+  dos::FILE* f = dos::fopen(path, mode);
+  if (f == nullptr) return {"<cannot open>"};
+  std::vector<char> buffer(size);
+  while (dos::fgets(buffer.data(), size, f) != nullptr) lines.emplace_back(buffer.data());
+  EXPECT_TRUE(dos::feof(f));
+  EXPECT_FALSE(dos::ferror(f));
+  dos::fclose(f);
+  return lines;
+}
+
+std::string WriteThrough(const char* mode, const std::string& text) {
+  dos::FILE* f = dos::fopen("out", mode);
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return "<cannot open>";
+  EXPECT_GE(dos::fputs(text.c_str(), f), 0);
+  EXPECT_EQ(dos::fclose(f), 0);
+  return ReadBytes("out");
+}
+
+TEST(TextMode, ReadingDropsCrBeforeLfAndStopsAtCtrlZ) {
+  ScratchDir scratch;
+  WriteBytes("in",
+             "one\r\ntwo\rstill two\n\r\nlast\r\x1a"
+             "after\r\n");
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(ReadLines("in", "r"), (Lines{"one\n", "two\rstill two\n", "\n", "last\r"}));
+  EXPECT_EQ(ReadLines("in", "rt"), ReadLines("in", "r"));
+  EXPECT_EQ(ReadLines("in", "rb"), (Lines{"one\r\n", "two\rstill two\n", "\r\n",
+                                          "last\r\x1a"
+                                          "after\r\n"}));
+}
+
+TEST(TextMode, CrLfSplitAcrossTheReadBufferIsOneNewline) {
+  ScratchDir scratch;
+  std::string crlf, lf;
+  // Lines of every length from 0 to 299 put CR LF pairs at every offset of the 4 KiB buffer.
+  for (int n = 0; n < 300; ++n) {
+    std::string body(n, static_cast<char>('a' + n % 26));
+    crlf += body + "\r\n";
+    lf += body + "\n";
+  }
+  WriteBytes("in", crlf);
+  dos::FILE* f = dos::fopen("in", "r");
+  ASSERT_NE(f, nullptr);
+  std::string read;
+  for (int c; (c = dos::fgetc(f)) != dos::EOF_;) read += static_cast<char>(c);
+  dos::fclose(f);
+  EXPECT_EQ(read, lf);
+}
+
+TEST(TextMode, WritingTurnsEveryLfIntoCrLf) {
+  ScratchDir scratch;
+  EXPECT_EQ(WriteThrough("w", "a\nb\r\n\n"), "a\r\nb\r\r\n\r\n");
+  EXPECT_EQ(WriteThrough("wt", "x\n"), "x\r\n");
+  EXPECT_EQ(WriteThrough("wb", "a\nb\r\n\x1a"), "a\nb\r\n\x1a");
+}
+
+TEST(Streams, FgetsSplitsALineLongerThanItsBuffer) {
+  ScratchDir scratch;
+  WriteBytes("in", "abcdefg\nhi");
+  EXPECT_EQ(ReadLines("in", "r", 5), (std::vector<std::string>{"abcd", "efg\n", "hi"}));
+}
+
+TEST(Streams, BinaryModeCarriesEveryByteValue) {
+  ScratchDir scratch;
+  std::string all;
+  for (int i = 0; i < 256; ++i) all += static_cast<char>(i);
+  dos::FILE* out = dos::fopen("bytes", "wb");
+  ASSERT_NE(out, nullptr);
+  for (unsigned char c : all) EXPECT_EQ(dos::fputc(c, out), c);
+  EXPECT_EQ(dos::fclose(out), 0);
+  EXPECT_EQ(ReadBytes("bytes"), all);
+
+  dos::FILE* in = dos::fopen("bytes", "rb");
+  ASSERT_NE(in, nullptr);
+  std::string back;
+  for (int c; (c = dos::fgetc(in)) != dos::EOF_;) back += static_cast<char>(c);
+  EXPECT_TRUE(dos::feof(in));
+  dos::fclose(in);
+  EXPECT_EQ(back, all);
+}
+
+TEST(Streams, FreadAndFwriteMoveLargeBlocks) {
+  ScratchDir scratch;
+  std::string data(100000, '\0');
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 % 251);
+  dos::FILE* out = dos::fopen("big", "wb");
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(dos::fwrite(data.data(), 1000, 100, out), 100u);
+  EXPECT_EQ(dos::fclose(out), 0);
+
+  dos::FILE* in = dos::fopen("big", "rb");
+  ASSERT_NE(in, nullptr);
+  std::string back(data.size() + 10, '\0');
+  EXPECT_EQ(dos::fread(back.data(), 1, back.size(), in), data.size());
+  back.resize(data.size());
+  EXPECT_TRUE(dos::feof(in));
+  dos::fclose(in);
+  EXPECT_EQ(back, data);
+}
+
+TEST(Streams, FilelengthCountsTheBytesOnDiskIncludingBufferedOnes) {
+  ScratchDir scratch;
+  WriteBytes("in", std::string(70000, 'x'));
+  dos::FILE* in = dos::fopen("in", "rb");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(dos::filelength(dos::fileno(in)), 70000);
+  dos::fclose(in);
+
+  dos::FILE* out = dos::fopen("out", "wt");
+  ASSERT_NE(out, nullptr);
+  dos::fputs("ab\n", out);
+  EXPECT_EQ(dos::filelength(dos::fileno(out)), 4);  // CR LF
+  dos::fclose(out);
+  EXPECT_EQ(dos::filelength(-1), -1);
+}
+
+TEST(Streams, OpenFailures) {
+  ScratchDir scratch;
+  fs::create_directory("dir");
+  WriteBytes("plain", "x");
+  struct Case {
+    const char* path;
+    const char* mode;
+  } cases[] = {
+      {"missing", "r"},      {"dir", "r"},  {"dir", "w"},          {"plain\\child", "w"},
+      {"D:\\anything", "r"}, {"a*b", "w"},  {"a?b", "w"},          {"plain", "q"},
+      {"plain", "rx"},       {"plain", ""}, {"missing\\new", "w"},
+  };
+  for (const Case& c : cases) {
+    dos::FILE* f = dos::fopen(c.path, c.mode);
+    EXPECT_EQ(f, nullptr) << "path \"" << c.path << "\" mode \"" << c.mode << "\"";
+    if (f) dos::fclose(f);
+  }
+  EXPECT_FALSE(fs::exists("a*b"));
+  EXPECT_EQ(ReadBytes("plain"), "x");
+}
+
+TEST(Streams, WriteModesCreateTruncateAndAppend) {
+  ScratchDir scratch;
+  WriteBytes("f", "old content");
+  dos::FILE* f = dos::fopen("f", "w");
+  ASSERT_NE(f, nullptr);
+  dos::fclose(f);
+  EXPECT_EQ(ReadBytes("f"), "");
+  f = dos::fopen("f", "ab");
+  ASSERT_NE(f, nullptr);
+  dos::fputs("one", f);
+  dos::fclose(f);
+  f = dos::fopen("f", "a");
+  ASSERT_NE(f, nullptr);
+  dos::fputs("two\n", f);
+  dos::fclose(f);
+  EXPECT_EQ(ReadBytes("f"), "onetwo\r\n");
+  // Writing to a stream opened for reading fails and says so.
+  f = dos::fopen("f", "r");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos::fputc('x', f), dos::EOF_);
+  EXPECT_TRUE(dos::ferror(f));
+  dos::fclose(f);
+}
+
+TEST(Streams, EightBitPathsReachTheHostAsUtf8) {
+  ScratchDir scratch;
+  dos::FILE* f = dos::fopen("na\xefve.txt", "w");
+  ASSERT_NE(f, nullptr);
+  dos::fclose(f);
+  EXPECT_TRUE(fs::exists("na\xc3\xafve.txt"));
+}
+
+TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {
+  dos::FILE* f = dos::fopen("/dev/full", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(dos::fputs("hello\n", f), 0);  // still in the buffer
+  EXPECT_EQ(dos::fflush(f), dos::EOF_);
+  EXPECT_TRUE(dos::ferror(f));
+  EXPECT_EQ(dos::errno_value(), dos::ENOSPC_);
+  dos::fputs("more", f);
+  EXPECT_EQ(dos::fclose(f), dos::EOF_);
+}
+
+TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
+  ScratchDir scratch;
+  std::string line(99, 'x');
+  line += '\n';
+  {
+    testsupport::FileSizeLimit limit(1000);
+    dos::FILE* f = dos::fopen("capped", "w");
+    ASSERT_NE(f, nullptr);
+    int result = 0;
+    for (int i = 0; i < 100 && result != dos::EOF_; ++i) result = dos::fputs(line.c_str(), f);
+    EXPECT_EQ(result, dos::EOF_);
+    EXPECT_TRUE(dos::ferror(f));
+    EXPECT_EQ(dos::errno_value(), dos::EFBIG_);
+    EXPECT_EQ(dos::fclose(f), dos::EOF_);
+
+    // A file that stays below the limit is unaffected.
+    f = dos::fopen("small", "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_GE(dos::fputs(line.c_str(), f), 0);
+    EXPECT_EQ(dos::fclose(f), 0);
+  }
+  EXPECT_EQ(fs::file_size("capped"), 1000u);
+  EXPECT_EQ(fs::file_size("small"), 101u);
+}
+
+TEST(WriteFailure, CloseReportsAFailedFinalFlush) {
+  ScratchDir scratch;
+  testsupport::FileSizeLimit limit(10);
+  dos::FILE* f = dos::fopen("capped", "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(dos::fputs("twenty characters...", f), 0);  // buffered: nothing written yet
+  EXPECT_FALSE(dos::ferror(f));
+  EXPECT_EQ(dos::fclose(f), dos::EOF_);
+}
+
+}  // namespace

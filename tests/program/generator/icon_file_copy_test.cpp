@@ -1,0 +1,70 @@
+#include "generator/icon_file_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::ScratchDir;
+using testsupport::WriteBytes;
+
+TEST(IconFileCopy, CopiesEveryByteUnchanged) {
+  ScratchDir scratch;
+  std::string tricky = "\r\n\r\n\x1a\r\x1a\n\n\r";
+  for (int i = 0; i < 256; ++i) tricky += static_cast<char>(i);
+  tricky += "\r\n\x1a";
+  std::string large(200000, '\0');
+  for (size_t i = 0; i < large.size(); ++i)
+    large[i] = static_cast<char>(
+        "\r\n\x1a"
+        "ab"[i % 5]);
+  struct Case {
+    const char* name;
+    std::string content;
+  } cases[] = {{"control bytes", tricky}, {"more than 65,535 bytes", large}, {"empty", ""}};
+  for (const Case& c : cases) {
+    WriteBytes("target.ico", c.content);
+    EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kCopied) << c.name;
+    EXPECT_EQ(ReadBytes("hello.ico"), c.content) << c.name;
+    EXPECT_TRUE(fs::exists("hello.ico")) << c.name;
+  }
+}
+
+TEST(IconFileCopy, OverwritesAnExistingLongerIcon) {
+  ScratchDir scratch;
+  WriteBytes("hello.ico", std::string(5000, 'o'));
+  WriteBytes("target.ico", "icon");
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kCopied);
+  EXPECT_EQ(ReadBytes("hello.ico"), "icon");
+}
+
+TEST(IconFileCopy, MissingTemplateIconWritesNothing) {
+  ScratchDir scratch;
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kNoInput);
+  EXPECT_FALSE(fs::exists("hello.ico"));
+}
+
+TEST(IconFileCopy, UnopenableTargetIsReported) {
+  ScratchDir scratch;
+  WriteBytes("target.ico", "icon");
+  fs::create_directory("hello.ico");
+  WriteBytes("plain", "not a directory");
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kCannotCreate);
+  EXPECT_EQ(CopyIconFile("plain/hello.ico"), IconCopyOutcome::kCannotCreate);
+}
+
+TEST(IconFileCopy, WriteFailureIsReported) {
+  ScratchDir scratch;
+  WriteBytes("target.ico", std::string(10000, 'i'));
+  testsupport::FileSizeLimit limit(1000);
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kWriteFailed);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "generator/section_copy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "support/file_size_limit.h"
+#include "support/scratch_dir.h"
+#include "settings/project_settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadBytes;
+using testsupport::ScratchDir;
+using testsupport::WriteBytes;
+
+// The template file of one test, open for reading in text mode as the run opens it.
+class Template {
+ public:
+  explicit Template(const std::string& text) {
+    WriteBytes("skelmint.dat", text);
+    file_ = dos::fopen("skelmint.dat", "r");
+    if (file_ == nullptr) throw std::runtime_error("cannot open template");
+  }
+  ~Template() { dos::fclose(file_); }
+  Template(const Template&) = delete;
+  Template& operator=(const Template&) = delete;
+
+  SectionCopy Copy(const char* outputPath, const char* marker) {
+    return CopySection(file_, outputPath, marker);
+  }
+
+ private:
+  dos::FILE* file_;
+};
+
+class SectionCopyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::strcpy(projectSettings.programName, "hello");
+    std::strcpy(projectSettings.capitalizedName, "Hello");
+    std::strcpy(projectSettings.upperName, "HELLO");
+    std::strcpy(projectSettings.description, "Greets");
+    std::strcpy(projectSettings.authorName, "Tools Group");
+  }
+  ScratchDir scratch_;
+};
+
+TEST_F(SectionCopyTest, MarkerMustBeginTheLineExactly) {
+  struct Case {
+    const char* markerLine;
+    bool opens;
+  } cases[] = {
+      {"%source\n", true},   {"%source of the main module\n", true},
+      {"%sources\n", true},  {"%Source\n", false},
+      {" %source\n", false}, {"\t%source\n", false},
+      {"%sourc\n", false},   {"source\n", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove("out.c");
+    Template tmpl(std::string(c.markerLine) + "body %l\n%end\n");
+    SectionCopy copy = tmpl.Copy("out.c", "%source");
+    EXPECT_EQ(copy.markerFound, c.opens) << "marker line: " << c.markerLine;
+    if (c.opens) {
+      EXPECT_TRUE(copy.written && copy.endFound) << "marker line: " << c.markerLine;
+      EXPECT_EQ(ReadBytes("out.c"), "body hello\r\n") << "marker line: " << c.markerLine;
+    } else {
+      EXPECT_FALSE(fs::exists("out.c")) << "marker line: " << c.markerLine;
+    }
+  }
+}
+
+TEST_F(SectionCopyTest, SectionsAreSoughtForwardPastEverythingOutsideThem) {
+  Template tmpl(
+      "text before the first marker\n"
+      "%notes\n"
+      "explains %l to the reader\n"
+      "%end\n"
+      "%end stray\n"
+      "%source main module\n"
+      "%include is an ordinary body line here\n"
+      "int x; /* %d */\n"
+      "%endif closes the section\n"
+      "between sections\n"
+      "%include\n"
+      "#define %u_H\n"
+      "%end\n"
+      "%def\n"
+      "%end\n"
+      "%resource\n"
+      "\n"
+      "%end\n"
+      "%make\n"
+      "%l: %l.c\n"
+      "%end\n"
+      "%make again\n"
+      "never read\n"
+      "%end\n");
+  const char* markers[] = {"%source", "%include", "%def", "%resource", "%make"};
+  const char* outputs[] = {"hello.c", "hello.h", "hello.def", "hello.rc", "hello"};
+  for (int i = 0; i < 5; ++i) {
+    SectionCopy copy = tmpl.Copy(outputs[i], markers[i]);
+    EXPECT_TRUE(copy.markerFound && copy.opened && copy.written && copy.endFound) << markers[i];
+  }
+  EXPECT_EQ(ReadBytes("hello.c"),
+            "%include is an ordinary body line here\r\nint x; /* Greets */\r\n");
+  EXPECT_EQ(ReadBytes("hello.h"), "#define HELLO_H\r\n");
+  EXPECT_TRUE(fs::exists("hello.def"));
+  EXPECT_EQ(ReadBytes("hello.def"), "");
+  EXPECT_EQ(ReadBytes("hello.rc"), "\r\n");
+  EXPECT_EQ(ReadBytes("hello"), "hello: hello.c\r\n");
+}
+
+TEST_F(SectionCopyTest, CrLfAndLfTemplatesGiveTheSameCrLfOutput) {
+  const std::string lf = "%source\nline one %l\n\n  indented %u\n%end\n";
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  {
+    Template tmpl(lf);
+    tmpl.Copy("lf.c", "%source");
+  }
+  {
+    Template tmpl(crlf);
+    tmpl.Copy("crlf.c", "%source");
+  }
+  EXPECT_EQ(ReadBytes("lf.c"), "line one hello\r\n\r\n  indented HELLO\r\n");
+  EXPECT_EQ(ReadBytes("crlf.c"), ReadBytes("lf.c"));
+}
+
+TEST_F(SectionCopyTest, CtrlZEndsTheTemplate) {
+  {
+    Template tmpl("%source\na\n%end\n\x1a%include\nh\n%end\n");
+    EXPECT_TRUE(tmpl.Copy("hello.c", "%source").written);
+    EXPECT_FALSE(tmpl.Copy("hello.h", "%include").markerFound);
+    EXPECT_FALSE(fs::exists("hello.h"));
+  }
+  {
+    Template tmpl(
+        "%source\na\n\x1a"
+        "b\n%end\n");
+    SectionCopy copy = tmpl.Copy("cut.c", "%source");
+    EXPECT_TRUE(copy.written);
+    EXPECT_FALSE(copy.endFound);
+    EXPECT_EQ(ReadBytes("cut.c"), "a\r\n");
+  }
+}
+
+TEST_F(SectionCopyTest, MissingSectionLeavesAnExistingFileUntouched) {
+  WriteBytes("hello.h", "previous header");
+  Template tmpl("%source\na\n%end\n");
+  EXPECT_TRUE(tmpl.Copy("hello.c", "%source").endFound);
+  SectionCopy copy = tmpl.Copy("hello.h", "%include");
+  EXPECT_FALSE(copy.markerFound);
+  EXPECT_EQ(ReadBytes("hello.h"), "previous header");
+}
+
+TEST_F(SectionCopyTest, UnclosedSectionKeepsWhatWasRead) {
+  Template tmpl("%source\nfirst\nlast without newline %l");
+  SectionCopy copy = tmpl.Copy("hello.c", "%source");
+  EXPECT_TRUE(copy.markerFound && copy.opened && copy.written);
+  EXPECT_FALSE(copy.endFound);
+  EXPECT_EQ(ReadBytes("hello.c"), "first\r\nlast without newline hello\r\n");
+}
+
+TEST_F(SectionCopyTest, UnopenableOutputLeavesItsBodyToTheNextSearch) {
+  fs::create_directory("hello.c");  // root may write read-only files, not a directory
+  Template tmpl("%source\nbody\n%end\n%include\nh\n%end\n");
+  SectionCopy source = tmpl.Copy("hello.c", "%source");
+  EXPECT_TRUE(source.markerFound);
+  EXPECT_FALSE(source.opened);
+  SectionCopy header = tmpl.Copy("hello.h", "%include");
+  EXPECT_TRUE(header.written && header.endFound);
+  EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
+}
+
+TEST_F(SectionCopyTest, WriteFailureIsReportedAndTheBodyStillReadToItsEnd) {
+  std::string longBody;
+  for (int i = 0; i < 50; ++i) longBody += "a line of the source body that is long enough\n";
+  Template tmpl("%source\n" + longBody + "%end\n%include\nh\n%end\n");
+  testsupport::FileSizeLimit limit(100);
+  SectionCopy source = tmpl.Copy("hello.c", "%source");
+  EXPECT_TRUE(source.opened);
+  EXPECT_FALSE(source.written);
+  EXPECT_TRUE(source.endFound);
+  SectionCopy header = tmpl.Copy("hello.h", "%include");
+  EXPECT_TRUE(header.written && header.endFound);
+  EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
+}
+
+TEST_F(SectionCopyTest, LongTemplateLinesAreWrittenWhole) {
+  std::string longLine(3000, 'x');
+  Template tmpl("%source\n" + longLine + " %l\n%end\n%include " + longLine + "\nh\n%end\n");
+  EXPECT_TRUE(tmpl.Copy("hello.c", "%source").written);
+  EXPECT_TRUE(tmpl.Copy("hello.h", "%include").written);
+  EXPECT_EQ(ReadBytes("hello.c"), longLine + " hello\r\n");
+  EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
+}
+
+TEST_F(SectionCopyTest, ExistingOutputIsOverwritten) {
+  WriteBytes("hello.c", std::string(1000, 'o'));
+  Template tmpl("%source\nnew\n%end\n");
+  EXPECT_TRUE(tmpl.Copy("hello.c", "%source").written);
+  EXPECT_EQ(ReadBytes("hello.c"), "new\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#include "script_compiler.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "ico_file.h"
+#include "run_command.h"
+#include "support/scratch_dir.h"
+
+namespace res = platform::res;
+
+namespace {
+
+rc::PreprocessOptions Options(const testsupport::ScratchDir& dir) {
+  rc::PreprocessOptions options;
+  options.command = SKELMINT_CPP;
+  options.includeDirs = {PLATFORM_INCLUDE_DIR, dir.Path().string()};
+  return options;
+}
+
+std::string TinyIcon() {
+  res::IconImage image;
+  image.width = image.height = 4;
+  image.bitCount = 1;
+  image.palette = {0x000000, 0xFFFFFF};
+  image.pixels.assign(16, 0);
+  image.transparent = {true,  false, false, true,  false, true,  true,  false,
+                       false, true,  true,  false, true,  false, false, true};
+  rc::IcoImage ico;
+  ico.data = res::WriteIconImage(image);
+  ico.entry.width = ico.entry.height = 4;
+  ico.entry.colorCount = 2;
+  ico.entry.planes = ico.entry.bitCount = 1;
+  std::vector<uint8_t> bytes = rc::WriteIcoFile({ico});
+  return std::string(bytes.begin(), bytes.end());
+}
+
+const res::Resource* Find(const std::vector<res::Resource>& image, uint16_t type, uint16_t number) {
+  for (const res::Resource& r : image) {
+    if (r.type == type && r.number == number) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(ResourceCompiler, SmallScriptRoundTrips) {
+  testsupport::ScratchDir dir;
+  dir.Put("ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
+  dir.Put("pic.ico", TinyIcon());
+  // Raw data is taken as it stands: nothing in it is a quote, an escape or a line end to rc.
+  std::string notes = "say \"hi\" \\n */ 100% & \xE9\x80\r\nnext";
+  notes += '\0';
+  dir.Put("notes.txt", notes);
+  const std::string script = dir.Put("small.rc", R"(// comments go with the preprocessor
+#include <windows.h>
+#include "ids.h"
+
+Pic ICON "pic.ico"
+TheMenu MENU PRELOAD
+BEGIN
+  POPUP "&One"
+  {
+    MENUITEM "&Go", IDM_GO, CHECKED
+    MENUITEM SEPARATOR
+    POPUP "&Deeper"
+    BEGIN
+      MENUITEM "Grey", 7 GRAYED
+    END
+  }
+  MENUITEM "&Two", IDM_GO + 1
+END
+7 DIALOG FIXED IMPURE 1, -2, 100L, (20 + 4)
+STYLE WS_POPUP | WS_CAPTION | DS_MODALFRAME
+CAPTION "Say ""hi"""
+FONT 8, "Helv"
+BEGIN
+  CONTROL "Name:", -1, "Static", SS_RIGHT | NOT WS_VISIBLE, 1, 2, 3, 4
+  CONTROL "", IDC_NAME, EDIT, WS_BORDER | ES_AUTOHSCROLL, 5, 6, 7, 8
+  LTEXT "left", 1, 0, 0, 10, 8
+  CTEXT "centre", 2, 0, 0, 10, 8, NOT WS_GROUP
+  RTEXT "right", 3, 0, 0, 10, 8
+  ICON "pic", 4, 9, 10
+  EDITTEXT 5, 0, 0, 10, 8, ES_AUTOHSCROLL | NOT WS_TABSTOP
+  PUSHBUTTON "Push", 6, 0, 0, 10, 8
+  DEFPUSHBUTTON "Default", IDOK, 0, 0, 10, 8, WS_GROUP
+END
+SecondBox DIALOG 0, 0, 10, 10
+BEGIN
+END
+Notes RCDATA LOADONCALL "notes.txt"
+)");
+  std::vector<res::Resource> compiled;
+  std::string error;
+  ASSERT_TRUE(rc::CompileScriptFile(Options(dir), script, compiled, error)) << error;
+
+  // Through the image format and back, as the build embeds it.
+  std::vector<uint8_t> bytes = res::WriteImage(compiled);
+  std::vector<res::Resource> image;
+  ASSERT_TRUE(res::ReadImage(bytes.data(), bytes.size(), image, error)) << error;
+
+  const res::Resource* names = Find(image, RT_NAMETABLE_ID, 1);
+  ASSERT_NE(names, nullptr);
+  std::vector<res::NameEntry> entries;
+  ASSERT_TRUE(res::ReadNameTable(names->data.data(), names->data.size(), entries));
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[0].name, "PIC");
+  EXPECT_EQ(entries[1].name, "THEMENU");
+  EXPECT_EQ(entries[2].name, "SECONDBOX");
+  EXPECT_EQ(entries[3].name, "NOTES");
+  EXPECT_EQ(entries[3].type, RT_RCDATA_ID);
+  // A dialog given by number keeps it; the named one takes the first number free.
+  EXPECT_EQ(entries[2].type, RT_DIALOG_ID);
+  EXPECT_EQ(entries[2].number, 1);
+
+  const uint16_t onDemand = res::kMoveable | res::kPure | res::kDiscardable;
+  const res::Resource* group = Find(image, RT_GROUP_ICON_ID, 1);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->flags, onDemand);
+  std::vector<res::GroupIconEntry> icons;
+  ASSERT_TRUE(res::ReadGroupIcon(group->data.data(), group->data.size(), icons));
+  ASSERT_EQ(icons.size(), 1u);
+  const res::Resource* bits = Find(image, RT_ICON_ID, icons[0].number);
+  ASSERT_NE(bits, nullptr);
+  res::IconImage icon;
+  ASSERT_TRUE(res::ReadIconImage(bits->data.data(), bits->data.size(), icon));
+  EXPECT_EQ(icon.width, 4);
+  EXPECT_EQ(icon.transparent[1], false);
+  EXPECT_EQ(icon.transparent[3], true);
+
+  const res::Resource* menu = Find(image, RT_MENU_ID, 1);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->flags, onDemand | res::kPreload);
+  std::vector<res::MenuItem> bar;
+  ASSERT_TRUE(res::ReadMenu(menu->data.data(), menu->data.size(), bar));
+  ASSERT_EQ(bar.size(), 2u);
+  EXPECT_EQ(bar[0].text, "&One");
+  ASSERT_EQ(bar[0].items.size(), 3u);
+  EXPECT_EQ(bar[0].items[0].text, "&Go");
+  EXPECT_EQ(bar[0].items[0].id, 0x200);
+  EXPECT_EQ(bar[0].items[0].flags, MF_CHECKED);
+  EXPECT_EQ(bar[0].items[1].flags, MF_SEPARATOR);
+  ASSERT_EQ(bar[0].items[2].items.size(), 1u);
+  EXPECT_EQ(bar[0].items[2].items[0].flags, MF_GRAYED);
+  EXPECT_EQ(bar[1].id, 0x201);
+
+  const res::Resource* numbered = Find(image, RT_DIALOG_ID, 7);
+  ASSERT_NE(numbered, nullptr);
+  EXPECT_EQ(numbered->flags, res::kDiscardable);
+  res::DialogTemplate d;
+  ASSERT_TRUE(res::ReadDialog(numbered->data.data(), numbered->data.size(), d));
+  EXPECT_EQ(d.style, static_cast<uint32_t>(WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT));
+  EXPECT_EQ(d.caption, "Say \"hi\"");
+  EXPECT_EQ(d.pointSize, 8);
+  EXPECT_EQ(d.faceName, "Helv");
+  EXPECT_EQ(d.x, 1);
+  EXPECT_EQ(d.y, -2);
+  EXPECT_EQ(d.cx, 100);
+  EXPECT_EQ(d.cy, 24);
+
+  const uint32_t base = WS_CHILD | WS_VISIBLE;
+  struct Expected {
+    uint16_t id;
+    const char* className;
+    const char* text;
+    uint32_t style;
+  };
+  const Expected controls[] = {
+      {0xFFFF, "static", "Name:", WS_CHILD | SS_RIGHT},
+      {100, "edit", "", base | WS_BORDER | ES_AUTOHSCROLL},
+      {1, "static", "left", base | SS_LEFT | WS_GROUP},
+      {2, "static", "centre", base | SS_CENTER},
+      {3, "static", "right", base | SS_RIGHT | WS_GROUP},
+      {4, "static", "pic", base | SS_ICON},
+      {5, "edit", "", base | ES_LEFT | WS_BORDER | ES_AUTOHSCROLL},
+      {6, "button", "Push", base | BS_PUSHBUTTON | WS_TABSTOP},
+      {IDOK, "button", "Default", base | BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+  };
+  ASSERT_EQ(d.items.size(), std::size(controls));
+  for (std::size_t i = 0; i < d.items.size(); ++i) {
+    SCOPED_TRACE(controls[i].text);
+    EXPECT_EQ(d.items[i].id, controls[i].id);
+    EXPECT_EQ(d.items[i].className, controls[i].className);
+    EXPECT_EQ(d.items[i].text, controls[i].text);
+    EXPECT_EQ(d.items[i].style, controls[i].style) << std::hex << d.items[i].style;
+  }
+  EXPECT_EQ(d.items[1].x, 5);
+  EXPECT_EQ(d.items[1].cy, 8);
+  EXPECT_EQ(d.items[5].x, 9);
+  EXPECT_EQ(d.items[5].cx, 0);  // an icon without a size takes its picture's
+
+  res::DialogTemplate second;
+  const res::Resource* named = Find(image, RT_DIALOG_ID, 1);
+  ASSERT_NE(named, nullptr);
+  ASSERT_TRUE(res::ReadDialog(named->data.data(), named->data.size(), second));
+  EXPECT_EQ(second.style, static_cast<uint32_t>(WS_POPUP | WS_BORDER | WS_SYSMENU));
+  EXPECT_TRUE(second.items.empty());
+
+  const res::Resource* data = Find(image, RT_RCDATA_ID, entries[3].number);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->flags, onDemand);
+  EXPECT_EQ(std::string(data->data.begin(), data->data.end()), notes);
+}
+
+TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
+  struct Case {
+    const char* what;
+    const char* script;  // its first line is line 1
+    int line;
+    const char* message;
+    const char* file = "bad.rc";
+  };
+  const Case cases[] = {
+      {"unknown statement", "#include <windows.h>\n\nX STRINGTABLE\n", 3, "unknown statement"},
+      {"unknown statement in a dialog", "D DIALOG 0, 0, 1, 1\nBEGIN\n  SCROLLBAR 1, 2\nEND\n", 3,
+       "unknown statement \"SCROLLBAR\""},
+      {"unknown dialog option", "D DIALOG 0, 0, 1, 1\nCOLOR 3\nBEGIN\nEND\n", 2,
+       "unknown statement \"COLOR\""},
+      {"unterminated string", "D DIALOG 0, 0, 1, 1\nCAPTION \"never closed\nBEGIN\nEND\n", 2,
+       "unterminated string"},
+      {"missing END of a dialog", "D DIALOG 0, 0, 1, 1\nBEGIN\n  LTEXT \"a\", 1, 0, 0, 1, 1\n", 2,
+       "missing END"},
+      {"missing END of a popup",
+       "M MENU\nBEGIN\n  POPUP \"&File\"\n  BEGIN\n    MENUITEM \"x\", 1\nEND\n", 2, "missing END"},
+      {"unknown control class",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"Fancy\", 0, 0, 0, 1, 1\nEND\n", 3,
+       "unknown control class \"Fancy\""},
+      {"coordinate out of range",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n LTEXT \"\", 1, 40000, 0, 1, 1\nEND\n", 3, "out of range"},
+      {"id out of range", "M MENU\nBEGIN\n MENUITEM \"x\", 65536\nEND\n", 3, "out of range"},
+      {"number beyond 32 bits", "D DIALOG 0, 0, 1, 1\nSTYLE 0x100000000\nBEGIN\nEND\n", 2,
+       "out of range"},
+      {"resource number out of range", "70000 DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", 1, "out of range"},
+      {"a name the headers do not define",
+       "#include <windows.h>\nD DIALOG 0, 0, 1, 1\nSTYLE WS_POPUP | WS_NOSUCH\nBEGIN\nEND\n", 3,
+       "unknown name \"WS_NOSUCH\""},
+      {"icon file missing", "\nI ICON \"nothere.ico\"\n", 2, "cannot open icon file"},
+      {"icon file not an icon", "I ICON \"text.ico\"\n", 1, "not an icon"},
+      {"data file missing", "R RCDATA \"nothere.txt\"\n", 1, "cannot open data file"},
+      {"data given inline", "R RCDATA\nBEGIN\n  1, 2\nEND\n", 2, "expected the data file's name"},
+      {"empty popup", "M MENU\nBEGIN\n POPUP \"&Empty\"\n BEGIN\n END\nEND\n", 3, "no items"},
+      {"name defined twice", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\nd DIALOG 0, 0, 1, 1\nBEGIN\nEND\n",
+       4, "defined twice"},
+      {"error inside an included script", "#include \"part.rc\"\n", 4, "unknown statement",
+       "part.rc"},
+      {"the preprocessor's own complaint", "\n#include \"absent.h\"\n", 2, "absent.h"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::ScratchDir dir;
+    dir.Put("text.ico", "this is not an icon\n");
+    dir.Put("part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
+    const std::string script = dir.Put("bad.rc", c.script);
+    std::vector<res::Resource> out;
+    std::string error;
+    EXPECT_FALSE(rc::CompileScriptFile(Options(dir), script, out, error)) << c.script;
+    const std::string where = (dir.Path() / c.file).string() + ":" + std::to_string(c.line) + ":";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << "error: " << error << "\nexpected at " << where;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "error: " << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << "more than one line: " << error;
+  }
+}
+
+TEST(ResourceCompiler, ToolStopsWithOneErrorLineAndWritesNothing) {
+  testsupport::ScratchDir dir;
+  const std::string def = dir.Put("m.def", "NAME M\nDESCRIPTION 'd'\n");
+  const std::string out = (dir.Path() / "out.cpp").string();
+  std::string stdoutText, stderrText, error;
+
+  const std::string bad = dir.Put("bad.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\n");
+  EXPECT_FALSE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, bad},
+                              stdoutText, stderrText, error));
+  EXPECT_EQ(stderrText, bad + ":2: missing END of this BEGIN\n");
+  EXPECT_FALSE(std::filesystem::exists(out));
+
+  const std::string good = dir.Put("good.rc", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\n");
+  EXPECT_TRUE(rc::RunCommand({RC_TOOL, "--cpp", SKELMINT_CPP, "--def", def, "-o", out, good},
+                             stdoutText, stderrText, error))
+      << error << stderrText;
+  std::ifstream generated(out);
+  std::string text((std::istreambuf_iterator<char>(generated)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("const char platform_module_name[] = \"M\";"), std::string::npos) << text;
+  EXPECT_NE(text.find("const char platform_module_description[] = \"d\";"), std::string::npos);
+}
