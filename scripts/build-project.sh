@@ -32,7 +32,7 @@ if [ ! -f "$tree/project-kit.sh" ]; then
   exit 1
 fi
 kit_cc="" kit_cxx="" kit_cpp="" kit_nm="" kit_rc="" kit_check_exports="" kit_include=""
-kit_link_flags="" kit_objects="" kit_libraries=""
+kit_link_flags="" kit_link_items=""
 # shellcheck source=/dev/null
 . "$tree/project-kit.sh"
 
@@ -59,7 +59,6 @@ fi
 out="$project/build-terminal"
 mkdir -p "$out"
 echo "Compiling $name.c"
-# shellcheck disable=SC2086 # kit_link_flags holds words
 "$kit_cc" -std=c89 -Wall -Wextra -O1 -g -I "$project" -I "$kit_include" -c "$project/$name.c" \
   -o "$out/$name.o"
 echo "Compiling $name.rc"
@@ -70,6 +69,5 @@ echo "Checking the exports of $name.def"
 "$kit_check_exports" "$kit_nm" "$project/$name.def" "$out/$name.o"
 echo "Linking $name"
 # shellcheck disable=SC2086 # the kit's lists hold one path or flag a word
-"$kit_cxx" $kit_link_flags -o "$out/$name" "$out/$name.o" "$out/${name}_res.o" $kit_objects \
-  $kit_libraries
+"$kit_cxx" $kit_link_flags -o "$out/$name" "$out/$name.o" "$out/${name}_res.o" $kit_link_items
 echo "$out/$name"
