@@ -1,4 +1,4 @@
-#include "driver.h"
+#include "display/driver.h"
 
 namespace platform::display {
 namespace {

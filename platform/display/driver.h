@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "surface.h"
+#include "display/surface.h"
 
 namespace platform::display {
 

@@ -1,8 +1,8 @@
-#include "glyph_forms.h"
+#include "display/glyph_forms.h"
 
 #include <iterator>
 
-#include "surface.h"
+#include "display/surface.h"
 
 namespace platform::display {
 namespace {

@@ -9,8 +9,8 @@ namespace dos {
 
 void exit(int status) {
   platform::dos_streams::CloseAll();
-  if (auto intercept = platform::process::GetExitInterceptor()) intercept(status);
-  platform::process::RunExitSteps();
+  if (auto intercept = platform::kernel::process::GetExitInterceptor()) intercept(status);
+  platform::kernel::process::RunExitSteps();
   std::exit(status & 0xFF);
 }
 

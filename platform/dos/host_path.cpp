@@ -27,7 +27,7 @@ bool ToHostPath(const char* path, std::string& hostPath) {
   for (char& c : text8) {
     if (c == '\\') c = '/';
   }
-  hostPath = platform::charset::ToUtf8(text8);
+  hostPath = platform::kernel::charset::ToUtf8(text8);
   return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform::charset {
+namespace platform::kernel::charset {
 namespace {
 
 // 0x80 to 0x9F are where Windows-1252 differs from Latin-1.
@@ -59,4 +59,4 @@ std::string ToUtf8(std::string_view text8) {
   return out;
 }
 
-}  // namespace platform::charset
+}  // namespace platform::kernel::charset

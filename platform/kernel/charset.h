@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::charset {
+namespace platform::kernel::charset {
 
 // The Unicode code point of an 8-bit character; 0 for the five bytes the set leaves undefined.
 char32_t ToUnicode(uint8_t ch);
@@ -17,6 +17,6 @@ bool FromUnicode(char32_t codePoint, uint8_t& ch);
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string ToUtf8(std::string_view text8);
 
-}  // namespace platform::charset
+}  // namespace platform::kernel::charset
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-namespace platform::process {
+namespace platform::kernel::process {
 namespace {
 constexpr int kMaxSteps = 32;
 Step steps[kMaxSteps];
@@ -30,4 +30,4 @@ ExitInterceptor GetExitInterceptor() {
   return interceptor;
 }
 
-}  // namespace platform::process
+}  // namespace platform::kernel::process

@@ -3,7 +3,7 @@
 #ifndef PLATFORM_KERNEL_PROCESS_H
 #define PLATFORM_KERNEL_PROCESS_H
 
-namespace platform::process {
+namespace platform::kernel::process {
 
 using Step = void (*)();
 
@@ -19,6 +19,6 @@ using ExitInterceptor = void (*)(int status);
 void SetExitInterceptor(ExitInterceptor interceptor);
 ExitInterceptor GetExitInterceptor();
 
-}  // namespace platform::process
+}  // namespace platform::kernel::process
 
 #endif

@@ -1,4 +1,4 @@
-#include "session.h"
+#include "testing/session.h"
 
 #include "display/glyph_forms.h"
 #include "display/headless/headless_driver.h"
@@ -24,7 +24,7 @@ struct ExitRequest {
 char32_t CellCodePoint(uint16_t ch) {
   using namespace display;
   if (ch < 0x100) {
-    char32_t c = charset::ToUnicode(static_cast<uint8_t>(ch));
+    char32_t c = kernel::charset::ToUnicode(static_cast<uint8_t>(ch));
     return c < 0x20 ? U'?' : c;
   }
   if (ch >= kBraille && ch < kBraille + 0x100) return U'\u2800' + (ch - kBraille);
@@ -160,7 +160,7 @@ std::string Session::Row(int y) const {
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   if (y < 0 || y >= s.Rows()) return out;
-  for (char32_t c : RowCodePoints(s, y)) charset::AppendUtf8(out, c);
+  for (char32_t c : RowCodePoints(s, y)) kernel::charset::AppendUtf8(out, c);
   return out;
 }
 
@@ -170,8 +170,8 @@ std::string Session::Region(int x, int y, int width, int height) const {
   for (int row = y; row < y + height; ++row) {
     if (row > y) out += '\n';
     for (int column = x; column < x + width; ++column)
-      charset::AppendUtf8(out,
-                          s.Contains(column, row) ? CellCodePoint(s.At(column, row).ch) : U' ');
+      kernel::charset::AppendUtf8(
+          out, s.Contains(column, row) ? CellCodePoint(s.At(column, row).ch) : U' ');
   }
   return out;
 }
@@ -246,9 +246,9 @@ int Session::RunWinMain(const char* commandLine, int showCommand, HINSTANCE prev
   std::string line = commandLine ? commandLine : "";
 
   struct InterceptorScope {
-    process::ExitInterceptor previous = process::GetExitInterceptor();
-    InterceptorScope() { process::SetExitInterceptor(InterceptExit); }
-    ~InterceptorScope() { process::SetExitInterceptor(previous); }
+    kernel::process::ExitInterceptor previous = kernel::process::GetExitInterceptor();
+    InterceptorScope() { kernel::process::SetExitInterceptor(InterceptExit); }
+    ~InterceptorScope() { kernel::process::SetExitInterceptor(previous); }
   } scope;
   int status;
   try {

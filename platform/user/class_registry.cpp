@@ -1,6 +1,8 @@
 #include <cstdint>
 #include <string>
 
+#include "user/controls/controls.h"
+#include "user/dialog/dialog.h"
 #include "user/state.h"
 #include "user/text_util.h"
 

@@ -2,8 +2,9 @@
 #include <cstring>
 
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/menu/menu.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -3,8 +3,11 @@
 // owner of a running modal dialog, gets nothing.
 #include "display/driver.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/activation.h"
+#include "user/input.h"
+#include "user/menu/menu.h"
+#include "user/window_show.h"
 
 namespace platform::user {
 namespace {

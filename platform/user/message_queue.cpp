@@ -1,8 +1,9 @@
 #include <algorithm>
 
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/input.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -1,5 +1,9 @@
-// The window system's one state record. Everything in it belongs to the running session; the
-// reset brings it back to a fresh system (tests rely on that to stay independent).
+// The window system's one state record: windows, classes, stacking order, focus and activation,
+// the message queue, the screen and the test logs. Three parts of the session live beside it, each
+// kept by the one file that uses it: the menus (menu/menu.cpp, by handle number), the open menu
+// (menu/menu_tracking.cpp), and device contexts and GDI objects (gdi/); the handle numbers they all
+// share are in handles/. ResetWindowSystem (window_system.h) is the one reset of all of them: it
+// brings back a fresh system (tests rely on that to stay independent).
 #ifndef PLATFORM_USER_STATE_H
 #define PLATFORM_USER_STATE_H
 

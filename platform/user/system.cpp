@@ -1,8 +1,8 @@
 // What the system as a whole offers: the beep, the stock cursor, the system colours.
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
 
 using namespace platform::user;
 

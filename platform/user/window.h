@@ -102,15 +102,6 @@ void RegisterBuiltInClasses();
 
 void SetTextOf(Window& window, const char* text);  // records the text for tests
 
-// Window procedures of the built-in classes.
-LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
-LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
-
-// Destroys every window, class, menu and queued message and forgets the focus.
-void ResetWindows();
-
 }  // namespace platform::user
 
 #endif

@@ -3,7 +3,7 @@
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
-#include "user/internal.h"
+#include "user/menu/menu.h"
 
 namespace platform::user {
 
@@ -12,6 +12,9 @@ void AttachDisplay() {
     S().screen.Resize(driver->Columns(), driver->Rows());
 }
 
+namespace {
+
+// Destroys every window, class and queued message and forgets the focus.
 void ResetWindows() {
   CancelMenu();
   State& s = S();
@@ -21,6 +24,8 @@ void ResetWindows() {
   s.classes.clear();
   s = State{};
 }
+
+}  // namespace
 
 void ResetWindowSystem() {
   ResetWindows();

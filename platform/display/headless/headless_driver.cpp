@@ -1,4 +1,4 @@
-#include "headless_driver.h"
+#include "display/headless/headless_driver.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "color_map.h"
+#include "display/terminal/color_map.h"
 
 #include <array>
 #include <algorithm>

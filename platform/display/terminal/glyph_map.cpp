@@ -1,4 +1,4 @@
-#include "glyph_map.h"
+#include "display/terminal/glyph_map.h"
 
 #include <bit>
 
@@ -34,7 +34,7 @@ char BrailleAsAscii(unsigned dots) {
 char32_t ShownCharacter(uint16_t ch, GlyphSet set) {
   if (ch < 0x100) {
     if (ch < 0x20 || ch == 0x7f) return U' ';
-    char32_t cp = charset::ToUnicode(static_cast<uint8_t>(ch));
+    char32_t cp = kernel::charset::ToUnicode(static_cast<uint8_t>(ch));
     return cp == 0 ? U'?' : cp;
   }
   if (ch >= kBraille && ch < kBraille + 0x100) {

@@ -1,4 +1,4 @@
-#include "input_decoder.h"
+#include "display/terminal/input_decoder.h"
 
 #include <algorithm>
 #include <array>
@@ -194,7 +194,7 @@ Decoded InputDecoder::Utf8(int lead, InputEvent& event) {
   }
   if (cp >= 0x80 && cp < 0xa0) return Decoded::kDropped;  // C1 controls: not characters
   uint8_t ch;
-  if (!charset::FromUnicode(cp, ch)) return Decoded::kRefused;
+  if (!kernel::charset::FromUnicode(cp, ch)) return Decoded::kRefused;
   if (ch < 0x20 || ch == 0x7f) return Decoded::kDropped;
   event = CharEvent(ch);
   return Decoded::kEvent;

@@ -7,7 +7,7 @@
 namespace platform::display::terminal {
 
 // Fills the whole of notice (sized as the terminal) with a centred request for a terminal of at
-// least minColumns x minRows, cut to whatever fits.
+// least minColumns x minRows, its words wrapped to the terminal's width.
 void DrawSizeNotice(Surface& notice, int minColumns, int minRows);
 
 }  // namespace platform::display::terminal

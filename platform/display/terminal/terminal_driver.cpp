@@ -1,4 +1,4 @@
-#include "terminal_driver.h"
+#include "display/terminal/terminal_driver.h"
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
@@ -16,13 +16,13 @@
 #include <cwchar>
 #include <unordered_map>
 
-#include "color_map.h"
-#include "glyph_map.h"
-#include "input_decoder.h"
-#include "size_notice.h"
-#include "terminal_modes.h"
-#include "terminal_signals.h"
-#include "tty_byte_source.h"
+#include "display/terminal/color_map.h"
+#include "display/terminal/glyph_map.h"
+#include "display/terminal/input_decoder.h"
+#include "display/terminal/size_notice.h"
+#include "display/terminal/terminal_modes.h"
+#include "display/terminal/terminal_signals.h"
+#include "display/terminal/tty_byte_source.h"
 
 namespace platform::display::terminal {
 namespace {

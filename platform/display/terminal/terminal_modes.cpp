@@ -1,4 +1,4 @@
-#include "terminal_modes.h"
+#include "display/terminal/terminal_modes.h"
 
 #include <unistd.h>
 
@@ -78,8 +78,8 @@ void UndoStep() {
 }
 
 template <int... N>
-constexpr process::Step StepFor(int slot, std::integer_sequence<int, N...>) {
-  constexpr process::Step steps[] = {&UndoStep<N>...};
+constexpr kernel::process::Step StepFor(int slot, std::integer_sequence<int, N...>) {
+  constexpr kernel::process::Step steps[] = {&UndoStep<N>...};
   return steps[slot];
 }
 
@@ -103,7 +103,7 @@ void Commit() {
   depth = slot + 1;
   if (!stepPushed[slot]) {
     stepPushed[slot] = true;
-    process::PushExitStep(StepFor(slot, std::make_integer_sequence<int, kMaxModes>{}));
+    kernel::process::PushExitStep(StepFor(slot, std::make_integer_sequence<int, kMaxModes>{}));
   }
 }
 

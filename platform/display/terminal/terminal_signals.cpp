@@ -1,4 +1,4 @@
-#include "terminal_signals.h"
+#include "display/terminal/terminal_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "kernel/process.h"
-#include "terminal_modes.h"
+#include "display/terminal/terminal_modes.h"
 
 namespace platform::display::terminal::signals {
 namespace {
@@ -34,7 +34,7 @@ void Wake() {
 // SA_RESETHAND has put the default action back: the signal raised here is delivered with it as
 // soon as this handler returns (a fault re-faults on return the same way).
 void OnEnding(int signal) {
-  process::RunExitSteps();
+  kernel::process::RunExitSteps();
   raise(signal);
 }
 

@@ -1,8 +1,8 @@
-// The signals that concern a terminal program. Ending signals (SIGINT, SIGTERM, SIGHUP) and
-// fatal ones (SIGSEGV, SIGABRT, SIGBUS, SIGFPE) run the process's exit steps and are raised again
-// with their default action, so the exit status still tells the signal. SIGTSTP switches the
-// terminal modes off, stops, and switches them on again when continued. SIGWINCH and SIGCONT are
-// noted for the driver, which a wake-up descriptor tells without delay.
+// The signals that concern a terminal program. Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
+// and fatal ones (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) run the process's exit steps and are
+// raised again with their default action, so the exit status still tells the signal. SIGTSTP
+// switches the terminal modes off, stops, and switches them on again when continued. SIGWINCH
+// and SIGCONT are noted for the driver, which a wake-up descriptor tells without delay.
 #ifndef PLATFORM_DISPLAY_TERMINAL_TERMINAL_SIGNALS_H
 #define PLATFORM_DISPLAY_TERMINAL_TERMINAL_SIGNALS_H
 

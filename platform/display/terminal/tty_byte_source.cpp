@@ -1,4 +1,4 @@
-#include "tty_byte_source.h"
+#include "display/terminal/tty_byte_source.h"
 
 #include <poll.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "input_decoder.h"
+#include "display/terminal/input_decoder.h"
 
 namespace platform::display::terminal {
 

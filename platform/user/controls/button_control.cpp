@@ -2,9 +2,9 @@
 
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/controls/controls.h"
 
 namespace platform::user {
 namespace {
@@ -30,7 +30,8 @@ void DrawButton(const Canvas& canvas, const Window& window, bool focused, bool i
   uint8_t attr =
       static_cast<uint8_t>((isDefault ? display::kBold : 0) | (focused ? display::kReverse : 0));
   int y = r.top;
-  for (int x = r.left; x < r.right; ++x) canvas.Put(x, y, ' ', fg, bg, attr);
+  const RECT row = canvas.Visible(RECT{r.left, y, r.right, y + 1});
+  for (int x = row.left; x < row.right; ++x) canvas.Put(x, y, ' ', fg, bg, attr);
   canvas.Put(r.left, y, isDefault ? '<' : '[', fg, bg, attr);
   canvas.Put(r.right - 1, y, isDefault ? '>' : ']', fg, bg, attr);
   LabelText label = StripMnemonic(window.text);

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "gdi/gdi_internal.h"
-#include "user/internal.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
+#include "user/controls/controls.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {
@@ -79,7 +79,8 @@ void DrawEdit(const Canvas& canvas, const Window& window) {
   canvas.Fill(r, fg, bg);
   // The field's border is its underlined row.
   uint8_t attr = (window.style & WS_BORDER) ? display::kUnderline : 0;
-  for (int x = r.left; x < r.right; ++x) {
+  const RECT shown = canvas.Visible(RECT{r.left, r.top, r.right, r.top + 1});
+  for (int x = shown.left; x < shown.right; ++x) {
     size_t at = window.scroll + static_cast<size_t>(x - r.left);
     unsigned char ch = ' ';
     if (at < window.text.size())

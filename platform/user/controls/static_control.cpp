@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "gdi/gdi_internal.h"
-#include "user/internal.h"
 #include "kernel/icon.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/controls/controls.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {
@@ -52,9 +52,10 @@ void DrawIcon(const Canvas& canvas, const RECT& r, const res::IconImage& image, 
                  (dx + 1) * image.width / dotsAcross, (dy + 1) * image.height / dotsDown, back);
   };
   static constexpr int kDotBit[2][4] = {{0, 1, 2, 6}, {3, 4, 5, 7}};
-  for (int cy = 0; cy < rows; ++cy)
-    for (int cx = 0; cx < columns; ++cx) {
-      int x = r.left + cx, y = r.top + cy;
+  const RECT shown = canvas.Visible(r);
+  for (int y = shown.top; y < shown.bottom; ++y)
+    for (int x = shown.left; x < shown.right; ++x) {
+      int cx = x - r.left, cy = y - r.top;
       if (lineArt) {
         int mask = 0;
         Ink all;

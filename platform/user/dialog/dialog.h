@@ -1,4 +1,6 @@
-// The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
+// The dialog room: the dialog manager (dialog_manager.cpp: templates, the dialog class, modal
+// loops, keyboard navigation), message boxes built on it (message_box.cpp) and dialog units
+// (dialog_units.h). It may include the base room (user/*.h), handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_DIALOG_DIALOG_H
 #define PLATFORM_USER_DIALOG_DIALOG_H
 
@@ -7,6 +9,12 @@
 #include "res/resource_format.h"
 
 namespace platform::user {
+
+// For the rest of the window system.
+LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
+HWND DefaultOrFocusedButton(HWND dialog);
+
+// The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
 
 // The named template of the instance's module; false when there is none or it is damaged.
 bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& dialog);

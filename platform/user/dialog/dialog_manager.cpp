@@ -5,10 +5,10 @@
 #include "user/dialog/dialog_units.h"
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "kernel/module.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/activation.h"
 
 namespace platform::user {
 namespace {

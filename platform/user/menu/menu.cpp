@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "handles/handle_table.h"
-#include "user/internal.h"
 #include "kernel/module.h"
 #include "res/resource_format.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
+#include "user/window_show.h"
 
 namespace platform::user {
 namespace {

@@ -1,4 +1,8 @@
-// Menus: a bar or popup is a list of items; a popup item owns the menu it opens.
+// The menu room: menus (menu.cpp: a bar or popup is a list of items; a popup item owns the menu it
+// opens), the open menu driven by keys and mouse (menu_tracking.cpp) and their painter
+// (menu_painter.cpp). The rest of the window system uses what this header declares;
+// menu_tracking.h is the room's own. It may include the base room (user/*.h), user/paint/, gdi/,
+// handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_MENU_MENU_H
 #define PLATFORM_USER_MENU_MENU_H
 
@@ -6,6 +10,9 @@
 
 #include <string>
 #include <vector>
+
+#include "user/paint/canvas.h"
+#include "user/window.h"
 
 namespace platform::user {
 
@@ -23,6 +30,24 @@ struct Menu {
 Menu* FindMenu(HMENU menu);
 HMENU NewMenu();
 bool ItemUsable(const MenuItem& item);  // neither greyed nor disabled
+void DestroyMenuTree(HMENU menu);
+// Destroys every menu (the window system's reset).
+void ResetMenus();
+
+// The open menu.
+bool MenuTrackingActive();
+// Enter menu mode from the keyboard: 0 selects the bar, ' ' opens the system menu, a letter the
+// bar item with that mnemonic.
+void StartKeyboardMenu(HWND window, unsigned char letter);
+void StartMouseMenu(HWND window, int x, int y);  // a press on the menu bar or the system box
+// Keys and presses while a menu is open; true when the menu took the event.
+bool MenuKey(WPARAM key, unsigned char ch);
+bool MenuMouse(int x, int y);
+void CancelMenu();
+
+// The painter.
+void DrawMenuBar(const Canvas& canvas, const Window& window);
+void DrawOpenMenus(const Canvas& canvas);
 
 }  // namespace platform::user
 

@@ -1,9 +1,9 @@
 #include "gdi/gdi_internal.h"
 #include "user/menu/menu.h"
 #include "user/menu/menu_tracking.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/text_util.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
 #include "user/text_util.h"

@@ -18,22 +18,32 @@ struct Canvas {
   RECT clip;
 
   Canvas Clipped(const RECT& r) const { return Canvas{surface, Intersect(clip, r)}; }
+  // The cells of r this canvas may touch. Painters loop over these alone, so drawing costs what
+  // the screen shows, never what a window's rectangle would hold.
+  RECT Visible(const RECT& r) const {
+    return Intersect(Intersect(clip, r), RECT{0, 0, surface.Columns(), surface.Rows()});
+  }
   void Put(int x, int y, uint16_t ch, uint32_t fg, uint32_t bg, uint8_t attr = 0) const {
     if (!Contains(clip, x, y) || !surface.Contains(x, y)) return;
     surface.At(x, y) = display::Cell{ch, attr, fg, bg};
   }
   void Fill(const RECT& r, uint32_t fg, uint32_t bg) const {
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x) Put(x, y, ' ', fg, bg);
+    const RECT cells = Visible(r);
+    for (int y = cells.top; y < cells.bottom; ++y)
+      for (int x = cells.left; x < cells.right; ++x)
+        surface.At(x, y) = display::Cell{' ', 0, fg, bg};
   }
   // Text in the 8-bit set; returns the column after it. underlineAt: index of a mnemonic.
   int Text(int x, int y, std::string_view text, uint32_t fg, uint32_t bg, uint8_t attr = 0,
            int underlineAt = -1) const {
-    for (size_t i = 0; i < text.size(); ++i, ++x)
-      Put(x, y, static_cast<unsigned char>(text[i]), fg, bg,
-          static_cast<int>(i) == underlineAt ? static_cast<uint8_t>(attr | display::kUnderline)
-                                             : attr);
-    return x;
+    const int end = x + static_cast<int>(text.size());
+    const RECT cells = Visible(RECT{x, y, end, y + 1});
+    for (int column = cells.left; column < cells.right; ++column) {
+      const int i = column - x;
+      Put(column, y, static_cast<unsigned char>(text[static_cast<size_t>(i)]), fg, bg,
+          i == underlineAt ? static_cast<uint8_t>(attr | display::kUnderline) : attr);
+    }
+    return end;
   }
 };
 

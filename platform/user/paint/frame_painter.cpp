@@ -5,6 +5,7 @@
 #include "user/geometry.h"
 #include "user/paint/renderer.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 namespace {
@@ -32,11 +33,12 @@ void DrawTitleBox(const Canvas& canvas, const RECT& box, std::initializer_list<u
 
 void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines) {
   const Lines& lines = doubleLines ? kDouble : kSingle;
-  for (int x = r.left + 1; x < r.right - 1; ++x) {
+  const RECT inside = canvas.Visible(RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
+  for (int x = inside.left; x < inside.right; ++x) {
     canvas.Put(x, r.top, lines.horizontal, fg, bg);
     canvas.Put(x, r.bottom - 1, lines.horizontal, fg, bg);
   }
-  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+  for (int y = inside.top; y < inside.bottom; ++y) {
     canvas.Put(r.left, y, lines.vertical, fg, bg);
     canvas.Put(r.right - 1, y, lines.vertical, fg, bg);
   }

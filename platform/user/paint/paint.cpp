@@ -2,9 +2,9 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/paint/renderer.h"
 #include "user/state.h"
+#include "user/paint/paint.h"
 
 namespace platform::user {
 

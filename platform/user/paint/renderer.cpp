@@ -4,8 +4,10 @@
 
 #include "gdi/gdi_internal.h"
 #include "user/geometry.h"
-#include "user/internal.h"
 #include "user/state.h"
+#include "user/controls/controls.h"
+#include "user/dialog/dialog.h"
+#include "user/menu/menu.h"
 
 namespace platform::user {
 namespace {
@@ -13,10 +15,12 @@ namespace {
 void Blit(const Canvas& canvas, const Window& window) {
   RECT client = ClientScreenRect(window);
   const display::Surface& buffer = window.buffer;
-  for (int y = 0; y < buffer.Rows(); ++y)
-    for (int x = 0; x < buffer.Columns(); ++x) {
-      const display::Cell& cell = buffer.At(x, y);
-      canvas.Put(client.left + x, client.top + y, cell.ch, cell.fg, cell.bg, cell.attr);
+  const RECT cells = canvas.Visible(
+      RECT{client.left, client.top, client.left + buffer.Columns(), client.top + buffer.Rows()});
+  for (int y = cells.top; y < cells.bottom; ++y)
+    for (int x = cells.left; x < cells.right; ++x) {
+      const display::Cell& cell = buffer.At(x - client.left, y - client.top);
+      canvas.Put(x, y, cell.ch, cell.fg, cell.bg, cell.attr);
     }
 }
 

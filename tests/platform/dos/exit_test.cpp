@@ -23,13 +23,13 @@ TEST(Exit, FlushesAndClosesOpenStreamsBeforeTheInterceptor) {
   dos::FILE* f = dos::fopen("left-open", "w");
   ASSERT_NE(f, nullptr);
   dos::fputs("unflushed\n", f);
-  platform::process::SetExitInterceptor(Intercept);
+  platform::kernel::process::SetExitInterceptor(Intercept);
   try {
     dos::exit(768);
   } catch (const ExitCalled& e) {
     interceptedStatus = e.status;
   }
-  platform::process::SetExitInterceptor(nullptr);
+  platform::kernel::process::SetExitInterceptor(nullptr);
   EXPECT_EQ(interceptedStatus, 768);
   EXPECT_EQ(testsupport::ReadBytes("left-open"), "unflushed\r\n");
 }
@@ -41,7 +41,7 @@ void SayGoodbye() {
 TEST(ExitDeathTest, RunsTheExitStepsAndEndsWithTheLowEightBits) {
   EXPECT_EXIT(
       {
-        platform::process::PushExitStep(SayGoodbye);
+        platform::kernel::process::PushExitStep(SayGoodbye);
         dos::exit(768);
       },
       testing::ExitedWithCode(0), "undo step ran");

@@ -107,6 +107,20 @@ TEST_F(DialogManagerTest, EnterGivesTheDefaultButtonOrTheFocusedPushButton) {
   }
 }
 
+TEST_F(DialogManagerTest, EnterOnADisabledDefaultButtonBeepsAndPressesNothing) {
+  session_.Then([] { EnableWindow(GetDlgItem(dialogLog.dialog, kOkId), FALSE); });
+  session_.Type("ab").Enter().Then([this] {
+    EXPECT_TRUE(IsWindow(dialogLog.dialog));
+    EXPECT_TRUE(dialogLog.commands.empty());
+    EXPECT_EQ(session_.Beeps(), 1);
+    EnableWindow(GetDlgItem(dialogLog.dialog, kOkId), TRUE);
+  });
+  session_.Enter();
+  EXPECT_EQ(RunTestBox(), kOkId);
+  EXPECT_EQ(dialogLog.commands, std::vector<UINT>{kOkId});
+  EXPECT_TRUE(session_.ScriptDone()) << "the first Enter ended the dialog";
+}
+
 TEST_F(DialogManagerTest, EscapeSendsIdCancelWhichTheProcedureMayIgnore) {
   session_.Escape().Then([] { EXPECT_TRUE(IsWindow(dialogLog.dialog)); }).Enter();
   EXPECT_EQ(RunTestBox(), kOkId);

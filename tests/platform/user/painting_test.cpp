@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gdi/gdi_internal.h"
 #include "testing/session.h"
 
@@ -110,6 +112,34 @@ TEST_F(PaintingTest, TextLandsOnlyInsideTheClientAreaAndTheUpdateRectangle) {
   EXPECT_EQ(ch(5, 2), '5');
   EXPECT_EQ(ch(6, 2), ' ');
   EXPECT_EQ(ch(2, 3), ' ');
+}
+
+// An edit control 32,767 dialog units each way (8,191 by 4,095 cells) inside a small window:
+// every keystroke repaints it, and only the cells inside the window's client area change.
+TEST_F(PaintingTest, AControlFarLargerThanTheScreenDrawsOnlyWhereItShows) {
+  HWND edit = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 2, 1,
+                           8191, 4095, window_, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  SetFocus(edit);
+  for (char c : std::string("clipped")) SendMessage(edit, WM_CHAR, static_cast<WPARAM>(c), 0);
+  const uint32_t editColor = ToCellColor(GetSysColor(COLOR_WINDOW));
+  EXPECT_EQ(session_.Region(10, 5, 21, 3),
+            "                     \n"
+            "  clipped            \n"
+            "                     ");
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 20; ++x) {
+      bool inside = x >= 2 && y >= 1;
+      EXPECT_EQ(At(x, y), inside ? editColor : ToCellColor(RGB(255, 0, 0))) << x << "," << y;
+    }
+  // The field's underlined row ends with the window; the desktop beyond it is untouched.
+  EXPECT_TRUE(session_.CellAt(29, 6).attr & platform::display::kUnderline);
+  EXPECT_EQ(session_.CellAt(30, 6).bg, ToCellColor(GetSysColor(COLOR_BACKGROUND)));
+  EXPECT_EQ(session_.CellAt(12, 11).bg, ToCellColor(GetSysColor(COLOR_BACKGROUND)));
+  int x = 0, y = 0;
+  ASSERT_TRUE(session_.Caret(x, y));
+  EXPECT_EQ(x, 19);
+  EXPECT_EQ(y, 6);
 }
 
 TEST_F(PaintingTest, AProcedureThatLeavesWmPaintUnansweredIsNotAskedForEver) {

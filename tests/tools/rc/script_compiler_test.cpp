@@ -203,6 +203,37 @@ Notes RCDATA LOADONCALL "notes.txt"
   EXPECT_EQ(std::string(data->data.begin(), data->data.end()), notes);
 }
 
+// A dialog's style word from its options: a CAPTION gives the title bar whether or not STYLE
+// spells WS_CAPTION out, and before or after the STYLE line.
+TEST(ResourceCompiler, DialogStyleFromItsOptions) {
+  struct Case {
+    const char* options;
+    uint32_t style;
+  };
+  const Case cases[] = {
+      {"", WS_POPUP | WS_BORDER | WS_SYSMENU},
+      {"CAPTION \"Hi\"\n", WS_POPUP | WS_BORDER | WS_SYSMENU | WS_CAPTION},
+      {"STYLE WS_POPUP | DS_MODALFRAME\n", WS_POPUP | DS_MODALFRAME},
+      {"STYLE WS_POPUP | DS_MODALFRAME\nCAPTION \"Hi\"\n", WS_POPUP | DS_MODALFRAME | WS_CAPTION},
+      {"CAPTION \"Hi\"\nSTYLE WS_POPUP | WS_VISIBLE\n", WS_POPUP | WS_VISIBLE | WS_CAPTION},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options);
+    testsupport::ScratchDir dir;
+    const std::string script =
+        dir.Put("d.rc", std::string("#include <windows.h>\n7 DIALOG 0, 0, 10, 10\n") + c.options +
+                            "BEGIN\nEND\n");
+    std::vector<res::Resource> compiled;
+    std::string error;
+    ASSERT_TRUE(rc::CompileScriptFile(Options(dir), script, compiled, error)) << error;
+    const res::Resource* dialog = Find(compiled, RT_DIALOG_ID, 7);
+    ASSERT_NE(dialog, nullptr);
+    res::DialogTemplate d;
+    ASSERT_TRUE(res::ReadDialog(dialog->data.data(), dialog->data.size(), d));
+    EXPECT_EQ(d.style, c.style);
+  }
+}
+
 TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
   struct Case {
     const char* what;

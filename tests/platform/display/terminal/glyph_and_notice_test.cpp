@@ -42,16 +42,37 @@ std::string RowText(const Surface& s, int y) {
   return row;
 }
 
-TEST(SizeNotice, CentredAndCutToTheTerminal) {
+std::string Picture(const Surface& surface) {
+  std::string all;
+  for (int y = 0; y < surface.Rows(); ++y) all += RowText(surface, y) + "|\n";
+  return all;
+}
+
+TEST(SizeNotice, CentredAndWrappedAtWordsToTheTerminal) {
   Surface notice(60, 15);
   notice.cursorVisible = true;
   DrawSizeNotice(notice, 72, 20);
   EXPECT_EQ(RowText(notice, 6), "            The terminal is too small: 60 x 15.             ");
   EXPECT_EQ(RowText(notice, 7), "              Please make it at least 72 x 20.              ");
   EXPECT_EQ(RowText(notice, 5), std::string(60, ' '));
+  EXPECT_EQ(notice.At(12, 6).attr, kBold);
+  EXPECT_EQ(notice.At(14, 7).attr, 0);
   EXPECT_FALSE(notice.cursorVisible);
 
-  // Terminals down to a single cell get what fits and nothing beyond.
+  // Too narrow for a sentence a line: the words wrap, none is cut.
+  Surface small(20, 5);
+  DrawSizeNotice(small, 72, 20);
+  EXPECT_EQ(Picture(small),
+            "The terminal is too |\n"
+            "   small: 20 x 5.   |\n"
+            " Please make it at  |\n"
+            "   least 72 x 20.   |\n"
+            "                    |\n");
+  EXPECT_EQ(small.At(3, 1).attr, kBold);
+  EXPECT_EQ(small.At(1, 2).attr, 0);
+
+  // Terminals down to a single cell get what fits and nothing beyond; only a word wider than
+  // the whole terminal is cut.
   for (auto [columns, rows] : {std::pair{10, 1}, {1, 1}, {30, 2}, {71, 19}}) {
     Surface tiny(columns, rows);
     DrawSizeNotice(tiny, 72, 20);
@@ -59,9 +80,13 @@ TEST(SizeNotice, CentredAndCutToTheTerminal) {
     for (int y = 0; y < rows; ++y) all += RowText(tiny, y);
     EXPECT_NE(all.find_first_not_of(' '), std::string::npos) << columns << " x " << rows;
   }
-  Surface narrow(10, 1);
+  Surface narrow(6, 4);
   DrawSizeNotice(narrow, 72, 20);
-  EXPECT_EQ(RowText(narrow, 0), "The termin");
+  EXPECT_EQ(Picture(narrow),
+            " The  |\n"
+            "termin|\n"
+            "al is |\n"
+            " too  |\n");
 }
 
 }  // namespace

@@ -207,7 +207,12 @@ TEST_F(TerminalDriverTest, RefusesWhatIsNotATerminalAndASecondDriver) {
 // A child process opens the driver, then meets the signal; the terminal must be back as it was
 // and the child must end by that very signal.
 TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsTheProcess) {
-  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGSEGV, SIGABRT}) {
+  // Ending signals come from outside; fatal ones the child raises on itself.
+  auto fatal = [](int signal) {
+    return signal == SIGSEGV || signal == SIGABRT || signal == SIGBUS || signal == SIGFPE ||
+           signal == SIGILL;
+  };
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     PtyTerminal pty(80, 24);
     termios before = pty.Settings();
     int ready[2];
@@ -219,13 +224,13 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
       auto driver = OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
       if (driver == nullptr) _exit(99);
       driver->Present(Desktop(80, 24));
-      if (signal == SIGSEGV || signal == SIGABRT) raise(signal);
+      if (fatal(signal)) raise(signal);
       [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
       for (;;) driver->WaitEvent();
     }
     close(ready[1]);
     char byte;
-    if (signal != SIGSEGV && signal != SIGABRT) {
+    if (!fatal(signal)) {
       ASSERT_EQ(read(ready[0], &byte, 1), 1) << strsignal(signal);
       kill(child, signal);
     }

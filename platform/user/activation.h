@@ -1,0 +1,21 @@
+// Activation and focus (activation.cpp): which top-level window is active and on top, and which
+// window takes the keys.
+#ifndef PLATFORM_USER_ACTIVATION_H
+#define PLATFORM_USER_ACTIVATION_H
+
+#include <windows.h>
+
+namespace platform::user {
+
+// Raises the window's top-level window over the others (its owned windows above it), makes it
+// active and gives it or its saved control the focus.
+void Activate(HWND window);
+// When the window going away or hidden was the active one: activates its owner, or else the
+// topmost visible window.
+void ActivateNextAfter(HWND gone);
+// Takes the focus away when it is inside the window.
+void LoseFocusInside(HWND window);
+
+}  // namespace platform::user
+
+#endif

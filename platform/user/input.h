@@ -1,0 +1,12 @@
+// The user's input (input.cpp): display events turned into messages, or handed to an open menu.
+#ifndef PLATFORM_USER_INPUT_H
+#define PLATFORM_USER_INPUT_H
+
+namespace platform::user {
+
+// Waits for one event from the display and turns it into messages (or menu actions).
+void PumpInput();
+
+}  // namespace platform::user
+
+#endif

@@ -1,0 +1,236 @@
+// Showing, placing and sizing windows: show states (normal, minimized, maximized), moves and
+// size changes with the WM_SIZE and repainting they bring, the screen changing size, enabling.
+#include <algorithm>
+
+#include "display/driver.h"
+#include "user/activation.h"
+#include "user/geometry.h"
+#include "user/paint/paint.h"
+#include "user/state.h"
+#include "user/window_show.h"
+
+namespace platform::user {
+
+void ResizeBuffer(Window& window) {
+  // The system's classes are drawn from their state, so a control far larger than the screen
+  // holds no cells at all.
+  const bool painted = window.kind == Kind::kProgram;
+  const int width = painted ? ClientWidth(window) : 0, height = painted ? ClientHeight(window) : 0;
+  display::Surface& buffer = window.buffer;
+  if (buffer.Columns() == width && buffer.Rows() == height) return;
+  display::Surface old = buffer;
+  buffer.Resize(width, height);
+  for (int y = 0; y < std::min(height, old.Rows()); ++y)
+    for (int x = 0; x < std::min(width, old.Columns()); ++x) buffer.At(x, y) = old.At(x, y);
+}
+
+namespace {
+
+LPARAM SizeParam(const Window& window) {
+  return MAKELONG(ClientWidth(window), ClientHeight(window));
+}
+
+WPARAM SizeType(const Window& window) {
+  switch (window.show) {
+    case ShowState::kMinimized:
+      return SIZE_MINIMIZED;
+    case ShowState::kMaximized:
+      return SIZE_MAXIMIZED;
+    default:
+      return SIZE_RESTORED;
+  }
+}
+
+}  // namespace
+
+void PlaceWindow(Window& window, const RECT& rect) {
+  int oldWidth = ClientWidth(window), oldHeight = ClientHeight(window);
+  window.rect = rect;
+  ClientChanged(window, oldWidth, oldHeight);
+}
+
+void ClientChanged(Window& window, int oldWidth, int oldHeight) {
+  int width = ClientWidth(window), height = ClientHeight(window);
+  if (width == oldWidth && height == oldHeight) return;
+  ResizeBuffer(window);
+  UINT classStyle = window.windowClass ? window.windowClass->style : 0;
+  bool whole = ((classStyle & CS_HREDRAW) && width != oldWidth) ||
+               ((classStyle & CS_VREDRAW) && height != oldHeight);
+  if (whole) {
+    InvalidateClient(window, nullptr, true);
+  } else {
+    RECT right{oldWidth, 0, width, height}, below{0, oldHeight, width, height};
+    if (!IsEmpty(right)) InvalidateClient(window, &right, true);
+    if (!IsEmpty(below)) InvalidateClient(window, &below, true);
+  }
+  SendMessage(window.handle, WM_SIZE, SizeType(window), SizeParam(window));
+}
+
+void ScreenResized() {
+  display::Driver* driver = display::GetDriver();
+  if (!driver) return;
+  S().screen.Resize(driver->Columns(), driver->Rows());
+  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  for (HWND h : S().topLevel) {
+    Window* w = Find(h);
+    if (!w) continue;
+    if (w->show == ShowState::kMaximized) {
+      PlaceWindow(*w, RECT{0, 0, columns, rows});
+    } else if ((w->style & WS_POPUP) && w->show == ShowState::kNormal) {
+      // Dialogs and message boxes stay on the screen, as they are placed when they open.
+      const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
+      const int x = std::max(0, std::min(static_cast<int>(w->rect.left), columns - width));
+      const int y = std::max(0, std::min(static_cast<int>(w->rect.top), rows - height));
+      if (x != w->rect.left || y != w->rect.top) PlaceWindow(*w, RECT{x, y, x + width, y + height});
+    }
+  }
+  InvalidateAll();
+}
+
+}  // namespace platform::user
+
+using namespace platform::user;
+
+extern "C" {
+
+BOOL WINAPI ShowWindow(HWND handle, int command) {
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  BOOL wasVisible = w->Visible();
+  if (command == SW_HIDE) {
+    if (!wasVisible) return FALSE;
+    bool wasShown = ReallyVisible(*w);
+    w->style &= ~WS_VISIBLE;
+    LoseFocusInside(handle);
+    SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
+    if (!w->IsChild()) ActivateNextAfter(handle);
+    // Gone from the screen at once, as a destroyed window is, also where no message loop runs.
+    if (wasShown) Present();
+    return TRUE;
+  }
+  w->style |= WS_VISIBLE;
+  if (!wasVisible) SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
+  if (!Find(handle)) return wasVisible;
+  if (w->IsChild()) {
+    if (!wasVisible) InvalidateClient(*w, nullptr, true);
+    return wasVisible;
+  }
+  bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
+                  command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
+  ShowState target = w->show;
+  switch (command) {
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+    case SW_SHOWMINNOACTIVE:
+      target = ShowState::kMinimized;
+      break;
+    case SW_SHOWMAXIMIZED:
+      target = ShowState::kMaximized;
+      break;
+    case SW_SHOWNORMAL:
+      target = ShowState::kNormal;
+      break;
+    case SW_RESTORE:
+      target = w->show == ShowState::kMinimized && w->restoreMaximized ? ShowState::kMaximized
+                                                                       : ShowState::kNormal;
+      break;
+    default:
+      break;
+  }
+  if (target != w->show) {
+    if (w->show == ShowState::kNormal) w->restoreRect = w->rect;
+    if (target == ShowState::kMinimized) w->restoreMaximized = w->show == ShowState::kMaximized;
+    ShowState old = w->show;
+    w->show = target;
+    if (target == ShowState::kMinimized) {
+      LoseFocusInside(handle);
+      w->buffer.Resize(0, 0);
+      SendMessage(handle, WM_SIZE, SIZE_MINIMIZED, 0);
+    } else {
+      RECT rect = target == ShowState::kMaximized
+                      ? RECT{0, 0, S().screen.Columns(), S().screen.Rows()}
+                      : w->restoreRect;
+      if (old == ShowState::kMinimized) {
+        // Coming back from an icon: everything is new.
+        w->rect = rect;
+        ResizeBuffer(*w);
+        InvalidateClient(*w, nullptr, true);
+        SendMessage(handle, WM_SIZE, SizeType(*w), SizeParam(*w));
+      } else {
+        PlaceWindow(*w, rect);
+      }
+    }
+  }
+  if (!Find(handle)) return wasVisible;
+  if (!wasVisible) {
+    InvalidateClient(*w, nullptr, true);
+    for (HWND child : w->children)
+      if (Window* c = Find(child)) InvalidateClient(*c, nullptr, true);
+  }
+  if (activate) Activate(handle);
+  return wasVisible;
+}
+
+BOOL WINAPI IsWindowVisible(HWND handle) {
+  Window* w = Find(handle);
+  return w && ReallyVisible(*w);
+}
+
+BOOL WINAPI IsIconic(HWND handle) {
+  Window* w = Find(handle);
+  return w && w->show == ShowState::kMinimized;
+}
+
+BOOL WINAPI IsZoomed(HWND handle) {
+  Window* w = Find(handle);
+  return w && w->show == ShowState::kMaximized;
+}
+
+BOOL WINAPI EnableWindow(HWND handle, BOOL enable) {
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  BOOL wasDisabled = !w->Enabled();
+  if (enable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
+  if (wasDisabled != !enable) {
+    if (!enable) LoseFocusInside(handle);
+    SendMessage(handle, WM_ENABLE, enable ? TRUE : FALSE, 0);
+  }
+  return wasDisabled;
+}
+
+BOOL WINAPI IsWindowEnabled(HWND handle) {
+  Window* w = Find(handle);
+  return w && w->Enabled();
+}
+
+void WINAPI GetClientRect(HWND handle, LPRECT rect) {
+  if (!rect) return;
+  *rect = RECT{};
+  if (Window* w = Find(handle)) {
+    rect->right = ClientWidth(*w);
+    rect->bottom = ClientHeight(*w);
+  }
+}
+
+void WINAPI GetWindowRect(HWND handle, LPRECT rect) {
+  if (!rect) return;
+  *rect = RECT{};
+  if (Window* w = Find(handle)) *rect = ScreenRect(*w);
+}
+
+BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  if (w->show != ShowState::kNormal && !w->IsChild()) {
+    w->restoreRect = RECT{x, y, x + width, y + height};
+    return TRUE;
+  }
+  PlaceWindow(*w, RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)});
+  if (repaint && Find(handle)) InvalidateClient(*w, nullptr, true);
+  return TRUE;
+}
+
+}  // extern "C"

@@ -1,0 +1,21 @@
+// Showing, placing and sizing windows (window_show.cpp).
+#ifndef PLATFORM_USER_WINDOW_SHOW_H
+#define PLATFORM_USER_WINDOW_SHOW_H
+
+#include "user/window.h"
+
+namespace platform::user {
+
+// Puts the window at rect (its own coordinates), with WM_SIZE and the repainting its class asks
+// for when the size changes.
+void PlaceWindow(Window& window, const RECT& rect);
+// The same for a client area that changed inside an unchanged rectangle (a menu bar came or went).
+void ClientChanged(Window& window, int oldWidth, int oldHeight);
+// Sizes the cell buffer the program's own windows paint into to the client area.
+void ResizeBuffer(Window& window);
+// Fits the screen to the display: maximized windows fill it, dialogs stay on it.
+void ScreenResized();
+
+}  // namespace platform::user
+
+#endif
