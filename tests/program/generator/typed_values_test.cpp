@@ -14,6 +14,7 @@
 #include "module_definition.h"
 #include "program/generator/supplied_template.h"
 #include "res/resource_format.h"
+#include "res/resource_types.h"
 #include "script_compiler.h"
 #include "support/scratch_dir.h"
 
