@@ -1,7 +1,23 @@
 # shellcheck shell=bash
-# Reading and driving a program under a tmux session named "test" on the private server $socket.
-# Sourced by the real-terminal tests; a failure names $scenario when the caller sets one.
+# The real-terminal tests' shared set-up, and reading and driving a program under a tmux session
+# named "test" on the private server $socket. Sourced by those tests once they have named the
+# server; a failure names $scenario when the caller sets one.
 : "${socket:?the caller names its tmux server in socket}"
+
+# The set-up a plain real-terminal test shares: skipped (77) where tmux is missing; $work is its
+# scratch directory; the server and the directory go when the test ends, however it ends.
+setup_tmux_test() {
+  command -v tmux >/dev/null || {
+    echo "tmux is not installed"
+    exit 77
+  }
+  work=$(mktemp -d)
+  trap end_tmux_test EXIT
+}
+end_tmux_test() {
+  tm kill-server 2>/dev/null || true
+  rm -rf "$work"
+}
 
 tm() { tmux -L "$socket" "$@"; }
 screen() { tm capture-pane -p -t test; }

@@ -11,19 +11,11 @@ set -euo pipefail
 program=$(realpath "$1")
 source_dir=$2
 scenario=$3
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
 socket="skelmint-tmux-$scenario-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
-
-# shellcheck source=../support/tmux_screen.sh
+# shellcheck source-path=SCRIPTDIR source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
+setup_tmux_test
+cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
 
 # A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
 # reports it with SGR mouse mode on.
