@@ -152,13 +152,16 @@ bool Session::ScriptDone() const {
 }
 
 int Session::Columns() const {
+  user::PresentDue();
   return impl_->driver.Presented().Columns();
 }
 int Session::Rows() const {
+  user::PresentDue();
   return impl_->driver.Presented().Rows();
 }
 
 std::string Session::Row(int y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   if (y < 0 || y >= s.Rows()) return out;
@@ -167,6 +170,7 @@ std::string Session::Row(int y) const {
 }
 
 std::string Session::Region(int x, int y, int width, int height) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   for (int row = y; row < y + height; ++row) {
@@ -188,11 +192,13 @@ std::string Session::Screen() const {
 }
 
 display::Cell Session::CellAt(int x, int y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
 }
 
 bool Session::Caret(int& x, int& y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
@@ -200,6 +206,7 @@ bool Session::Caret(int& x, int& y) const {
 }
 
 bool Session::Find(std::string_view text, int& x, int& y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::u32string needle = DecodeUtf8(text);
   if (needle.empty()) return false;

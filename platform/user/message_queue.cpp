@@ -59,7 +59,7 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
       *msg = MSG{paint, WM_PAINT, 0, 0, 0, POINT{0, 0}};
       return TRUE;
     }
-    Present();
+    PresentNow();
     PumpInput();
   }
 }

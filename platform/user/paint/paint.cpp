@@ -54,8 +54,22 @@ HWND NextWindowToPaint() {
 }
 
 void Present() {
+  display::Driver* driver = display::GetDriver();
+  if (driver && !driver->ShowsEveryChange()) {
+    S().presentDue = true;
+    return;
+  }
+  PresentNow();
+}
+
+void PresentNow() {
+  S().presentDue = false;
   Compose(S().screen);
   if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+}
+
+void PresentDue() {
+  if (S().presentDue) PresentNow();
 }
 
 }  // namespace platform::user
