@@ -47,7 +47,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR arguments, int 
   /* Written whole under a temporary name first, so that a reader never sees half of it. */
   char partial[MAX_PATH + 8];
   snprintf(partial, sizeof partial, "%s.part", statusFile);
-  FILE* out = fopen(partial, "w");
+  FILE* out = fopen(partial, "wb");
   if (out == NULL) return 4;
   fprintf(out, "%lu\n", (unsigned long)status);
   fclose(out);
