@@ -50,7 +50,7 @@ wine_wait_window "$(wine_exact Skelmint)" 60 >/dev/null
 # A refused name: the message box is found by its caption, and the program dialog stays open.
 # Escape before it must close nothing: had it closed the dialog, Enter would show no message.
 wine_keys alt+m
-program_box=$(wine_wait_untitled)
+program_box=$(wine_wait_untitled 30)
 wine_keys Escape
 wine_type 9lives
 wine_keys Return
@@ -97,6 +97,6 @@ wine_wait_id_gone "$about_box"
 
 # Exit ends the program from the menu; the real API keeps the whole status, the command's id.
 wine_keys alt+f e
-wine_wait_exit
+wine_wait_exit 30
 [[ $WINE_STATUS == 768 ]] || fail "exit status $WINE_STATUS, not 768"
 echo "PASS"
