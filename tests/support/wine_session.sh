@@ -149,6 +149,7 @@ wine_run() {
 }
 
 # The ids of shown windows whose name matches the regular expression.
+# None found is an empty answer, not a failure, so that callers under set -e go on waiting.
 _wine_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
 _wine_fail() {
