@@ -1,5 +1,7 @@
+# shellcheck shell=bash
 # Reading and driving a program under a tmux session named "test" on the private server $socket.
 # Sourced by the real-terminal tests; a failure names $scenario when the caller sets one.
+: "${socket:?the caller names its tmux server in socket}"
 
 tm() { tmux -L "$socket" "$@"; }
 screen() { tm capture-pane -p -t test; }

@@ -86,5 +86,5 @@ expect_file hello.def 'NAME Hello\r\n'
 expect_file hello.rc 'Hello ICON hello.ico\r\n'
 expect_file hello 'hello.exe: hello.c\r\n'
 cmp -s "$work/target.ico" "$work/proj/hello.ico" || fail "the icon is not an exact copy"
-[[ $(ls "$work/proj" | wc -l) == 6 ]] || fail "unexpected files: $(ls "$work/proj")"
+[[ $(find "$work/proj" -mindepth 1 | wc -l) == 6 ]] || fail "unexpected files: $(ls "$work/proj")"
 echo "PASS"

@@ -36,9 +36,11 @@ wait_prompt() {
 # A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
 # reports it with SGR mouse mode on.
 click() {
-  local report
+  local report hex bytes
   report=$(printf '\033[<0;%d;%dM\033[<0;%d;%dm' $(($1 + 1)) $(($2 + 1)) $(($1 + 1)) $(($2 + 1)))
-  keys -H $(printf '%s' "$report" | od -An -tx1)
+  hex=$(printf '%s' "$report" | od -An -tx1 | tr '\n' ' ')
+  read -ra bytes <<<"$hex"
+  keys -H "${bytes[@]}"
 }
 # The column and row where text first stands on the screen.
 locate() {
