@@ -11,14 +11,13 @@ namespace {
 // Lives from OpenProgressBox to CloseProgressBox. The procedure instance exists even when the
 // box could not be created.
 HWND progressBox = nullptr;
-FARPROC progressProc = nullptr;
+DLGPROC progressProc = nullptr;
 
 }  // namespace
 
 void OpenProgressBox(HWND owner) {
-  progressProc = MakeProcInstance(reinterpret_cast<FARPROC>(FILEBOXFUNC), appInstance);
-  progressBox =
-      CreateDialog(appInstance, "FileBox", owner, reinterpret_cast<DLGPROC>(progressProc));
+  progressProc = MakeProcInstance(FILEBOXFUNC, appInstance);
+  progressBox = CreateDialog(appInstance, "FileBox", owner, progressProc);
   if (progressBox == nullptr) MessageBox(owner, "Cannot create file dialog box", "", MB_OK);
 }
 
@@ -33,11 +32,11 @@ void ShowProgress(const char* text) {
 void CloseProgressBox() {
   if (progressBox != nullptr) DestroyWindow(progressBox);
   progressBox = nullptr;
-  if (progressProc != nullptr) FreeProcInstance(progressProc);
+  if (progressProc != nullptr) static_cast<void>(FreeProcInstance(progressProc));
   progressProc = nullptr;
 }
 
-extern "C" BOOL FAR PASCAL FILEBOXFUNC(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+extern "C" INT_PTR CALLBACK FILEBOXFUNC(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetDlgItemText(dialog, IDC_FILENAME, "Here I am");
   } else if (message == WM_USER) {

@@ -7,6 +7,6 @@ void OpenProgressBox(HWND owner);
 void ShowProgress(const char* text);
 void CloseProgressBox();
 
-extern "C" BOOL FAR PASCAL FILEBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK FILEBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

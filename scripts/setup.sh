@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ clang cpp libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term tmux
-          clang-format shellcheck mandoc man-db dpkg-dev)
+          clang-format shellcheck mandoc man-db dpkg-dev libclang-rt-dev)
 for group in "$@"; do
   case $group in
     cross) packages+=(gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64) ;;

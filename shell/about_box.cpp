@@ -6,7 +6,7 @@ void ShowAboutBox(HWND owner) {
   RunModalDialog("About", owner, ABOUT);
 }
 
-extern "C" BOOL FAR PASCAL ABOUT(HWND dialog, UINT message, WPARAM, LPARAM) {
+extern "C" INT_PTR CALLBACK ABOUT(HWND dialog, UINT message, WPARAM, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       return TRUE;  // the dialog manager focuses the first tab stop, the Ok button

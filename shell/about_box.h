@@ -6,6 +6,6 @@
 
 void ShowAboutBox(HWND owner);
 
-extern "C" BOOL FAR PASCAL ABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK ABOUT(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

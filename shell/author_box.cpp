@@ -4,11 +4,11 @@
 #include "settings/project_settings.h"
 #include "shell/text_entry_box.h"
 
-int RunAuthorBox(HWND owner) {
+INT_PTR RunAuthorBox(HWND owner) {
   return RunTextEntryBox("AuthorBox", owner, AUTHORBOXFUNC);
 }
 
-extern "C" BOOL FAR PASCAL AUTHORBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+extern "C" INT_PTR CALLBACK AUTHORBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   return HandleTextEntryMessage(dialog, message, wParam, IDC_AUTHORNAME,
                                 projectSettings.authorName);
 }

@@ -5,8 +5,8 @@
 #include <windows.h>
 
 // 1 on OK (authorName holds the entry, perhaps empty), 0 on Cancel, -1 when it cannot be created.
-int RunAuthorBox(HWND owner);
+INT_PTR RunAuthorBox(HWND owner);
 
-extern "C" BOOL FAR PASCAL AUTHORBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK AUTHORBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

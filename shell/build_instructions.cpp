@@ -19,18 +19,18 @@ void ShowProjectFiles(HWND dialog) {
 
 }  // namespace
 
-int ShowBuildInstructions(HWND owner) {
+INT_PTR ShowBuildInstructions(HWND owner) {
   return DialogBox(appInstance, "COMPILENLINK", owner, COMPILENLINKFUNC);
 }
 
-BOOL FAR PASCAL COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       ShowProjectFiles(dialog);
       return FALSE;  // the focus stays on Ok
     case WM_COMMAND:
       // Only Ok closes it: Escape does nothing.
-      if (wParam == IDC_OK) {
+      if (LOWORD(wParam) == IDC_OK) {
         EndDialog(dialog, IDOK);
         return TRUE;
       }

@@ -6,9 +6,9 @@
 #include <windows.h>
 
 // 1 when closed with Ok, -1 when the dialog cannot be created.
-int ShowBuildInstructions(HWND owner);
+INT_PTR ShowBuildInstructions(HWND owner);
 
 // Not exported: handed to the dialog manager directly.
-BOOL FAR PASCAL COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK COMPILENLINKFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

@@ -5,8 +5,9 @@
 #include <windows.h>
 
 // 1 on OK (description holds the entry), 0 on Cancel, -1 when it cannot be created.
-int RunDescribeBox(HWND owner);
+INT_PTR RunDescribeBox(HWND owner);
 
-extern "C" BOOL FAR PASCAL DESCRIBEBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK DESCRIBEBOXFUNC(HWND dialog, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
 
 #endif

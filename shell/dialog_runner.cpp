@@ -2,10 +2,10 @@
 
 #include "settings/app_globals.h"
 
-int RunModalDialog(LPCSTR templateName, HWND owner, DLGPROC procedure) {
-  FARPROC instance = MakeProcInstance(reinterpret_cast<FARPROC>(procedure), appInstance);
-  const int result =
-      DialogBox(appInstance, templateName, owner, reinterpret_cast<DLGPROC>(instance));
-  FreeProcInstance(instance);
+INT_PTR RunModalDialog(LPCSTR templateName, HWND owner, DLGPROC procedure) {
+  const DLGPROC instance = MakeProcInstance(procedure, appInstance);
+  const INT_PTR result = DialogBox(appInstance, templateName, owner, instance);
+  // Where procedure instances are a macro that yields its argument, nothing is left to free.
+  static_cast<void>(FreeProcInstance(instance));
   return result;
 }

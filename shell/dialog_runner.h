@@ -6,6 +6,6 @@
 #include <windows.h>
 
 // The value the procedure ended the dialog with, or -1 when the dialog could not be created.
-int RunModalDialog(LPCSTR templateName, HWND owner, DLGPROC procedure);
+INT_PTR RunModalDialog(LPCSTR templateName, HWND owner, DLGPROC procedure);
 
 #endif

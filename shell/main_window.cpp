@@ -35,8 +35,8 @@ int RegisterMainClass(HINSTANCE instance) {
   return RegisterClass(&windowClass) != 0 ? 1 : 0;
 }
 
-extern "C" LRESULT FAR PASCAL SKELMINTWNDPROC(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
+extern "C" LRESULT CALLBACK SKELMINTWNDPROC(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
   switch (message) {
     case WM_DESTROY:
       PostQuitMessage(0);
@@ -52,7 +52,7 @@ extern "C" LRESULT FAR PASCAL SKELMINTWNDPROC(HWND window, UINT message, WPARAM 
       EraseClientArea(window, reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam)));
       return 0;
     case WM_COMMAND:
-      DoCommand(window, wParam);
+      DoCommand(window, LOWORD(wParam));
       return 0;
     default:
       if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {

@@ -8,7 +8,7 @@
 // 1 when the class "Skelmint" was registered, 0 when not.
 int RegisterMainClass(HINSTANCE instance);
 
-extern "C" LRESULT FAR PASCAL SKELMINTWNDPROC(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam);
+extern "C" LRESULT CALLBACK SKELMINTWNDPROC(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
 
 #endif

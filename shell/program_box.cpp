@@ -38,18 +38,18 @@ bool EntriesPass(HWND dialog) {
 
 }  // namespace
 
-int RunProgramBox(HWND owner) {
+INT_PTR RunProgramBox(HWND owner) {
   return RunModalDialog("ProgramBox", owner, PROGRAMBOXFUNC);
 }
 
-extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+extern "C" INT_PTR CALLBACK PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       FocusProgramName(dialog);
       return FALSE;  // the focus stays where it was put
     case WM_COMMAND:
       // Only the dialog's own buttons act: Escape closes nothing.
-      if (wParam == IDC_OK) {
+      if (LOWORD(wParam) == IDC_OK) {
         if (EntriesPass(dialog)) {
           EndDialog(dialog, IDOK);
           return TRUE;
@@ -58,7 +58,7 @@ extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wPar
         SendMessage(dialog, WM_INITDIALOG, 0, 0);
         return FALSE;
       }
-      if (wParam == IDC_CANCEL) {
+      if (LOWORD(wParam) == IDC_CANCEL) {
         EndDialog(dialog, 0);
       }
       return FALSE;

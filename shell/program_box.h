@@ -6,8 +6,8 @@
 #include <windows.h>
 
 // 1 on OK (programName valid, directory existing), 0 on Cancel, -1 when it cannot be created.
-int RunProgramBox(HWND owner);
+INT_PTR RunProgramBox(HWND owner);
 
-extern "C" BOOL FAR PASCAL PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+extern "C" INT_PTR CALLBACK PROGRAMBOXFUNC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 #endif

@@ -5,18 +5,19 @@
 #include "shell/dialog_field.h"
 #include "shell/dialog_runner.h"
 
-BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int controlId, char* field) {
+INT_PTR HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int controlId,
+                               char* field) {
   switch (message) {
     case WM_INITDIALOG:
       SetFocus(GetDlgItem(dialog, controlId));
       return FALSE;
     case WM_COMMAND:
-      if (wParam == IDC_OK) {
+      if (LOWORD(wParam) == IDC_OK) {
         ReadDialogField(dialog, field, controlId, FIELD_SIZE);
         EndDialog(dialog, IDOK);
         return TRUE;
       }
-      if (wParam == IDC_CANCEL) {
+      if (LOWORD(wParam) == IDC_CANCEL) {
         EndDialog(dialog, 0);
       }
       return FALSE;
@@ -25,8 +26,8 @@ BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int contro
   }
 }
 
-int RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure) {
-  const int result = RunModalDialog(templateName, owner, procedure);
+INT_PTR RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure) {
+  const INT_PTR result = RunModalDialog(templateName, owner, procedure);
   if (result == IDOK) {
     InvalidateRect(owner, nullptr, TRUE);
   }

@@ -5,9 +5,10 @@
 #include <windows.h>
 
 // The procedure of a one-field dialog whose edit control controlId fills field.
-BOOL HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int controlId, char* field);
+INT_PTR HandleTextEntryMessage(HWND dialog, UINT message, WPARAM wParam, int controlId,
+                               char* field);
 
 // Runs the dialog; on OK the owner is repainted with its background erased.
-int RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure);
+INT_PTR RunTextEntryBox(LPCSTR templateName, HWND owner, DLGPROC procedure);
 
 #endif

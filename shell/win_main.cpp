@@ -4,7 +4,7 @@
 #include "settings/app_globals.h"
 #include "shell/main_window.h"
 
-int PASCAL WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
   // A running instance has registered the class already; it serves this one too.
   if (previousInstance == nullptr && RegisterMainClass(instance) == 0) {
     return 0;
@@ -26,5 +26,5 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int sh
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }
-  dos::exit(msg.wParam);
+  dos::exit(static_cast<int>(msg.wParam));
 }

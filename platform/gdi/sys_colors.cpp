@@ -4,7 +4,7 @@
 
 namespace platform::gdi {
 namespace {
-constexpr int kCount = COLOR_ENDCOLORS + 1;
+constexpr int kCount = COLOR_BTNTEXT + 1;
 // The classic scheme: white windows, navy active captions, grey buttons, a teal desktop.
 constexpr std::array<COLORREF, kCount> kClassic = {
     RGB(192, 192, 192),  // COLOR_SCROLLBAR
@@ -46,7 +46,7 @@ void ResetSysColors() {
 
 }  // namespace platform::gdi
 
-extern "C" COLORREF WINAPI GetSysColor(int index) {
+extern "C" DWORD WINAPI GetSysColor(int index) {
   if (index < 0 || index >= platform::gdi::kCount) return 0;
   return platform::gdi::colors[index];
 }

@@ -16,7 +16,6 @@
 #define PASCAL
 #define WINAPI
 #define CALLBACK
-#define EXPORT
 
 /* ---- Style, message and id constants (also seen by the resource compiler). */
 
@@ -206,7 +205,6 @@
 #define COLOR_BTNSHADOW 16
 #define COLOR_GRAYTEXT 17
 #define COLOR_BTNTEXT 18
-#define COLOR_ENDCOLORS COLOR_BTNTEXT
 
 /* Dialog codes (WM_GETDLGCODE). */
 #define DLGC_WANTARROWS 0x0001
@@ -222,8 +220,8 @@
 
 /* Button notification and messages. */
 #define BN_CLICKED 0
-#define BM_SETSTYLE (WM_USER + 4)
-#define EM_LIMITTEXT (WM_USER + 21)
+#define BM_SETSTYLE 0x00F4
+#define EM_LIMITTEXT 0x00C5
 
 /* Virtual keys. */
 #define VK_BACK 0x08
@@ -257,25 +255,6 @@
 #define VK_F11 0x7A
 #define VK_F12 0x7B
 
-/* Resource types. */
-#define RT_CURSOR_ID 1
-#define RT_BITMAP_ID 2
-#define RT_ICON_ID 3
-#define RT_MENU_ID 4
-#define RT_DIALOG_ID 5
-#define RT_STRING_ID 6
-#define RT_ACCELERATOR_ID 9
-#define RT_RCDATA_ID 10
-#define RT_GROUP_CURSOR_ID 12
-#define RT_GROUP_ICON_ID 14
-#define RT_NAMETABLE_ID 15
-
-/* Stock cursor and icon ids. */
-#define IDC_ARROW_ID 32512
-#define IDC_IBEAM_ID 32513
-#define IDC_WAIT_ID 32514
-#define IDI_APPLICATION_ID 32512
-
 #ifndef RC_INVOKED
 
 #ifdef __cplusplus
@@ -285,6 +264,7 @@ extern "C" {
 /* ---- Types. The integer widths are those of the 16-bit platform where programs rely on them;
    LPARAM is wide enough for a pointer on this host. */
 typedef int BOOL;
+typedef short SHORT;
 typedef unsigned char BYTE;
 typedef uint16_t WORD;
 typedef uint32_t DWORD;
@@ -293,11 +273,13 @@ typedef uint16_t UINT;
 typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
+typedef intptr_t INT_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef void* LPVOID;
+typedef void* HANDLE;
 
 #define TRUE 1
 #define FALSE 0
@@ -316,16 +298,17 @@ DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HICON);
-DECLARE_HANDLE(HCURSOR);
 DECLARE_HANDLE(HRSRC);
-DECLARE_HANDLE(HGLOBAL);
+typedef HICON HCURSOR;
+typedef HANDLE HGLOBAL;
 typedef void* HGDIOBJ;
 typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
-typedef BOOL(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
-/* A procedure instance: an untyped callback, cast back to its real type by whoever calls it. */
-typedef void(CALLBACK* FARPROC)(void);
+typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+/* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
+   Its empty parameter list leaves it unprototyped in C, so that C casts to it and back freely. */
+typedef INT_PTR(WINAPI* FARPROC)();
 
 typedef struct tagPOINT {
   int x;
@@ -350,7 +333,7 @@ typedef struct tagMSG {
 } MSG;
 typedef MSG* LPMSG;
 
-typedef struct tagWNDCLASS {
+typedef struct tagWNDCLASSA {
   UINT style;
   WNDPROC lpfnWndProc;
   int cbClsExtra;
@@ -361,9 +344,10 @@ typedef struct tagWNDCLASS {
   HBRUSH hbrBackground;
   LPCSTR lpszMenuName;
   LPCSTR lpszClassName;
-} WNDCLASS;
+} WNDCLASSA;
+typedef WNDCLASSA WNDCLASS;
 
-typedef struct tagCREATESTRUCT {
+typedef struct tagCREATESTRUCTA {
   LPVOID lpCreateParams;
   HINSTANCE hInstance;
   HMENU hMenu;
@@ -376,7 +360,8 @@ typedef struct tagCREATESTRUCT {
   LPCSTR lpszName;
   LPCSTR lpszClass;
   DWORD dwExStyle;
-} CREATESTRUCT;
+} CREATESTRUCTA;
+typedef CREATESTRUCTA CREATESTRUCT;
 typedef CREATESTRUCT* LPCREATESTRUCT;
 
 typedef struct tagPAINTSTRUCT {
@@ -388,20 +373,20 @@ typedef struct tagPAINTSTRUCT {
   BYTE rgbReserved[16];
 } PAINTSTRUCT;
 
-#define MAKEINTRESOURCE(i) ((LPCSTR)(uintptr_t)((WORD)(i)))
+#define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)((WORD)(i)))
 /* A resource name that is a number rather than a string. */
 #define IS_INTRESOURCE(p) (((uintptr_t)(p)) >> 16 == 0)
-#define RT_CURSOR MAKEINTRESOURCE(RT_CURSOR_ID)
-#define RT_BITMAP MAKEINTRESOURCE(RT_BITMAP_ID)
-#define RT_ICON MAKEINTRESOURCE(RT_ICON_ID)
-#define RT_MENU MAKEINTRESOURCE(RT_MENU_ID)
-#define RT_DIALOG MAKEINTRESOURCE(RT_DIALOG_ID)
-#define RT_STRING MAKEINTRESOURCE(RT_STRING_ID)
-#define RT_GROUP_ICON MAKEINTRESOURCE(RT_GROUP_ICON_ID)
-#define IDC_ARROW MAKEINTRESOURCE(IDC_ARROW_ID)
-#define IDC_IBEAM MAKEINTRESOURCE(IDC_IBEAM_ID)
-#define IDC_WAIT MAKEINTRESOURCE(IDC_WAIT_ID)
-#define IDI_APPLICATION MAKEINTRESOURCE(IDI_APPLICATION_ID)
+#define RT_CURSOR MAKEINTRESOURCE(1)
+#define RT_BITMAP MAKEINTRESOURCE(2)
+#define RT_ICON MAKEINTRESOURCE(3)
+#define RT_MENU MAKEINTRESOURCE(4)
+#define RT_DIALOG MAKEINTRESOURCE(5)
+#define RT_STRING MAKEINTRESOURCE(6)
+#define RT_GROUP_ICON MAKEINTRESOURCE(14)
+#define IDC_ARROW MAKEINTRESOURCE(32512)
+#define IDC_IBEAM MAKEINTRESOURCE(32513)
+#define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDI_APPLICATION MAKEINTRESOURCE(32512)
 
 #define RGB(r, g, b) \
   ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
@@ -413,7 +398,7 @@ typedef struct tagPAINTSTRUCT {
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
 
 /* ---- The program's entry point, called by the platform's start-up. */
-int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
 
 /* ---- KERNEL. */
 FARPROC WINAPI MakeProcInstance(FARPROC proc, HINSTANCE instance);
@@ -438,51 +423,51 @@ BOOL WINAPI IsZoomed(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
-void WINAPI SetWindowText(HWND window, LPCSTR text);
+BOOL WINAPI SetWindowText(HWND window, LPCSTR text);
 int WINAPI GetWindowText(HWND window, LPSTR buffer, int size);
 int WINAPI GetWindowTextLength(HWND window);
-void WINAPI GetClientRect(HWND window, LPRECT rect);
-void WINAPI GetWindowRect(HWND window, LPRECT rect);
+BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
+BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);
-void WINAPI MessageBeep(UINT type);
+BOOL WINAPI MessageBeep(UINT type);
 /* The state of a key as of the message being handled: the high bit is set while it is down. */
-short WINAPI GetKeyState(int virtualKey);
+SHORT WINAPI GetKeyState(int virtualKey);
 
 /* ---- USER: messages. */
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL WINAPI TranslateMessage(const MSG* msg);
-LONG WINAPI DispatchMessage(const MSG* msg);
+LRESULT WINAPI DispatchMessage(const MSG* msg);
 BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void WINAPI PostQuitMessage(int exitCode);
 LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT WINAPI CallWindowProc(FARPROC proc, HWND window, UINT message, WPARAM wParam,
+LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam);
 
 /* ---- USER: painting. */
-void WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
-void WINAPI ValidateRect(HWND window, const RECT* rect);
-void WINAPI UpdateWindow(HWND window);
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect);
+BOOL WINAPI UpdateWindow(HWND window);
 HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint);
-void WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
+BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC WINAPI GetDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
-COLORREF WINAPI GetSysColor(int index);
-void WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors);
+DWORD WINAPI GetSysColor(int index);
+BOOL WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name);
 
 /* ---- USER: dialogs and controls. */
-int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
+INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
 HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc);
-void WINAPI EndDialog(HWND dialog, int result);
+BOOL WINAPI EndDialog(HWND dialog, INT_PTR result);
 HWND WINAPI GetDlgItem(HWND dialog, int id);
 int WINAPI GetDlgCtrlID(HWND window);
-int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
-void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text);
+UINT WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
+BOOL WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text);
 LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg);
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
@@ -492,10 +477,10 @@ HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name);
 HMENU WINAPI GetMenu(HWND window);
 BOOL WINAPI SetMenu(HWND window, HMENU menu);
 BOOL WINAPI DestroyMenu(HMENU menu);
-BOOL WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
-void WINAPI DrawMenuBar(HWND window);
+BOOL WINAPI DrawMenuBar(HWND window);
 
 /* ---- GDI. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
@@ -507,6 +492,20 @@ COLORREF WINAPI SetBkColor(HDC dc, COLORREF color);
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 
 #ifdef __cplusplus
+}
+
+/* The successor of this API keeps procedure instances as macros that hand back the procedure as
+   it is, of whatever type; these let C++ code bind a dialog procedure the same way, with no cast.
+   void (*)(void) stands between the two pointer types as the one that matches every function. */
+inline DLGPROC MakeProcInstance(DLGPROC proc, HINSTANCE instance) {
+  using AnyProc = void (*)(void);
+  FARPROC bound =
+      MakeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<AnyProc>(proc)), instance);
+  return reinterpret_cast<DLGPROC>(reinterpret_cast<AnyProc>(bound));
+}
+inline void FreeProcInstance(DLGPROC proc) {
+  using AnyProc = void (*)(void);
+  FreeProcInstance(reinterpret_cast<FARPROC>(reinterpret_cast<AnyProc>(proc)));
 }
 #endif
 

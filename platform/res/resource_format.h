@@ -19,6 +19,8 @@
 //     BYTE 0                         the type's own name: empty, the type is a number
 //     char name[]                    NUL-terminated
 //   WORD 0                           end of table
+//   A name is at most kMaxNameLength characters, so that its entry's size fits its word; the
+//   number of a named resource is at most kMaxNamedNumber, below the flag bit.
 //
 // Dialog template (type 5):
 //   DWORD style; BYTE itemCount; WORD x, y, cx, cy;
@@ -50,6 +52,8 @@
 #include <string>
 #include <vector>
 
+#include "res/resource_types.h"
+
 namespace platform::res {
 
 inline constexpr uint16_t kMoveable = 0x0010;
@@ -68,6 +72,9 @@ std::vector<uint8_t> WriteImage(const std::vector<Resource>& resources);
 // False, with error set, when the bytes are not a well-formed image.
 bool ReadImage(const uint8_t* bytes, std::size_t size, std::vector<Resource>& out,
                std::string& error);
+
+inline constexpr std::size_t kMaxNameLength = 0xFFFF - 8;
+inline constexpr uint16_t kMaxNamedNumber = 0x7FFF;
 
 struct NameEntry {
   uint16_t type = 0;

@@ -74,27 +74,27 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
   return TRUE;
 }
 
-LONG WINAPI DispatchMessage(const MSG* msg) {
+LRESULT WINAPI DispatchMessage(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
   Window* w = Find(msg->hwnd);
   if (!w || !w->proc) return 0;
-  LONG result = w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  LRESULT result = w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
   // A procedure that leaves WM_PAINT unanswered would be asked again for ever.
   if (msg->message == WM_PAINT)
     if (Window* still = Find(msg->hwnd)) still->invalid = still->erase = false;
   return result;
 }
 
-LRESULT WINAPI CallWindowProc(FARPROC proc, HWND window, UINT message, WPARAM wParam,
+LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam) {
   if (!proc) return 0;
-  return reinterpret_cast<WNDPROC>(proc)(window, message, wParam, lParam);
+  return proc(window, message, wParam, lParam);
 }
 
-short WINAPI GetKeyState(int virtualKey) {
+SHORT WINAPI GetKeyState(int virtualKey) {
   bool down = (virtualKey == VK_SHIFT && S().shiftDown) ||
               (virtualKey == VK_CONTROL && S().ctrlDown) || (virtualKey == VK_MENU && S().altDown);
-  return down ? static_cast<short>(0x8000) : 0;
+  return down ? static_cast<SHORT>(0x8000) : 0;
 }
 
 }  // extern "C"

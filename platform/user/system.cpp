@@ -1,6 +1,7 @@
 // What the system as a whole offers: the beep, the stock cursor, the system colours.
 #include "display/driver.h"
 #include "gdi/gdi_internal.h"
+#include "res/resource_types.h"
 #include "user/state.h"
 #include "user/paint/paint.h"
 
@@ -12,8 +13,9 @@ int arrowCursor;  // only its address is used: the handle of the one stock curso
 
 extern "C" {
 
-void WINAPI MessageBeep(UINT) {
+BOOL WINAPI MessageBeep(UINT) {
   if (platform::display::Driver* driver = platform::display::GetDriver()) driver->Beep();
+  return TRUE;
 }
 
 HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name) {
@@ -24,13 +26,14 @@ HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name) {
   return reinterpret_cast<HCURSOR>(&arrowCursor);
 }
 
-void WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors) {
-  if (count <= 0 || !indexes || !colors) return;
+BOOL WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors) {
+  if (count <= 0 || !indexes || !colors) return FALSE;
   bool changed = false;
   for (int i = 0; i < count; ++i) changed |= platform::gdi::SetSysColorValue(indexes[i], colors[i]);
-  if (!changed) return;
+  if (!changed) return TRUE;
   for (HWND h : std::vector<HWND>(S().topLevel)) SendMessage(h, WM_SYSCOLORCHANGE, 0, 0);
   InvalidateAll();
+  return TRUE;
 }
 
 }  // extern "C"

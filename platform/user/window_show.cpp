@@ -206,19 +206,23 @@ BOOL WINAPI IsWindowEnabled(HWND handle) {
   return w && w->Enabled();
 }
 
-void WINAPI GetClientRect(HWND handle, LPRECT rect) {
-  if (!rect) return;
+BOOL WINAPI GetClientRect(HWND handle, LPRECT rect) {
+  if (!rect) return FALSE;
   *rect = RECT{};
-  if (Window* w = Find(handle)) {
-    rect->right = ClientWidth(*w);
-    rect->bottom = ClientHeight(*w);
-  }
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  rect->right = ClientWidth(*w);
+  rect->bottom = ClientHeight(*w);
+  return TRUE;
 }
 
-void WINAPI GetWindowRect(HWND handle, LPRECT rect) {
-  if (!rect) return;
+BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
+  if (!rect) return FALSE;
   *rect = RECT{};
-  if (Window* w = Find(handle)) *rect = ScreenRect(*w);
+  Window* w = Find(handle);
+  if (!w) return FALSE;
+  *rect = ScreenRect(*w);
+  return TRUE;
 }
 
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {

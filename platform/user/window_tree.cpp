@@ -185,8 +185,10 @@ HWND WINAPI GetParent(HWND handle) {
   return w->IsChild() ? w->parent : w->owner;
 }
 
-void WINAPI SetWindowText(HWND handle, LPCSTR text) {
+BOOL WINAPI SetWindowText(HWND handle, LPCSTR text) {
+  if (!Find(handle)) return FALSE;
   SendMessage(handle, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : ""));
+  return TRUE;
 }
 
 int WINAPI GetWindowText(HWND handle, LPSTR buffer, int size) {

@@ -19,6 +19,11 @@ namespace res = platform::res;
 
 constexpr uint16_t kDefaultLoadFlags = res::kMoveable | res::kPure | res::kDiscardable;
 constexpr uint32_t kControlBase = WS_CHILD | WS_VISIBLE;
+// Parentheses and unary operators deeper than this are refused rather than followed down the
+// stack.
+constexpr int kMaxExpressionDepth = 64;
+// Icon images are numbered on across the whole script, in a word.
+constexpr std::size_t kMaxIconImages = UINT16_MAX;
 
 bool SameWord(const std::string& a, const char* b) {
   std::size_t i = 0;
@@ -81,9 +86,9 @@ class Parser {
   bool IsBegin(const Token& token) const { return IsWord(token, "BEGIN") || IsPunct(token, '{'); }
   bool IsEnd(const Token& token) const { return IsWord(token, "END") || IsPunct(token, '}'); }
 
-  bool Primary(int64_t& value);
-  bool Sum(int64_t& value);
-  bool Expression(int64_t& value);
+  bool Primary(int64_t& value, int depth = 0);
+  bool Sum(int64_t& value, int depth = 0);
+  bool Expression(int64_t& value, int depth = 0);
   bool Number(int64_t min, int64_t max, const char* what, int64_t& value);
   bool Coordinate(const char* what, int16_t& value);
   bool Id(uint16_t& value);
@@ -103,39 +108,43 @@ class Parser {
   std::string error_;
 };
 
-bool Parser::Primary(int64_t& value) {
+bool Parser::Primary(int64_t& value, int depth) {
   const Token& token = Next();
   if (token.kind == TokenKind::kNumber) {
     value = token.number;
     return true;
   }
-  if (IsPunct(token, '-') || IsPunct(token, '~')) {
-    if (!Primary(value)) return false;
+  bool unary = IsPunct(token, '-') || IsPunct(token, '~');
+  if ((unary || IsPunct(token, '(')) && depth >= kMaxExpressionDepth)
+    return Fail(token, "expression nested deeper than " + std::to_string(kMaxExpressionDepth));
+  if (unary) {
+    if (!Primary(value, depth + 1)) return false;
     value = token.text[0] == '-' ? -value : ~value;
     return true;
   }
-  if (IsPunct(token, '(')) return Expression(value) && Expect(')', "to close the expression");
+  if (IsPunct(token, '('))
+    return Expression(value, depth + 1) && Expect(')', "to close the expression");
   if (token.kind == TokenKind::kName) return Fail(token, "unknown name \"" + token.text + "\"");
   return Fail(token, "expected a number, found " + Quote(token));
 }
 
-bool Parser::Sum(int64_t& value) {
-  if (!Primary(value)) return false;
+bool Parser::Sum(int64_t& value, int depth) {
+  if (!Primary(value, depth)) return false;
   while (IsPunct(Peek(), '+') || IsPunct(Peek(), '-')) {
     bool plus = Next().text[0] == '+';
     int64_t term;
-    if (!Primary(term)) return false;
+    if (!Primary(term, depth)) return false;
     value = plus ? value + term : value - term;
   }
   return true;
 }
 
-bool Parser::Expression(int64_t& value) {
-  if (!Sum(value)) return false;
+bool Parser::Expression(int64_t& value, int depth) {
+  if (!Sum(value, depth)) return false;
   while (IsPunct(Peek(), '|')) {
     Next();
     int64_t term;
-    if (!Sum(term)) return false;
+    if (!Sum(term, depth)) return false;
     value |= term;
   }
   return true;
@@ -235,6 +244,9 @@ bool Parser::Script(std::vector<Pending>& out) {
       if (name.number < 1 || name.number > UINT16_MAX)
         return Fail(name, "resource number " + name.text + " out of range (1 to 65535)");
       p.number = static_cast<uint16_t>(name.number);
+    } else if (name.text.size() > res::kMaxNameLength) {
+      return Fail(
+          name, "resource name longer than " + std::to_string(res::kMaxNameLength) + " characters");
     } else {
       p.name = Upper(name.text);
     }
@@ -474,14 +486,17 @@ bool AssignNumbers(std::vector<Pending>& pending, std::string& error) {
       return fail(p, "resource number " + std::to_string(p.number) + " is used twice");
     }
   }
-  std::map<uint16_t, uint16_t> next;
+  std::map<uint16_t, uint32_t> next;
   for (Pending& p : pending) {
     if (!p.name.empty()) {
-      uint16_t& n = next[p.type];
+      uint32_t& n = next[p.type];
       do ++n;
-      while (used[p.type].count(n));
-      used[p.type].insert(n);
-      p.number = n;
+      while (n <= res::kMaxNamedNumber && used[p.type].count(static_cast<uint16_t>(n)));
+      if (n > res::kMaxNamedNumber)
+        return fail(p, "more than " + std::to_string(res::kMaxNamedNumber) +
+                           " numbers of one type taken: the name table cannot number " + p.name);
+      used[p.type].insert(static_cast<uint16_t>(n));
+      p.number = static_cast<uint16_t>(n);
     }
   }
   return true;
@@ -504,20 +519,27 @@ bool CompileScript(const std::string& preprocessed, const std::string& scriptPat
 
   std::vector<res::NameEntry> names;
   std::vector<res::Resource> resources;
-  uint16_t iconImages = 0;
+  std::size_t iconImages = 0;
   for (Pending& p : pending) {
     if (!p.name.empty()) names.push_back({p.type, p.number, p.name});
     if (p.type != RT_GROUP_ICON_ID) {
       resources.push_back({p.type, p.number, p.flags, std::move(p.data)});
       continue;
     }
+    if (p.images.size() > kMaxIconImages - iconImages) {
+      error = Describe(p.where) + ": more than " + std::to_string(kMaxIconImages) +
+              " icon images in one script";
+      out.clear();
+      return false;
+    }
     std::vector<res::GroupIconEntry> entries;
     std::vector<res::Resource> images;
     for (IcoImage& image : p.images) {
-      image.entry.number = ++iconImages;
+      const auto number = static_cast<uint16_t>(++iconImages);
+      image.entry.number = number;
       image.entry.bytesInRes = static_cast<uint32_t>(image.data.size());
       entries.push_back(image.entry);
-      images.push_back({RT_ICON_ID, iconImages, p.flags, std::move(image.data)});
+      images.push_back({RT_ICON_ID, number, p.flags, std::move(image.data)});
     }
     resources.push_back({p.type, p.number, p.flags, res::WriteGroupIcon(entries)});
     resources.insert(resources.end(), images.begin(), images.end());

@@ -1,6 +1,7 @@
 #include "script_lexer.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace rc {
@@ -41,6 +42,14 @@ bool ReadLineMarker(const std::string& line, int& nextLine, std::string& file) {
     file = name;
   }
   return true;
+}
+
+// A character for a message: itself in quotes when printable, else its code.
+std::string Shown(char c) {
+  if (std::isprint(static_cast<unsigned char>(c))) return std::string("'") + c + "'";
+  char code[8];
+  std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>(c));
+  return code;
 }
 
 }  // namespace
@@ -152,6 +161,8 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
           ++j;
         }
         if (!closed) return fail("unterminated string");
+        // The stored forms end every string at its first NUL.
+        if (token.text.find('\0') != std::string::npos) return fail("string holds a NUL character");
         token.kind = TokenKind::kString;
         i = j;
       } else if (OneOf(",|+-()~{}", c)) {
@@ -159,7 +170,7 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
         token.text = std::string(1, c);
         ++i;
       } else {
-        return fail(std::string("unexpected character '") + c + "'");
+        return fail("unexpected character " + Shown(c));
       }
       out.push_back(std::move(token));
     }

@@ -29,10 +29,11 @@ void ApplyModifier(int parameter, InputEvent& event) {
   event.ctrl = bits & 4;
 }
 
-// A mouse report's button byte: low bits the button, then shift 4, meta 8, ctrl 16, motion 32,
-// wheel 64. Motion and wheel are not asked for; a terminal that sends them anyway is ignored.
+// A mouse report's button byte: low bits the button (3: released, in the X10 form), then shift
+// 4, meta 8, ctrl 16, motion 32, wheel 64, the extra buttons 8 to 11 128. Motion, wheel and extra
+// buttons are not asked for, and the platform has no button for them: such a report is ignored.
 bool MouseButton(int code, InputEvent& event) {
-  if (code & (32 | 64)) return false;
+  if (code < 0 || code >= 32) return false;
   event.button = code & 3;
   event.shift = code & 4;
   event.alt = code & 8;
@@ -278,7 +279,9 @@ Decoded InputDecoder::Csi(InputEvent& event) {
 
   if (sgrMouse) {
     if ((final != 'M' && final != 'm') || count < 3) return Decoded::kDropped;
-    if (!MouseButton(parameters[0], event)) return Decoded::kDropped;
+    // The SGR form names the button released too, so a 3 is no button at all.
+    if (!MouseButton(parameters[0], event) || event.button == 3) return Decoded::kDropped;
+    if (!OnScreen(parameters[1] - 1, parameters[2] - 1)) return Decoded::kDropped;
     event.type = final == 'M' ? InputEvent::Type::kMouseDown : InputEvent::Type::kMouseUp;
     event.x = parameters[1] - 1;
     event.y = parameters[2] - 1;
@@ -379,11 +382,16 @@ Decoded InputDecoder::Ss3(InputEvent& event) {
   return Decoded::kDropped;
 }
 
+bool InputDecoder::OnScreen(int x, int y) const {
+  if (x < 0 || y < 0) return false;
+  return columns_ <= 0 || (x < columns_ && y < rows_);
+}
+
 Decoded InputDecoder::X10Mouse(InputEvent& event) {
   int code = ReadFollowing(), column = ReadFollowing(), row = ReadFollowing();
   if (code < 32 || column < 33 || row < 33) return Decoded::kDropped;
   code -= 32;
-  if (!MouseButton(code, event)) return Decoded::kDropped;
+  if (!MouseButton(code, event) || !OnScreen(column - 33, row - 33)) return Decoded::kDropped;
   if (event.button == 3) {
     event.type = InputEvent::Type::kMouseUp;
     event.button = lastButton_;

@@ -43,6 +43,12 @@ class InputDecoder {
 
   // Reads one key or mouse report; timeoutMs bounds the wait for its first byte only.
   Decoded Next(int timeoutMs, InputEvent& event);
+  // The terminal's size in cells: a mouse report outside it is dropped. Until it is told, only
+  // cells before the first row or column are.
+  void SetScreenSize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+  }
 
  private:
   int Read(int timeoutMs);
@@ -56,13 +62,15 @@ class InputDecoder {
   Decoded Ss3(InputEvent& event);
   Decoded X10Mouse(InputEvent& event);
   Decoded Paste(InputEvent& event);
+  bool OnScreen(int x, int y) const;
 
   ByteSource& source_;
   int delayMs_;
   bool utf8_;
   int pending_[4] = {};  // bytes read ahead and given back, oldest first
   int pendingCount_ = 0;
-  int lastButton_ = 0;  // an X10 release does not say which button went up
+  int lastButton_ = 0;          // an X10 release does not say which button went up
+  int columns_ = 0, rows_ = 0;  // 0: not known
 };
 
 }  // namespace platform::display::terminal

@@ -228,6 +228,7 @@ void TerminalDriver::ReadSize() {
   if (rows != LINES || columns != COLS) resizeterm(rows, columns);
   rows_ = rows;
   columns_ = columns;
+  if (decoder_) decoder_->SetScreenSize(columns_, rows_);
   if (TooSmall()) {
     notice_.Resize(columns_, rows_);
     DrawSizeNotice(notice_, kMinColumns, kMinRows);

@@ -239,7 +239,7 @@ using namespace platform::user;
 
 extern "C" {
 
-int WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
@@ -260,14 +260,15 @@ HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
   return Find(dialog) ? dialog : nullptr;
 }
 
-void WINAPI EndDialog(HWND dialog, int result) {
+BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
   Window* d = Find(dialog);
-  if (!d || d->kind != Kind::kDialog) return;
+  if (!d || d->kind != Kind::kDialog) return FALSE;
   d->dialogEnded = true;
   d->dialogResult = result;
   if (!d->modal) ShowWindow(dialog, SW_HIDE);
   // Wakes the modal loop, which looks at the flag only when a message arrives.
   PostMessage(dialog, WM_NULL, 0, 0);
+  return TRUE;
 }
 
 HWND WINAPI GetDlgItem(HWND dialog, int id) {
@@ -284,14 +285,15 @@ int WINAPI GetDlgCtrlID(HWND window) {
   return w && w->IsChild() ? static_cast<int>(w->id) : 0;
 }
 
-int WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
+UINT WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
   buffer[0] = '\0';
-  return GetWindowText(GetDlgItem(dialog, id), buffer, size);
+  return static_cast<UINT>(GetWindowText(GetDlgItem(dialog, id), buffer, size));
 }
 
-void WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text) {
-  if (HWND control = GetDlgItem(dialog, id)) SetWindowText(control, text);
+BOOL WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text) {
+  HWND control = GetDlgItem(dialog, id);
+  return control ? SetWindowText(control, text) : FALSE;
 }
 
 LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {

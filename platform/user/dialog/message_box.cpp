@@ -11,7 +11,7 @@ namespace {
 constexpr int kMargin = 2;       // blank columns either side of the text
 constexpr int kButtonWidth = 8;  // "< OK >" with room
 
-BOOL CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       return TRUE;  // the focus to the OK button

@@ -129,10 +129,10 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
   return TRUE;
 }
 
-BOOL WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags) {
+DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags) {
   MenuItem* item = Locate(menu, id, flags);
-  if (!item) return -1;
-  BOOL previous = (item->flags & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
+  if (!item) return static_cast<DWORD>(-1);
+  DWORD previous = (item->flags & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED;
   if (flags & MF_CHECKED)
     item->flags |= MF_CHECKED;
   else
@@ -157,8 +157,11 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
   return state;
 }
 
-void WINAPI DrawMenuBar(HWND window) {
-  if (Window* w = Find(window); w && ReallyVisible(*w)) Present();
+BOOL WINAPI DrawMenuBar(HWND window) {
+  Window* w = Find(window);
+  if (!w) return FALSE;
+  if (ReallyVisible(*w)) Present();
+  return TRUE;
 }
 
 }  // extern "C"

@@ -64,29 +64,35 @@ using namespace platform::user;
 
 extern "C" {
 
-void WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
   if (!window) {
     InvalidateAll();
-    return;
+    return TRUE;
   }
-  if (Window* w = Find(window)) InvalidateClient(*w, rect, erase);
+  Window* w = Find(window);
+  if (!w) return FALSE;
+  InvalidateClient(*w, rect, erase);
+  return TRUE;
 }
 
-void WINAPI ValidateRect(HWND window, const RECT* rect) {
+BOOL WINAPI ValidateRect(HWND window, const RECT* rect) {
   Window* w = Find(window);
-  if (!w || !w->invalid) return;
+  if (!w) return FALSE;
+  if (!w->invalid) return TRUE;
   if (!rect || (rect->left <= w->update.left && rect->top <= w->update.top &&
                 rect->right >= w->update.right && rect->bottom >= w->update.bottom)) {
     w->invalid = w->erase = false;
     w->update = RECT{};
   }
+  return TRUE;
 }
 
-void WINAPI UpdateWindow(HWND window) {
+BOOL WINAPI UpdateWindow(HWND window) {
   Window* w = Find(window);
-  if (!w) return;
+  if (!w) return FALSE;
   PaintNow(window);
   if (Window* still = Find(window); still && ReallyVisible(*still)) Present();
+  return TRUE;
 }
 
 HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint) {
@@ -112,8 +118,9 @@ HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint) {
   return dc;
 }
 
-void WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
+BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
   if (paint) platform::gdi::DeleteDeviceContext(paint->hdc);
+  return TRUE;
 }
 
 HDC WINAPI GetDC(HWND window) {

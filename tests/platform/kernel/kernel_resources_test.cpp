@@ -155,7 +155,7 @@ TEST_F(KernelResources, LoadIconGivesTheGroupsImage) {
 }
 
 namespace {
-BOOL CALLBACK SomeDialogProc(HWND, UINT, WPARAM, LPARAM) {
+INT_PTR CALLBACK SomeDialogProc(HWND, UINT, WPARAM, LPARAM) {
   return FALSE;
 }
 }  // namespace
@@ -163,11 +163,11 @@ BOOL CALLBACK SomeDialogProc(HWND, UINT, WPARAM, LPARAM) {
 TEST(ProcInstances, AreCountedUntilFreed) {
   HINSTANCE instance = kernel::CreateInstance();
   const int before = kernel::LiveProcInstances();
-  FARPROC proc = reinterpret_cast<FARPROC>(SomeDialogProc);
-  FARPROC first = MakeProcInstance(proc, instance);
-  FARPROC second = MakeProcInstance(proc, instance);
+  DLGPROC proc = SomeDialogProc;
+  DLGPROC first = MakeProcInstance(proc, instance);
+  DLGPROC second = MakeProcInstance(proc, instance);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(reinterpret_cast<DLGPROC>(first)(nullptr, 0, 0, 0), FALSE);
+  EXPECT_EQ(first(nullptr, 0, 0, 0), FALSE);
   EXPECT_EQ(kernel::LiveProcInstances(), before + 2);
   FreeProcInstance(first);
   EXPECT_EQ(kernel::LiveProcInstances(), before + 1);
@@ -177,6 +177,6 @@ TEST(ProcInstances, AreCountedUntilFreed) {
 
   kernel::DestroyInstance(instance);
   EXPECT_EQ(MakeProcInstance(proc, instance), nullptr);
-  EXPECT_EQ(MakeProcInstance(nullptr, kernel::CreateInstance()), nullptr);
+  EXPECT_EQ(MakeProcInstance(DLGPROC{}, kernel::CreateInstance()), nullptr);
   EXPECT_EQ(kernel::LiveProcInstances(), before);
 }

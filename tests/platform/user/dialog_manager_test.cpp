@@ -21,7 +21,7 @@ struct DialogLog {
   bool focusOnPlace = false;  // WM_INITDIALOG puts the focus on kPlaceId and returns 0
 } dialogLog;
 
-BOOL CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_INITDIALOG:
       dialogLog.dialog = dialog;
@@ -71,7 +71,7 @@ TEST_F(DialogManagerTest, AnOpenDialogStaysOnTheScreenWhenTheScreenShrinks) {
   EXPECT_EQ(RunTestBox(), kOkId);
 }
 
-BOOL CALLBACK IgnoringProc(HWND, UINT, WPARAM, LPARAM) {
+INT_PTR CALLBACK IgnoringProc(HWND, UINT, WPARAM, LPARAM) {
   return FALSE;
 }
 
@@ -209,7 +209,7 @@ TEST_F(DialogManagerTest, WhenTheScreenGoesAwayModalLoopsEndAndTheQuitMessageArr
   EXPECT_EQ(RunTestBox(), 0);
 }
 
-BOOL CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+INT_PTR CALLBACK ProgressProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
   if (message == WM_USER) SetDlgItemText(dialog, kNoteId, reinterpret_cast<LPCSTR>(lParam));
   return FALSE;
 }

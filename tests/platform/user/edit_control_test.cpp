@@ -14,7 +14,7 @@ using platform::testing::Session;
 
 HWND openBox = nullptr;
 
-BOOL CALLBACK KeepOpenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK KeepOpenProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) {
     openBox = dialog;
     return TRUE;

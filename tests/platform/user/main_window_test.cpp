@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, TitleAndMenuBarOnTheScreenAndTheClientInTheWindowColour) 
     EXPECT_EQ(session_.Region(0, 0, 80, 4),
               "                                                                                \n"
               "  ╔[-]                            Test Window                          [▼][▲]╗  \n"
-              "  ║ File  Make Program  Author                                               ║  \n"
+              "  ║ File  Mark  Add Note                                                     ║  \n"
               "  ║                                                                          ║  ");
     EXPECT_TRUE(ClientIs(session_, Cell(GetSysColor(COLOR_WINDOW))));
     EXPECT_EQ(session_.CellAt(4, 1).bg, Cell(GetSysColor(COLOR_ACTIVECAPTION)));  // active
@@ -212,7 +212,7 @@ TEST_F(MainWindowTest, SetMenuResizesTheClientAreaOnlyWhenTheBarComesOrGoes) {
     GetClientRect(window, &after);
     EXPECT_TRUE(SameRect(after, before));
     EXPECT_EQ(programLog.sizeTypes.size(), 2u);
-    EXPECT_EQ(session_.Region(4, 2, 10, 1), "File  Make");
+    EXPECT_EQ(session_.Region(4, 2, 10, 1), "File  Mark");
     // Destroyed while the window shows it: gone as by SetMenu.
     EXPECT_TRUE(DestroyMenu(menu));
     EXPECT_EQ(GetMenu(window), nullptr);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/resource_ids.h"
 #include "test_program.h"
+#include "test_resource_ids.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -36,29 +36,28 @@ TEST_F(MenuTest, CheckMenuItemOnBarCommandsAndPopupItemsAnUnknownIdChangesNothin
       UINT flags;
       int previous;
     };
-    for (const Case c :
-         {Case{IDM_MAKEPROGRAM, MF_CHECKED, MF_UNCHECKED},  // on the bar
-          Case{IDM_ABOUT, MF_CHECKED, MF_UNCHECKED},        // inside "&File"
-          Case{IDM_MAKEPROGRAM, MF_UNCHECKED, MF_CHECKED}, Case{4711, MF_CHECKED, -1}}) {
+    for (const Case c : {Case{IDM_MARK, MF_CHECKED, MF_UNCHECKED},   // on the bar
+                         Case{IDM_ABOUT, MF_CHECKED, MF_UNCHECKED},  // inside "&File"
+                         Case{IDM_MARK, MF_UNCHECKED, MF_CHECKED}, Case{4711, MF_CHECKED, -1}}) {
       EXPECT_EQ(CheckMenuItem(menu, c.id, MF_BYCOMMAND | c.flags), c.previous) << c.id;
     }
-    EXPECT_FALSE(Checked(IDM_MAKEPROGRAM));
+    EXPECT_FALSE(Checked(IDM_MARK));
     EXPECT_TRUE(Checked(IDM_ABOUT));
     EXPECT_FALSE(Checked(IDM_EXIT));
-    EXPECT_FALSE(Checked(IDM_AUTHOR));
+    EXPECT_FALSE(Checked(IDM_ADDNOTE));
     EXPECT_EQ(GetMenuState(menu, 4711, MF_BYCOMMAND), static_cast<UINT>(-1));
-    CheckMenuItem(menu, IDM_AUTHOR, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(menu, IDM_ADDNOTE, MF_BYCOMMAND | MF_CHECKED);
   });
   // The marks on the screen: before the bar command's text, and in the popup's first column.
   session_.Then(
-      [this] { EXPECT_EQ(session_.Region(2, 2, 30, 1), "║ File  Make Program ✓Author  "); });
+      [this] { EXPECT_EQ(session_.Region(2, 2, 30, 1), "║ File  Mark ✓Add Note        "); });
   session_.Alt('f').Then([this] {
     EXPECT_EQ(session_.Region(2, 2, 30, 5),
-              "║ File  Make Program ✓Author  \n"
-              "║┌────────────────┐           \n"
-              "║│ Exit           │           \n"
-              "║│✓About Skelmint │           \n"
-              "║└────────────────┘           ");
+              "║ File  Mark ✓Add Note        \n"
+              "║┌─────────────────┐          \n"
+              "║│ Exit            │          \n"
+              "║│✓About the Tests │          \n"
+              "║└─────────────────┘          ");
   });
   session_.Escape().Escape();
   EXPECT_EQ(Run(), 0);
@@ -72,24 +71,23 @@ TEST_F(MenuTest, KeyboardChoosesCommands) {
     UINT expected;
   };
   const Case cases[] = {
-      {"Alt+letter of a bar command sends it at once", [](Session& s) { s.Alt('m'); },
-       IDM_MAKEPROGRAM},
+      {"Alt+letter of a bar command sends it at once", [](Session& s) { s.Alt('m'); }, IDM_MARK},
       {"a letter in an open popup chooses its item", [](Session& s) { s.Alt('F').Type("b"); },
        IDM_ABOUT},
       {"F10, arrows, Enter",
        [](Session& s) {
          s.Press(Key::kF10).Press(Key::kRight).Press(Key::kRight).Press(Key::kEnter);
        },
-       IDM_AUTHOR},
+       IDM_ADDNOTE},
       {"Alt alone, Down opens the popup, Down, Enter",
        [](Session& s) {
          s.Press(Key::kAltAlone).Press(Key::kDown).Press(Key::kDown).Press(Key::kEnter);
        },
        IDM_ABOUT},
       {"a letter on the selected bar", [](Session& s) { s.Press(Key::kF10).Type("a"); },
-       IDM_AUTHOR},
+       IDM_ADDNOTE},
       {"Alt+letter with the bar selected", [](Session& s) { s.Press(Key::kF10).Alt('m'); },
-       IDM_MAKEPROGRAM},
+       IDM_MARK},
   };
   for (const Case& c : cases) {
     c.keys(session_);
@@ -106,20 +104,20 @@ TEST_F(MenuTest, KeyboardChoosesCommands) {
 
 TEST_F(MenuTest, ClicksOnTheBarAndOnPopupItems) {
   int x = 0, y = 0;
-  session_.Then([&] { ASSERT_TRUE(session_.Find("Author", x, y)); });
+  session_.Then([&] { ASSERT_TRUE(session_.Find("Add Note", x, y)); });
   session_.Then([&] { session_.Click(x, y); });
   session_.Then([&] {
-    EXPECT_EQ(programLog.commands, std::vector<UINT>{IDM_AUTHOR});
+    EXPECT_EQ(programLog.commands, std::vector<UINT>{IDM_ADDNOTE});
     ASSERT_TRUE(session_.Find("File", x, y));
     session_.Click(x, y);
   });
   session_.Then([&] {
-    ASSERT_TRUE(session_.Find("About Skelmint", x, y)) << session_.Screen();
+    ASSERT_TRUE(session_.Find("About the Tests", x, y)) << session_.Screen();
     session_.Click(x + 3, y);
   });
   session_.Then([&] {
-    EXPECT_EQ(programLog.commands, (std::vector<UINT>{IDM_AUTHOR, IDM_ABOUT}));
-    EXPECT_FALSE(session_.Find("About Skelmint", x, y));  // the popup closed
+    EXPECT_EQ(programLog.commands, (std::vector<UINT>{IDM_ADDNOTE, IDM_ABOUT}));
+    EXPECT_FALSE(session_.Find("About the Tests", x, y));  // the popup closed
   });
   EXPECT_EQ(Run(), 0);
 }
@@ -127,7 +125,7 @@ TEST_F(MenuTest, ClicksOnTheBarAndOnPopupItems) {
 TEST_F(MenuTest, MnemonicsAreUnderlined) {
   session_.Then([this] {
     int x = 0, y = 0;
-    ASSERT_TRUE(session_.Find("Make Program", x, y));
+    ASSERT_TRUE(session_.Find("Mark", x, y));
     EXPECT_TRUE(session_.CellAt(x, y).attr & platform::display::kUnderline);
     EXPECT_FALSE(session_.CellAt(x + 1, y).attr & platform::display::kUnderline);
   });

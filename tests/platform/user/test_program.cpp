@@ -63,7 +63,7 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     wc.lpfnWndProc = user_test::TestWindowProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszMenuName = "MainMenu";
+    wc.lpszMenuName = "TestMainMenu";
     wc.lpszClassName = "TestWindow";
     if (!RegisterClass(&wc)) return 0;
     ++programLog.classesRegistered;

@@ -1,8 +1,8 @@
 // A small program of the tests' own for the main-window behaviour: one overlapped window of a class
-// with CS_HREDRAW | CS_VREDRAW and the real menu, erasing itself in the system window colour like
-// the real program, and recording what its procedure saw.
-#ifndef TESTS_USER_TEST_PROGRAM_H
-#define TESTS_USER_TEST_PROGRAM_H
+// with CS_HREDRAW | CS_VREDRAW and the menu of test_resources.rc, erasing itself in the system
+// window colour as a program's main window does, and recording what its procedure saw.
+#ifndef TESTS_PLATFORM_USER_TEST_PROGRAM_H
+#define TESTS_PLATFORM_USER_TEST_PROGRAM_H
 
 #include <windows.h>
 

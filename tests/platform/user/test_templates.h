@@ -1,6 +1,6 @@
 // Dialog and menu templates of the tests' own, put in place of the program's resources.
-#ifndef TESTS_USER_TEST_TEMPLATES_H
-#define TESTS_USER_TEST_TEMPLATES_H
+#ifndef TESTS_PLATFORM_USER_TEST_TEMPLATES_H
+#define TESTS_PLATFORM_USER_TEST_TEMPLATES_H
 
 #include <windows.h>
 

@@ -279,6 +279,85 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
   }
 }
 
+// Whatever the binary formats cannot hold, and nesting the compiler would follow until its stack
+// ran out, is refused with the usual one error line rather than written damaged or crashed on.
+TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
+  using namespace std::string_literals;
+  auto repeat = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
+  // Menus numbered 1 to 32767 leave a named one a number the name table's 15 bits cannot hold.
+  std::string numberedMenus;
+  for (int n = 1; n <= 32767; ++n)
+    numberedMenus += std::to_string(n) + " MENU\nBEGIN\nMENUITEM \"a\", 1\nEND\n";
+  struct Case {
+    const char* what;
+    std::string script;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"NUL in a caption", "D DIALOG 0, 0, 1, 1\nCAPTION \"a\0b\"\nBEGIN\nEND\n"s, 2, "NUL"},
+      {"NUL in a control's text",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\nLTEXT \"x\0\", 1, 0, 0, 1, 1\nEND\n"s, 3, "NUL"},
+      {"NUL in a menu item", "M MENU\nBEGIN\nMENUITEM \"\0\", 1\nEND\n"s, 3, "NUL"},
+      {"NUL outside a string", "D DIALOG 0,\0 0, 1, 1\n"s, 1, "0x00"},
+      {"thousands of (", "D DIALOG " + repeat("(", 5000) + "1" + repeat(")", 5000) + ", 0, 1, 1\n",
+       1, "nested deeper than"},
+      {"thousands of unary -", "D DIALOG 0,\n" + repeat("-", 5000) + "1, 1, 1\n", 2,
+       "nested deeper than"},
+      {"thousands of ~ after NOT",
+       "D DIALOG 0, 0, 1, 1\nSTYLE NOT " + repeat("~", 5000) + "1\nBEGIN\nEND\n", 2,
+       "nested deeper than"},
+      {"a name too long for its entry", repeat("N", 65528) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", 1,
+       "name longer than 65527"},
+      {"a named resource beyond the name table's numbers",
+       numberedMenus + "LAST MENU\nBEGIN\nMENUITEM \"a\", 1\nEND\n", 4 * 32767 + 1,
+       "more than 32767"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<res::Resource> out;
+    std::string error;
+    EXPECT_FALSE(rc::CompileScript(c.script, "bad.rc", out, error));
+    const std::string where = "bad.rc:" + std::to_string(c.line) + ":";
+    EXPECT_EQ(error.rfind(where, 0), 0u) << "error: " << error << "\nexpected at " << where;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "error: " << error;
+    EXPECT_EQ(error.find('\0'), std::string::npos);
+  }
+  // The longest name that fits is kept whole.
+  std::vector<res::Resource> out;
+  std::string error;
+  ASSERT_TRUE(rc::CompileScript(repeat("N", 65527) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", "ok.rc",
+                                out, error))
+      << error;
+  std::vector<res::NameEntry> names;
+  ASSERT_TRUE(res::ReadNameTable(out[0].data.data(), out[0].data.size(), names));
+  ASSERT_EQ(names.size(), 1u);
+  EXPECT_EQ(names[0].name.size(), 65527u);
+}
+
+// Icon image numbers run on across every icon of the script; past 65,535 they would wrap onto
+// the first ones.
+TEST(ResourceCompiler, MoreIconImagesThanNumbersAreRefused) {
+  testsupport::ScratchDir dir;
+  const std::string tiny = TinyIcon();
+  std::vector<rc::IcoImage> one;
+  std::string why;
+  ASSERT_TRUE(rc::ReadIcoFile(std::vector<uint8_t>(tiny.begin(), tiny.end()), one, why)) << why;
+  const std::vector<uint8_t> many = rc::WriteIcoFile(std::vector<rc::IcoImage>(40000, one[0]));
+  dir.Put("many.ico", std::string(many.begin(), many.end()));
+  const std::string script = dir.Put("icons.rc", "A ICON \"many.ico\"\nB ICON \"many.ico\"\n");
+  std::vector<res::Resource> out;
+  std::string error;
+  EXPECT_FALSE(rc::CompileScript("A ICON \"many.ico\"\nB ICON \"many.ico\"\n", script, out, error));
+  EXPECT_EQ(error, script + ":2: more than 65535 icon images in one script");
+  // One of them alone fits.
+  EXPECT_TRUE(rc::CompileScript("A ICON \"many.ico\"\n", script, out, error)) << error;
+}
+
 TEST(ResourceCompiler, ToolStopsWithOneErrorLineAndWritesNothing) {
   testsupport::ScratchDir dir;
   const std::string def = dir.Put("m.def", "NAME M\nDESCRIPTION 'd'\n");

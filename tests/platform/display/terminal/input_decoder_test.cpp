@@ -89,10 +89,13 @@ std::string Describe(const InputEvent& event) {
 }
 
 // Everything the decoder makes of the chunks until they run out, joined by spaces; a refused
-// character shows as "refused", dropped bytes as nothing.
-std::string DecodeAll(std::vector<Chunk> chunks, int delayMs = 30, bool utf8 = true) {
+// character shows as "refused", dropped bytes as nothing. columns and rows: the terminal's size,
+// when the decoder is told one.
+std::string DecodeAll(std::vector<Chunk> chunks, int delayMs = 30, bool utf8 = true,
+                      int columns = 0, int rows = 0) {
   ScriptedBytes bytes(std::move(chunks));
   InputDecoder decoder(bytes, delayMs, utf8);
+  if (columns > 0) decoder.SetScreenSize(columns, rows);
   std::string out;
   for (int guard = 0; guard < 100; ++guard) {
     InputEvent event;
@@ -111,7 +114,8 @@ struct Case {
   const char* expected;
 };
 
-void RunTable(const std::vector<Case>& cases, int delayMs = 30, bool utf8 = true) {
+void RunTable(const std::vector<Case>& cases, int delayMs = 30, bool utf8 = true, int columns = 0,
+              int rows = 0) {
   for (const Case& c : cases) {
     std::string bytes;
     for (const Chunk& chunk : c.input) {
@@ -121,7 +125,7 @@ void RunTable(const std::vector<Case>& cases, int delayMs = 30, bool utf8 = true
         bytes += hex;
       }
     }
-    EXPECT_EQ(DecodeAll(c.input, delayMs, utf8), c.expected)
+    EXPECT_EQ(DecodeAll(c.input, delayMs, utf8, columns, rows), c.expected)
         << c.name << " (bytes " << bytes << ")";
   }
 }
@@ -197,6 +201,24 @@ TEST(InputDecoder, MouseReports) {
        "Down2@9,4 Up2@9,4"},
       {"X10 report cut short", {{0, "\x1b[M\x20"}}, ""},
   });
+}
+
+// The platform has three buttons and a screen of cells from 0,0: a report naming anything else
+// is dropped whole, never passed on as a button or a cell that does not exist.
+TEST(InputDecoder, MouseReportsThePlatformCannotHaveAreDropped) {
+  RunTable(
+      {
+          {"SGR button code 3", {{0, "\x1b[<3;10;5M"}}, ""},
+          {"SGR extra buttons 8 to 11", {{0, "\x1b[<128;10;5M\x1b[<131;2;2m"}}, ""},
+          {"SGR code beyond every flag", {{0, "\x1b[<99999;10;5M\x1b[<256;10;5M"}}, ""},
+          {"SGR column and row 0", {{0, "\x1b[<0;0;5M\x1b[<0;5;0M"}}, ""},
+          {"SGR right of and below the screen", {{0, "\x1b[<0;81;5M\x1b[<0;5;26M"}}, ""},
+          {"SGR last cell still taken", {{0, "\x1b[<0;80;25M"}}, "Down0@79,24"},
+          {"X10 extra buttons", {{0, "\x1b[M\xa0\x2a\x25"}}, ""},
+          {"X10 beyond the screen", {{0, "\x1b[M\x20\x71\x25\x1b[M\x20\x2a\x3a"}}, ""},
+          {"dropped reports leave what follows", {{0, "\x1b[<3;0;0Mx"}}, "x"},
+      },
+      30, true, 80, 25);
 }
 
 TEST(InputDecoder, Utf8BecomesWindows1252) {

@@ -10,7 +10,7 @@ namespace {
 
 using platform::testing::Session;
 
-BOOL CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK QuietProc(HWND, UINT message, WPARAM, LPARAM) {
   return message == WM_INITDIALOG;
 }
 

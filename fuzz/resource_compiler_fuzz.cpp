@@ -1,0 +1,167 @@
+// The resource compiler on any preprocessed script: a script it accepts gives an image that the
+// resource reader reads back whole, each resource by its own reader, every name found again
+// through the kernel, and the same bytes when compiled twice; a script it refuses gets one error
+// line "file:line: what".
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ico_file.h"
+#include "kernel/module.h"
+#include "res/resource_format.h"
+#include "script_compiler.h"
+
+namespace {
+
+namespace res = platform::res;
+
+std::string scriptPath;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+}
+
+rc::IcoImage SmallImage(int side, int bitCount) {
+  res::IconImage image;
+  image.width = image.height = side;
+  image.bitCount = bitCount;
+  for (int i = 0; i < (1 << bitCount); ++i) image.palette.push_back(0x102030u * i);
+  for (int i = 0; i < side * side; ++i) {
+    image.pixels.push_back(static_cast<uint8_t>(i % (1 << bitCount)));
+    image.transparent.push_back(i % 3 == 0);
+  }
+  rc::IcoImage ico;
+  ico.data = res::WriteIconImage(image);
+  ico.entry.width = ico.entry.height = side;
+  ico.entry.colorCount = bitCount == 8 ? 0 : 1 << bitCount;
+  ico.entry.planes = 1;
+  ico.entry.bitCount = bitCount;
+  return ico;
+}
+
+void Put(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
+// "file:line: what" on one line (the file's name may hold anything but a newline).
+bool IsOneErrorLine(const std::string& error) {
+  if (error.find('\n') != std::string::npos) return false;
+  for (std::size_t colon = error.find(':'); colon != std::string::npos;
+       colon = error.find(':', colon + 1)) {
+    std::size_t end = colon + 1;
+    while (end < error.size() && error[end] >= '0' && error[end] <= '9') ++end;
+    if (end > colon + 1 && error.compare(end, 2, ": ") == 0 && end + 2 < error.size()) return true;
+  }
+  return false;
+}
+
+void CheckReadsBack(const std::vector<res::Resource>& compiled) {
+  const std::vector<uint8_t> image = res::WriteImage(compiled);
+  std::vector<res::Resource> read;
+  std::string error;
+  if (!res::ReadImage(image.data(), image.size(), read, error))
+    Fail("the compiled image does not read back: " + error);
+  if (read.size() != compiled.size()) Fail("the image read back holds another count");
+
+  std::vector<res::NameEntry> names;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const res::Resource& r = read[i];
+    if (r.type != compiled[i].type || r.number != compiled[i].number || r.data != compiled[i].data)
+      Fail("resource " + std::to_string(i) + " read back changed");
+    const uint8_t* bytes = r.data.data();
+    const std::size_t size = r.data.size();
+    bool ok = true;
+    switch (r.type) {
+      case RT_DIALOG_ID: {
+        res::DialogTemplate dialog;
+        ok = res::ReadDialog(bytes, size, dialog) && res::WriteDialog(dialog) == r.data;
+        break;
+      }
+      case RT_MENU_ID: {
+        std::vector<res::MenuItem> bar;
+        ok = res::ReadMenu(bytes, size, bar) && res::WriteMenu(bar) == r.data;
+        break;
+      }
+      case RT_GROUP_ICON_ID: {
+        std::vector<res::GroupIconEntry> entries;
+        ok = res::ReadGroupIcon(bytes, size, entries) && !entries.empty();
+        for (const res::GroupIconEntry& entry : entries) {
+          bool found = false;
+          for (const res::Resource& other : read)
+            found = found || (other.type == RT_ICON_ID && other.number == entry.number);
+          ok = ok && found;
+        }
+        break;
+      }
+      case RT_ICON_ID: {
+        res::IconImage icon;
+        ok = res::ReadIconImage(bytes, size, icon);
+        break;
+      }
+      case RT_NAMETABLE_ID:
+        ok = i == 0 && res::ReadNameTable(bytes, size, names) && !names.empty();
+        break;
+      default:
+        ok = false;
+    }
+    if (!ok)
+      Fail("resource " + std::to_string(r.type) + ":" + std::to_string(r.number) +
+           " does not read back by its own reader");
+  }
+
+  // Every name leads the kernel to its resource, whatever the case it is asked in.
+  if (!platform::kernel::UseResourceImage(image.data(), image.size()))
+    Fail("the kernel refuses the image");
+  for (const res::NameEntry& name : names) {
+    std::string lower = name.name;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const res::Resource* found = platform::kernel::FindModuleResource(name.type, lower.c_str());
+    if (found == nullptr || found->number != name.number)
+      Fail("the name " + name.name + " is lost");
+  }
+  platform::kernel::UseResourceImage(nullptr, 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "rc-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) Fail("no scratch directory");
+  const std::filesystem::path dir = pattern;
+  Put(dir / "one.ico", rc::WriteIcoFile({SmallImage(4, 1)}));
+  Put(dir / "two.ico", rc::WriteIcoFile({SmallImage(8, 4), SmallImage(2, 8)}));
+  Put(dir / "bad.ico", {0, 0, 1, 0, 1, 0});
+  scriptPath = (dir / "fuzz.rc").string();
+  static const std::filesystem::path scratch = dir;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string script(reinterpret_cast<const char*>(data), size);
+  std::vector<res::Resource> first, second;
+  std::string error, secondError;
+  const bool accepted = rc::CompileScript(script, scriptPath, first, error);
+  if (rc::CompileScript(script, scriptPath, second, secondError) != accepted ||
+      error != secondError)
+    Fail("a second compilation decided otherwise");
+  if (!accepted) {
+    if (!IsOneErrorLine(error)) Fail("not one error line \"file:line: what\": " + error);
+    return 0;
+  }
+  if (res::WriteImage(first) != res::WriteImage(second)) Fail("two compilations differ");
+  CheckReadsBack(first);
+  return 0;
+}

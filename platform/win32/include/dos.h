@@ -1,0 +1,117 @@
+// The C runtime of the real platform's successor, under the names the program uses: the host's
+// own calls, so its text and binary modes, path status and error texts are the host's. The
+// interface is that of the stand-in's dos.h; only the implementation differs.
+#ifndef PLATFORM_WIN32_DOS_H
+#define PLATFORM_WIN32_DOS_H
+
+#include <direct.h>
+#include <errno.h>
+#include <io.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+#include <cstddef>
+
+// The host's header defines these names as macros; the runtime's own constants below take them.
+#undef S_IFMT
+#undef S_IFDIR
+#undef S_IFREG
+#undef S_IREAD
+#undef S_IWRITE
+
+namespace dos {
+
+using FILE = ::FILE;
+
+inline constexpr int EOF_ = EOF;
+
+inline FILE* fopen(const char* path, const char* mode) {
+  return ::fopen(path, mode);
+}
+inline int fclose(FILE* stream) {
+  return ::fclose(stream);
+}
+inline char* fgets(char* buffer, int size, FILE* stream) {
+  return ::fgets(buffer, size, stream);
+}
+inline int fgetc(FILE* stream) {
+  return ::fgetc(stream);
+}
+inline int fputc(int c, FILE* stream) {
+  return ::fputc(c, stream);
+}
+inline int fputs(const char* text, FILE* stream) {
+  return ::fputs(text, stream);
+}
+inline std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream) {
+  return ::fread(buffer, size, count, stream);
+}
+inline std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream) {
+  return ::fwrite(buffer, size, count, stream);
+}
+inline int fflush(FILE* stream) {
+  return ::fflush(stream);
+}
+inline int feof(FILE* stream) {
+  return ::feof(stream);
+}
+inline int ferror(FILE* stream) {
+  return ::ferror(stream);
+}
+inline int fileno(FILE* stream) {
+  return ::_fileno(stream);
+}
+
+inline long filelength(int handle) {
+  return ::_filelength(handle);
+}
+
+inline constexpr unsigned short S_IFMT = _S_IFMT;
+inline constexpr unsigned short S_IFDIR = _S_IFDIR;
+inline constexpr unsigned short S_IFREG = _S_IFREG;
+inline constexpr unsigned short S_IREAD = _S_IREAD;
+inline constexpr unsigned short S_IWRITE = _S_IWRITE;
+
+struct stat_t {
+  unsigned short st_mode;
+  long st_size;
+  long st_mtime;
+  int st_drive;
+};
+
+inline int stat(const char* path, stat_t* status) {
+  struct ::_stat host;
+  if (::_stat(path, &host) != 0) return -1;
+  status->st_mode = host.st_mode;
+  status->st_size = host.st_size;
+  status->st_mtime = static_cast<long>(host.st_mtime);
+  status->st_drive = host.st_dev;
+  return 0;
+}
+inline int mkdir(const char* path) {
+  return ::_mkdir(path);
+}
+
+inline int errno_value() {
+  return errno;
+}
+inline const char* strerror(int error) {
+  return ::strerror(error);
+}
+
+inline constexpr int ENOENT_ = ENOENT;
+inline constexpr int EACCES_ = EACCES;
+inline constexpr int EEXIST_ = EEXIST;
+inline constexpr int ENOSPC_ = ENOSPC;
+inline constexpr int EFBIG_ = EFBIG;
+
+// The host keeps the whole status.
+[[noreturn]] inline void exit(int status) {
+  ::exit(status);
+}
+
+}  // namespace dos
+
+#endif

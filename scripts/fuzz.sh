@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of fuzz/ for SECONDS (default 600), all at once, sharing the cores
+# (SKELMINT_FUZZ_JOBS, default every core), then merges what they found that reaches new code
+# into the seed corpora fuzz/corpus/NAME. Builds with clang++ under AddressSanitizer and
+# UndefinedBehaviorSanitizer in build/fuzz. A crash stops its target; its input is kept in
+# build/fuzz/fuzz/artifacts/NAME and the script ends with status 1.
+#   bash scripts/fuzz.sh [SECONDS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+seconds=${1:-600}
+if ! [[ $seconds =~ ^[0-9]+$ ]] || ((seconds < 1)); then
+  echo "usage: bash scripts/fuzz.sh [SECONDS]" >&2
+  exit 2
+fi
+cores=${SKELMINT_FUZZ_JOBS:-$(nproc)}
+build=build/fuzz
+
+targets=()
+for source in fuzz/*_fuzz.cpp; do
+  name=$(basename "$source" _fuzz.cpp)
+  targets+=("$name")
+done
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DSKELMINT_SANITIZE=ON -DSKELMINT_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$cores" --target "${targets[@]/#/fuzz_}"
+
+# Each target gets an even share of the cores, at least one.
+per=$((cores / ${#targets[@]}))
+((per >= 1)) || per=1
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+out=$build/fuzz
+pids=()
+for name in "${targets[@]}"; do
+  mkdir -p "$out/found/$name" "$out/artifacts/$name" "fuzz/corpus/$name"
+  options=(-fork="$per" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+           -artifact_prefix="$out/artifacts/$name/")
+  [[ -f fuzz/$name.dict ]] && options+=(-dict="fuzz/$name.dict")
+  "$out/fuzz_$name" "${options[@]}" "$out/found/$name" "fuzz/corpus/$name" \
+    >"$out/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+total=0
+for i in "${!targets[@]}"; do
+  name=${targets[$i]}
+  wait "${pids[$i]}" || status=1
+  # The last progress line of fork mode: "#EXECUTIONS: cov: ... exec/s RATE ...".
+  last=$(grep -E '^#[0-9]+: ' "$out/$name.log" | tail -n 1 || true)
+  runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"${last:-#0: }")
+  rate=$(sed -nE 's/.* exec\/s ([0-9]+).*/\1/p' <<<"$last")
+  total=$((total + runs))
+  printf '%-20s %12s executions  %8s exec/s a process  (%s processes)\n' "$name" "$runs" \
+    "${rate:-?}" "$per"
+  if grep -qE 'ERROR: libFuzzer|SUMMARY: (Address|UndefinedBehavior)Sanitizer' "$out/$name.log"; then
+    echo "  finding: see $out/$name.log and $out/artifacts/$name/" >&2
+    status=1
+  fi
+done
+echo "total: $total executions in ${seconds} s"
+
+# Only inputs that reach code the seeds do not are added, so the corpora stay small.
+for name in "${targets[@]}"; do
+  "$out/fuzz_$name" -merge=1 "fuzz/corpus/$name" "$out/found/$name" >"$out/$name.merge.log" 2>&1 ||
+    status=1
+done
+echo "corpora merged into fuzz/corpus/"
+exit "$status"

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: built by scripts/package.sh from this build, installed
+# with dpkg -i, then the installed command's options, its manual page, and a Make Program in a
+# real terminal (tmux) with the shipped files copied into a scratch directory.
+# Usage: package_install.sh BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+
+build=$1
+source_dir=$2
+version=$3
+scenario=package
+if ((EUID != 0)); then
+  echo "FAIL: installing the package with dpkg -i needs root; run the test command as root"
+  exit 1
+fi
+for tool in dpkg-deb tmux man; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+socket="skelmint-package-$$"
+installed_before=$(dpkg-query -W -f='${Status}' skelmint 2>/dev/null || true)
+cleanup() {
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  # A skelmint this test installed goes again; one that was there before stays (updated).
+  [[ $installed_before == *"install ok installed"* ]] || dpkg -r skelmint >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# shellcheck source=../support/tmux_screen.sh
+source "$source_dir/tests/support/tmux_screen.sh"
+
+bash "$source_dir/scripts/package.sh" "$build" >"$work/package.log" 2>&1 ||
+  { cat "$work/package.log"; fail "scripts/package.sh failed"; }
+deb=$(tail -n 1 "$work/package.log")
+[[ $deb == /*.deb && -f $deb ]] || fail "the last line of scripts/package.sh is not a package: $deb"
+
+listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for path in ./usr/bin/skelmint ./usr/share/skelmint/skelmint.dat ./usr/share/skelmint/target.ico \
+  ./usr/share/man/man1/skelmint.1 ./usr/share/doc/skelmint/README.md; do
+  grep -qx -- "$path" <<<"$listing" || fail "the package holds no $path"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q libncursesw6 <<<"$depends" || fail "the package does not depend on ncursesw: $depends"
+
+# Test runs of other builds on this machine install the same package: one at a time. Machines
+# whose dpkg is told to leave out manual pages and documents get these two all the same.
+exec 9>/tmp/skelmint-package-test.lock
+flock -w 600 9 || fail "another package test holds the lock"
+dpkg -i --path-include='/usr/share/man/man1/skelmint.1*' \
+  --path-include='/usr/share/doc/skelmint/*' "$deb" >"$work/dpkg.log" 2>&1 ||
+  { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+[[ $(command -v skelmint) == /usr/bin/skelmint ]] || fail "skelmint is not /usr/bin/skelmint on the PATH"
+
+# The options, with no terminal at all.
+expect_run() {
+  local want_status=$1 want_out=$2 want_err=$3
+  shift 3
+  local status=0
+  setsid -w skelmint "$@" </dev/null >"$work/out" 2>"$work/err" || status=$?
+  [[ $status == "$want_status" ]] || fail "skelmint $*: status $status, not $want_status"
+  [[ -z $want_out ]] || grep -qF -- "$want_out" "$work/out" || fail "skelmint $*: no \"$want_out\" on standard output"
+  if [[ -n $want_err ]]; then
+    grep -qF -- "$want_err" "$work/err" || fail "skelmint $*: no \"$want_err\" on standard error"
+  else
+    [[ ! -s $work/err ]] || fail "skelmint $*: standard error: $(cat "$work/err")"
+  fi
+}
+expect_run 0 "skelmint $version" "" --version
+[[ $(cat "$work/out") == "skelmint $version" ]] || fail "--version printed: $(cat "$work/out")"
+expect_run 0 "cp /usr/share/skelmint/* ." "" --help
+expect_run 0 "installed in /usr/share/skelmint" "" --help
+expect_run 2 "" "unknown option \"--bogus\"" --bogus
+[[ ! -s $work/out ]] || fail "an unknown option printed on standard output"
+grep -qF "Usage: skelmint" "$work/err" || fail "an unknown option gave no usage"
+expect_run 1 "This program requires Microsoft Windows." "standard input or output is not a terminal"
+
+# The installed manual page, found by name.
+MANWIDTH=80 man skelmint >"$work/man" 2>&1 || { cat "$work/man"; fail "man skelmint failed"; }
+grep -q "skelmint - generate the skeleton" "$work/man" || fail "the manual page did not render"
+grep -qF "cp /usr/share/skelmint/* ." "$work/man" || fail "the manual page names no shipped files"
+
+# A project made in a real terminal from the installed files.
+mkdir "$work/scratch"
+(cd "$work/scratch" && cp /usr/share/skelmint/* .)
+tm -f /dev/null new-session -d -s test -x 80 -y 25 -c "$work/scratch" "skelmint; echo \$? >status"
+wait_for "Make Program"
+keys M-m
+wait_for "Program name (no path):"
+keys -l hello
+keys Tab
+keys -l proj
+keys Enter
+wait_for "Progam description:"
+keys -l "Says hello"
+keys Enter
+wait_for "Author's name:"
+keys -l "Package Test"
+keys Enter
+wait_for "How to Compile and Link"
+keys Enter
+wait_gone "How to Compile and Link"
+keys M-f
+wait_for "Exit"
+keys e
+for _ in $(seq 1 400); do
+  [[ -s $work/scratch/status ]] && break
+  sleep 0.05
+done
+[[ $(cat "$work/scratch/status" 2>/dev/null) == 0 ]] || fail "the program did not end with 0"
+
+for f in hello.c hello.h hello.def hello.rc hello; do
+  [[ -s $work/scratch/proj/$f ]] || fail "proj/$f was not written"
+  grep -q $'\r$' "$work/scratch/proj/$f" || fail "proj/$f has no CR LF line ends"
+done
+grep -q "Says hello" "$work/scratch/proj/hello.c" || fail "hello.c does not hold the description"
+cmp -s /usr/share/skelmint/target.ico "$work/scratch/proj/hello.ico" ||
+  fail "hello.ico is not the shipped icon"
+[[ $(find "$work/scratch/proj" -type f | wc -l) == 6 ]] ||
+  fail "proj holds $(find "$work/scratch/proj" -type f | wc -l) files, not 6"
+echo "PASS"
