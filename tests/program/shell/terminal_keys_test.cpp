@@ -140,7 +140,7 @@ TEST_F(ShellTest, CharactersOutsideTheCharacterSetAreRefusedWithABeep) {
     EXPECT_EQ(session_.Beeps(), 1);
     EXPECT_EQ(FocusedText(), "r\xe9p\xe9");
   });
-  session_.Type("x").Then([this] { EXPECT_EQ(FocusedText(), "r\xe9p\xe9x"); });
+  session_.Type("x").Then([] { EXPECT_EQ(FocusedText(), "r\xe9p\xe9x"); });
   // A paste stops before such a character, and says so.
   session_.Press(platform::display::Key::kHome).Paste("d\xe9j\xe0-", true).Then([this] {
     EXPECT_EQ(FocusedText(), "d\xe9j\xe0-r\xe9p\xe9x");
