@@ -51,6 +51,14 @@ TEST(IconFileCopy, MissingTemplateIconWritesNothing) {
   EXPECT_FALSE(fs::exists("hello.ico"));
 }
 
+// Unreadable even for root: a directory of that name.
+TEST(IconFileCopy, UnreadableTemplateIconIsReportedAsMissing) {
+  ScratchDir scratch;
+  fs::create_directory("target.ico");
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kNoInput);
+  EXPECT_FALSE(fs::exists("hello.ico"));
+}
+
 TEST(IconFileCopy, UnopenableTargetIsReported) {
   ScratchDir scratch;
   WriteBytes("target.ico", "icon");
