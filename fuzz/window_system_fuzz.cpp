@@ -1,7 +1,8 @@
 // The whole program on a headless display under a random run of keys, clicks and resizes: its
 // menus, each of its dialogs and message boxes, and the generation they lead to. After every
-// event the focus is on a visible, enabled window of the active one; after the run, what is in
-// front is closed by its own keys, one thing at a time, until the program ends.
+// event the focus is on a visible, enabled window of the active one; where the input says so, and
+// after the run, the screen is composed and looked at; then what is in front is closed by its own
+// keys, one thing at a time, until the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <windows.h>
@@ -19,6 +20,7 @@
 #include "testing/session.h"
 #include "resources/resource_ids.h"
 #include "user/menu/menu.h"
+#include "user/state.h"
 #include "user/window.h"
 
 namespace {
@@ -71,6 +73,18 @@ void CheckFocus() {
   if (active && TopLevel(focus) != active) Fail("the focus is outside the active window");
 }
 
+// What the screen shows, composed now: the caret, when shown, stands on a cell of the screen.
+// Composing happens only when the screen is looked at, so the fuzzer chooses when it is.
+void LookAtTheScreen() {
+  const Session& session = *running;
+  if (session.Columns() != platform::user::S().screen.Columns() ||
+      session.Rows() != platform::user::S().screen.Rows())
+    Fail("the display shows another size than the window system's screen");
+  int x = 0, y = 0;
+  if (session.Caret(x, y) && (x < 0 || y < 0 || x >= session.Columns() || y >= session.Rows()))
+    Fail("the caret stands off the screen");
+}
+
 // One key or click that should close what is in front, as a person would: Escape for an open
 // menu, Cancel (clicked) for a dialog that has it, Enter for a message box or a dialog with only
 // OK, Alt+F4 for the main window. Then it looks again; a loop that does not end when its keys
@@ -101,10 +115,13 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
                                   Key::kF10,  Key::kF1,    Key::kPageUp, Key::kAltAlone};
   const int columns = session.Columns(), rows = session.Rows();
   switch (in.ConsumeIntegralInRange(0, 15)) {
+    case 3:
+      session.Then(LookAtTheScreen);
+      events += " (look) ";
+      return;
     case 0:
     case 1:
-    case 2:
-    case 3: {
+    case 2: {
       const char c = kChars[in.ConsumeIntegralInRange<size_t>(0, sizeof kChars - 2)];
       session.Type(std::string(1, c));
       events += c;
@@ -206,6 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AddEvent(session, in);
     session.Then(CheckFocus);
   }
+  session.Then(LookAtTheScreen);
   closingSteps = 0;
   session.Then(CloseWhatIsInFront);
   try {
