@@ -10,15 +10,13 @@ IconCopyOutcome CopyIconFile(const char* iconPath) {
   FileHandle output = OpenFile(iconPath, "wb");
   if (!output) return IconCopyOutcome::kCannotCreate;
   bool writable = true;
-  char block[4096];
-  while (remaining > 0 && writable) {
-    const std::size_t want = remaining < static_cast<long>(sizeof block)
-                                 ? static_cast<std::size_t>(remaining)
-                                 : sizeof block;
-    const std::size_t got = dos::fread(block, 1, want, input.get());
-    if (got == 0) break;
-    writable = dos::fwrite(block, 1, got, output.get()) == got;
-    remaining -= static_cast<long>(got);
+  for (; remaining > 0; --remaining) {
+    const int c = dos::fgetc(input.get());
+    if (c == dos::EOF_) break;
+    if (dos::fputc(c, output.get()) == dos::EOF_) {
+      writable = false;
+      break;
+    }
   }
   input.reset();
   const bool closed = CloseChecked(output);

@@ -1,4 +1,6 @@
-/* Menu command and control ids, shared by the resource script and the program. */
+/* resources/ holds the program's resource script, module definition and icon, compiled in by
+   tools/rc. Menu command and control ids, shared by the resource script and the program; this
+   header includes nothing. */
 #ifndef RESOURCES_RESOURCE_IDS_H
 #define RESOURCES_RESOURCE_IDS_H
 

@@ -1,3 +1,8 @@
+// settings/ is the base of the program: this record, the names and paths derived from it, the
+// name check, the directory's preparation and the two shared handles (app_globals.h). It may
+// include the platform's API headers (<windows.h>, <dos.h>) and the C++ standard library, and
+// nothing else of the program.
+//
 // The one record of the current project: what the user entered, the names derived from it and
 // the paths of the files to be generated. It lives for the whole run; nothing saves it.
 #ifndef SETTINGS_PROJECT_SETTINGS_H

@@ -1,3 +1,8 @@
+// display/ is the screen: the surface (surface.h), the driver interface (this header), the glyph
+// forms, and the drivers in their own folders: headless/ (memory, for tests) and terminal/
+// (ncursesw). display/ itself includes nothing else of the platform; terminal/ may use kernel/
+// (the character set, the exit steps) and the host's headers.
+//
 // A display driver: puts the surface on a screen and delivers the user's input. It knows cells
 // and keys, nothing of windows or dialogs.
 #ifndef PLATFORM_DISPLAY_DRIVER_H

@@ -1,3 +1,6 @@
+// dos/ is the C runtime of include/dos.h on the host: streams, paths, exit. It may include kernel/
+// (the character set and the exit steps) and the host's headers.
+//
 // The platform's path syntax against the host's: an optional drive letter and colon, `\` and `/`
 // both separating components, 8-bit names. C: is the host's root and the current drive; no other
 // drive exists.

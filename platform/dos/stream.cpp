@@ -1,5 +1,9 @@
 // Buffered streams over host file descriptors, with the platform's text mode. One buffer serves
 // both directions: while reading it holds bytes read ahead, while writing bytes not yet written.
+// The byte calls of dos.h work inline on the window [curp, rend) or [curp, wend); everything
+// here keeps that window honest: rend stops before the next byte text mode translates (a CR or
+// a Ctrl-Z), so what fgetc takes inline needs no translation, and both ends sit at curp while
+// the stream goes the other way, so the first byte call of a direction comes here.
 #include <dos.h>
 
 #include <fcntl.h>
@@ -13,10 +17,16 @@
 
 #include "dos/host_path.h"
 #include "dos/open_streams.h"
+#include "dos/stream_buffer.h"
 
 namespace dos {
+namespace {
 
-struct FILE {
+using platform::dos_streams::kBufferSize;
+
+constexpr unsigned char kCtrlZ = 26;
+
+struct Stream : FILE {
   enum class Direction { kNone, kReading, kWriting };
 
   int fd = -1;
@@ -27,125 +37,171 @@ struct FILE {
   bool failed = false;
   bool ctrlZSeen = false;  // text mode: nothing after a Ctrl-Z is ever read
   Direction direction = Direction::kNone;
-  std::size_t pos = 0;  // reading: next unread byte
-  std::size_t len = 0;  // reading: bytes read ahead; writing: bytes pending
-  unsigned char buffer[4096];
+  // Reading: [curp, end) are the bytes read ahead. Writing: [buffer, curp) are the bytes pending.
+  unsigned char* end = buffer;
+  unsigned char buffer[kBufferSize];
+
+  Stream() : FILE{buffer, buffer, buffer} {}
+  unsigned char* Limit() { return buffer + kBufferSize; }
 };
 
-namespace {
+Stream* Of(FILE* f) {
+  return static_cast<Stream*>(f);
+}
 
-constexpr int kCtrlZ = 26;
-
-std::vector<FILE*>& OpenStreams() {
-  static std::vector<FILE*> streams;
+std::vector<Stream*>& OpenStreams() {
+  static std::vector<Stream*> streams;
   return streams;
+}
+
+// Where fgetc may take bytes inline up to: the end of what is read ahead, or in text mode the
+// first CR or Ctrl-Z before it.
+void SetReadWindow(Stream* s) {
+  if (!s->text) {
+    s->rend = s->end;
+  } else if (s->ctrlZSeen) {
+    s->rend = s->curp;
+  } else {
+    const std::size_t ahead = static_cast<std::size_t>(s->end - s->curp);
+    auto* cr = static_cast<unsigned char*>(std::memchr(s->curp, '\r', ahead));
+    const std::size_t plain = cr ? static_cast<std::size_t>(cr - s->curp) : ahead;
+    auto* ctrlZ = static_cast<unsigned char*>(std::memchr(s->curp, kCtrlZ, plain));
+    s->rend = ctrlZ ? ctrlZ : s->curp + plain;
+  }
 }
 
 // Writes the pending bytes. A failure marks the stream and keeps what was not written, so every
 // later flush, the one in fclose included, fails too instead of passing over the loss.
-bool Flush(FILE* f) {
-  if (f->direction != FILE::Direction::kWriting) return true;
+bool Flush(Stream* s) {
+  if (s->direction != Stream::Direction::kWriting) return true;
+  const std::size_t pending = static_cast<std::size_t>(s->curp - s->buffer);
   std::size_t done = 0;
   bool ok = true;
-  while (done < f->len) {
-    ssize_t n = ::write(f->fd, f->buffer + done, f->len - done);
+  while (done < pending) {
+    ssize_t n = ::write(s->fd, s->buffer + done, pending - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = ENOSPC;
-      f->failed = true;
+      s->failed = true;
       ok = false;
       break;
     }
     done += static_cast<std::size_t>(n);
   }
-  std::memmove(f->buffer, f->buffer + done, f->len - done);
-  f->len -= done;
+  std::memmove(s->buffer, s->buffer + done, pending - done);
+  s->curp = s->buffer + (pending - done);
   return ok;
 }
 
-bool BeginRead(FILE* f) {
-  if (!f->canRead) {
+bool BeginRead(Stream* s) {
+  if (!s->canRead) {
     errno = EBADF;
-    f->failed = true;
+    s->failed = true;
     return false;
   }
-  if (f->direction == FILE::Direction::kWriting && !Flush(f)) return false;
-  if (f->direction != FILE::Direction::kReading) {
-    f->direction = FILE::Direction::kReading;
-    f->pos = f->len = 0;
-  }
+  if (s->direction == Stream::Direction::kReading) return true;
+  if (s->direction == Stream::Direction::kWriting && !Flush(s)) return false;
+  s->direction = Stream::Direction::kReading;
+  s->curp = s->end = s->rend = s->wend = s->buffer;
   return true;
 }
 
-bool BeginWrite(FILE* f) {
-  if (!f->canWrite) {
+bool BeginWrite(Stream* s) {
+  if (!s->canWrite) {
     errno = EBADF;
-    f->failed = true;
+    s->failed = true;
     return false;
   }
-  if (f->direction == FILE::Direction::kReading) {
+  if (s->direction == Stream::Direction::kWriting) return true;
+  if (s->direction == Stream::Direction::kReading && s->curp < s->end) {
     // Give back what was read ahead, so the write lands where the reader stands.
-    if (f->pos < f->len) ::lseek(f->fd, -static_cast<off_t>(f->len - f->pos), SEEK_CUR);
-    f->pos = f->len = 0;
+    ::lseek(s->fd, -static_cast<off_t>(s->end - s->curp), SEEK_CUR);
   }
-  f->direction = FILE::Direction::kWriting;
+  s->direction = Stream::Direction::kWriting;
+  s->curp = s->end = s->rend = s->buffer;
+  s->wend = s->Limit();
   return true;
 }
 
-// Makes sure a byte is buffered; false at the end of the file or on a read error. peek leaves
+// Makes sure a byte is read ahead; false at the end of the file or on a read error. peek leaves
 // the end-of-file indicator alone, since nothing was asked for yet.
-bool Fill(FILE* f, bool peek) {
-  if (f->pos < f->len) return true;
+bool Fill(Stream* s, bool peek) {
+  if (s->curp < s->end) return true;
   ssize_t n;
   do {
-    n = ::read(f->fd, f->buffer, sizeof f->buffer);
+    n = ::read(s->fd, s->buffer, kBufferSize);
   } while (n < 0 && errno == EINTR);
+  s->curp = s->end = s->rend = s->buffer;
   if (n < 0) {
-    f->failed = true;
+    s->failed = true;
     return false;
   }
   if (n == 0) {
-    if (!peek) f->atEnd = true;
+    if (!peek) s->atEnd = true;
     return false;
   }
-  f->pos = 0;
-  f->len = static_cast<std::size_t>(n);
+  s->end = s->buffer + n;
   return true;
 }
 
-int GetRaw(FILE* f) {
-  return Fill(f, false) ? f->buffer[f->pos++] : EOF_;
-}
-
-int GetChar(FILE* f) {
-  if (!f->text) return GetRaw(f);
-  if (f->ctrlZSeen) {
-    f->atEnd = true;
-    return EOF_;
+// One byte as the program sees it, for a reading stream, through text mode's rules; then the
+// inline window is set again.
+int GetChar(Stream* s) {
+  int c = EOF_;
+  if (s->text && s->ctrlZSeen) {
+    s->atEnd = true;
+  } else if (Fill(s, false)) {
+    c = *s->curp++;
+    if (s->text && c == kCtrlZ) {
+      s->ctrlZSeen = true;
+      s->atEnd = true;
+      c = EOF_;
+    } else if (s->text && c == '\r' && Fill(s, true) && *s->curp == '\n') {
+      ++s->curp;
+      c = '\n';
+    }
   }
-  int c = GetRaw(f);
-  if (c == kCtrlZ) {
-    f->ctrlZSeen = true;
-    f->atEnd = true;
-    return EOF_;
-  }
-  if (c == '\r' && Fill(f, true) && f->buffer[f->pos] == '\n') {
-    ++f->pos;
-    return '\n';
-  }
+  SetReadWindow(s);
   return c;
 }
 
-bool PutRaw(FILE* f, unsigned char byte) {
-  // A flush that kept bytes back leaves no room: the byte is refused, never written past the end.
-  if (f->len >= sizeof f->buffer && (!Flush(f) || f->len >= sizeof f->buffer)) return false;
-  f->buffer[f->len++] = byte;
-  return true;
+// Copies up to count bytes into the buffer, flushing it when full; the number taken. A flush
+// that kept bytes back leaves no room: the rest is refused, never written past the end.
+std::size_t PutRaw(Stream* s, const unsigned char* bytes, std::size_t count) {
+  std::size_t taken = 0;
+  while (taken < count) {
+    if (s->curp == s->Limit() && (!Flush(s) || s->curp == s->Limit())) break;
+    const std::size_t chunk =
+        std::min(count - taken, static_cast<std::size_t>(s->Limit() - s->curp));
+    std::memcpy(s->curp, bytes + taken, chunk);
+    s->curp += chunk;
+    taken += chunk;
+  }
+  return taken;
 }
 
-bool PutChar(FILE* f, unsigned char c) {
-  if (f->text && c == '\n' && !PutRaw(f, '\r')) return false;
-  return PutRaw(f, c);
+// Writes count bytes of the program's, each LF as CR LF in text mode; the number of the
+// program's bytes taken whole (an LF counts once its LF is in).
+std::size_t Put(Stream* s, const unsigned char* bytes, std::size_t count) {
+  static constexpr unsigned char kCr = '\r';
+  if (!s->text) return PutRaw(s, bytes, count);
+  std::size_t done = 0;
+  while (done < count) {
+    const auto* lf =
+        static_cast<const unsigned char*>(std::memchr(bytes + done, '\n', count - done));
+    const std::size_t run = (lf ? static_cast<std::size_t>(lf - bytes) : count) - done;
+    const std::size_t taken = PutRaw(s, bytes + done, run);
+    done += taken;
+    if (taken < run || !lf) break;
+    if (s->Limit() - s->curp >= 2) {
+      *s->curp++ = '\r';
+      *s->curp++ = '\n';
+    } else if (PutRaw(s, &kCr, 1) != 1 || PutRaw(s, bytes + done, 1) != 1) {
+      break;
+    }
+    ++done;
+  }
+  return done;
 }
 
 // The open(2) flags for a C mode string, false for a mode the C library does not know.
@@ -207,38 +263,60 @@ FILE* fopen(const char* path, const char* mode) {
     errno = EACCES;
     return nullptr;
   }
-  auto* f = new FILE;
-  f->fd = fd;
-  f->text = text;
+  auto* s = new Stream;
+  s->fd = fd;
+  s->text = text;
   int access = flags & O_ACCMODE;
-  f->canRead = access == O_RDONLY || access == O_RDWR;
-  f->canWrite = access == O_WRONLY || access == O_RDWR;
-  OpenStreams().push_back(f);
-  return f;
+  s->canRead = access == O_RDONLY || access == O_RDWR;
+  s->canWrite = access == O_WRONLY || access == O_RDWR;
+  OpenStreams().push_back(s);
+  return s;
 }
 
 int fclose(FILE* f) {
   if (f == nullptr) return EOF_;
-  bool ok = Flush(f);
-  if (::close(f->fd) != 0 && errno != EINTR) ok = false;
+  Stream* s = Of(f);
+  bool ok = Flush(s);
+  if (::close(s->fd) != 0 && errno != EINTR) ok = false;
   auto& streams = OpenStreams();
-  streams.erase(std::remove(streams.begin(), streams.end(), f), streams.end());
-  delete f;
+  streams.erase(std::remove(streams.begin(), streams.end(), s), streams.end());
+  delete s;
   return ok ? 0 : EOF_;
 }
 
-int fgetc(FILE* f) {
-  if (!BeginRead(f)) return EOF_;
-  return GetChar(f);
+int _fgetc(FILE* f) {
+  Stream* s = Of(f);
+  if (!BeginRead(s)) return EOF_;
+  return GetChar(s);
+}
+
+int _fputc(int c, FILE* f) {
+  Stream* s = Of(f);
+  const auto byte = static_cast<unsigned char>(c);
+  if (!BeginWrite(s) || Put(s, &byte, 1) != 1) return EOF_;
+  return byte;
 }
 
 char* fgets(char* buffer, int size, FILE* f) {
-  if (size <= 0 || !BeginRead(f)) return nullptr;
-  int n = 0;
-  while (n < size - 1) {
-    int c = GetChar(f);
+  Stream* s = Of(f);
+  if (size <= 0 || !BeginRead(s)) return nullptr;
+  const auto room = static_cast<std::size_t>(size - 1);
+  std::size_t n = 0;
+  while (n < room) {
+    if (s->curp < s->rend) {
+      // A run that needs no translation: up to its newline, in one copy.
+      const std::size_t run = std::min(room - n, static_cast<std::size_t>(s->rend - s->curp));
+      const auto* lf = static_cast<const unsigned char*>(std::memchr(s->curp, '\n', run));
+      const std::size_t take = lf ? static_cast<std::size_t>(lf - s->curp) + 1 : run;
+      std::memcpy(buffer + n, s->curp, take);
+      s->curp += take;
+      n += take;
+      if (lf) break;
+      continue;
+    }
+    int c = GetChar(s);
     if (c == EOF_) {
-      if (f->failed || n == 0) return nullptr;
+      if (s->failed || n == 0) return nullptr;
       break;
     }
     buffer[n++] = static_cast<char>(c);
@@ -248,75 +326,64 @@ char* fgets(char* buffer, int size, FILE* f) {
   return buffer;
 }
 
-int fputc(int c, FILE* f) {
-  auto byte = static_cast<unsigned char>(c);
-  if (!BeginWrite(f) || !PutChar(f, byte)) return EOF_;
-  return byte;
-}
-
 int fputs(const char* text, FILE* f) {
-  if (!BeginWrite(f)) return EOF_;
-  for (const char* p = text; *p; ++p) {
-    if (!PutChar(f, static_cast<unsigned char>(*p))) return EOF_;
-  }
-  return 0;
+  Stream* s = Of(f);
+  if (!BeginWrite(s)) return EOF_;
+  const std::size_t length = std::strlen(text);
+  return Put(s, reinterpret_cast<const unsigned char*>(text), length) == length ? 0 : EOF_;
 }
 
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {
-  if (size == 0 || count == 0 || !BeginRead(f)) return 0;
+  Stream* s = Of(f);
+  if (size == 0 || count == 0 || !BeginRead(s)) return 0;
   if (count > static_cast<std::size_t>(-1) / size) count = static_cast<std::size_t>(-1) / size;
   auto* out = static_cast<unsigned char*>(buffer);
-  std::size_t want = size * count;
+  const std::size_t want = size * count;
   std::size_t got = 0;
   while (got < want) {
-    if (f->text) {
-      int c = GetChar(f);
-      if (c == EOF_) break;
-      out[got++] = static_cast<unsigned char>(c);
-    } else {
-      if (!Fill(f, false)) break;
-      std::size_t chunk = std::min(want - got, f->len - f->pos);
-      std::memcpy(out + got, f->buffer + f->pos, chunk);
-      f->pos += chunk;
+    if (s->curp < s->rend) {
+      const std::size_t chunk = std::min(want - got, static_cast<std::size_t>(s->rend - s->curp));
+      std::memcpy(out + got, s->curp, chunk);
+      s->curp += chunk;
       got += chunk;
+      continue;
     }
+    const int c = GetChar(s);
+    if (c == EOF_) break;
+    out[got++] = static_cast<unsigned char>(c);
   }
   return got / size;
 }
 
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* f) {
-  if (size == 0 || count == 0 || !BeginWrite(f)) return 0;
-  const auto* in = static_cast<const unsigned char*>(buffer);
-  for (std::size_t item = 0; item < count; ++item) {
-    for (std::size_t i = 0; i < size; ++i) {
-      if (!PutChar(f, in[item * size + i])) return item;
-    }
-  }
-  return count;
+  Stream* s = Of(f);
+  if (size == 0 || count == 0 || !BeginWrite(s)) return 0;
+  if (count > static_cast<std::size_t>(-1) / size) count = static_cast<std::size_t>(-1) / size;
+  return Put(s, static_cast<const unsigned char*>(buffer), size * count) / size;
 }
 
 int fflush(FILE* f) {
   if (f == nullptr) {
     bool ok = true;
-    for (FILE* s : OpenStreams()) ok = Flush(s) && ok;
+    for (Stream* s : OpenStreams()) ok = Flush(s) && ok;
     return ok ? 0 : EOF_;
   }
-  return Flush(f) ? 0 : EOF_;
+  return Flush(Of(f)) ? 0 : EOF_;
 }
 
 int feof(FILE* f) {
-  return f->atEnd ? 1 : 0;
+  return Of(f)->atEnd ? 1 : 0;
 }
 int ferror(FILE* f) {
-  return f->failed ? 1 : 0;
+  return Of(f)->failed ? 1 : 0;
 }
 int fileno(FILE* f) {
-  return f->fd;
+  return Of(f)->fd;
 }
 
 long filelength(int handle) {
   // Bytes still in a stream's buffer belong to the file's length as the program sees it.
-  for (FILE* s : OpenStreams()) {
+  for (Stream* s : OpenStreams()) {
     if (s->fd == handle) Flush(s);
   }
   struct ::stat status {};

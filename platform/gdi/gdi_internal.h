@@ -1,3 +1,6 @@
+// gdi/ is drawing: device contexts, brushes and the system colours. It may include display/
+// (the surface), handles/ and include/.
+//
 // GDI's side for USER: device contexts drawing on a cell surface, brush colours and the system
 // colour table. GDI knows surfaces and rectangles, never windows.
 #ifndef PLATFORM_GDI_GDI_INTERNAL_H

@@ -1,3 +1,6 @@
+// handles/ numbers the platform's objects for kernel/, user/ and gdi/; it includes nothing of the
+// platform.
+//
 // Handles of windows, menus, device contexts and GDI objects share one 16-bit space: programs of
 // this platform carry them in 16-bit message parameters (the device context of WM_ERASEBKGND,
 // the control of WM_COMMAND). A number is not given out again until the space has wrapped

@@ -17,10 +17,20 @@
 
 namespace dos {
 
-// An open stream. Opaque: only the runtime looks inside.
-struct FILE;
-
 inline constexpr int EOF_ = -1;
+
+// An open stream. Programs only hand it to the calls below. What it shows is the window on its
+// buffer that the byte calls work through without a call; the rest of it is the runtime's own.
+struct FILE {
+  unsigned char* curp;  // the next byte to read, or where the next byte written goes
+  unsigned char* rend;  // fgetc returns the bytes from curp up to here as they stand
+  unsigned char* wend;  // fputc stores bytes other than LF from curp up to here
+};
+
+// The byte calls' slow halves: the buffer refilled or flushed, text mode's translation, the
+// checks of direction, end of file and errors.
+int _fgetc(FILE* stream);
+int _fputc(int c, FILE* stream);
 
 // Modes as the C library takes them: "r", "w", "a", "r+", ... with "t" (text, the default) or
 // "b" (binary). Text mode reads a CR directly before an LF as nothing and ends the file at the
@@ -28,8 +38,16 @@ inline constexpr int EOF_ = -1;
 FILE* fopen(const char* path, const char* mode);
 int fclose(FILE* stream);  // 0, or EOF_ when the final flush or close failed
 char* fgets(char* buffer, int size, FILE* stream);
-int fgetc(FILE* stream);                    // the byte, or EOF_
-int fputc(int c, FILE* stream);             // the byte written, or EOF_
+// The byte, or EOF_.
+inline int fgetc(FILE* stream) {
+  return stream->curp < stream->rend ? *stream->curp++ : _fgetc(stream);
+}
+// The byte written, or EOF_.
+inline int fputc(int c, FILE* stream) {
+  const auto byte = static_cast<unsigned char>(c);
+  if (stream->curp < stream->wend && byte != '\n') return *stream->curp++ = byte;
+  return _fputc(c, stream);
+}
 int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);

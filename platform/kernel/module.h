@@ -1,3 +1,7 @@
+// kernel/ is the platform's process side: the module and its resources, instances and procedure
+// instances, icons, the 8-bit character set and the process's exit steps. It may include res/
+// and include/.
+//
 // The running module: its instance handles, its embedded resources and its module record.
 #ifndef PLATFORM_KERNEL_MODULE_H
 #define PLATFORM_KERNEL_MODULE_H

@@ -1,3 +1,6 @@
+// res/ is a library of its own, linked by the platform and by tools/rc: the binary resource
+// formats, written and read. It includes nothing of the platform but include/ (for constants).
+//
 // The binary resource formats of the platform's era, as tools/rc writes them and the kernel, the
 // dialog manager and the menu loader read them. All multi-byte values are little-endian.
 //

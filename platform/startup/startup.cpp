@@ -1,3 +1,6 @@
+// startup/ is linked into the program's executable only, never into tests; it may include every
+// part of the platform.
+//
 // The platform's start-up: the options it answers itself, a display to draw on, an instance of
 // the module, then WinMain. Every way out after WinMain has started goes through dos::exit, so the
 // exit steps (the terminal given back) run.

@@ -1,3 +1,6 @@
+// testing/ is the headless session for tests; it may include every part of the platform except the
+// terminal driver and the start-up.
+//
 // A headless window-system session for tests: a fresh window system on a memory-only display,
 // driven by a script of input events. Whatever loop waits for input (the program's message loop,
 // a modal dialog, a message box, a menu) takes the next scripted event; a script that runs dry

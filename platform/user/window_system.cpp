@@ -35,8 +35,12 @@ void ResetWindowSystem() {
   AttachDisplay();
 }
 
-void KeepLogs() {
-  S().keepLogs = true;
+void KeepLogs(bool keep) {
+  S().keepLogs = keep;
+  if (!keep) {
+    S().messageBoxes.clear();
+    S().texts.clear();
+  }
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxLog() {

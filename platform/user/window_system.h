@@ -24,8 +24,8 @@ void AttachDisplay();
 void ResetWindowSystem();
 
 // What happened, for tests: every message box shown and every text a control was given, from the
-// moment KeepLogs is called until the next reset.
-void KeepLogs();
+// moment KeepLogs is called until the next reset or until KeepLogs(false) drops them.
+void KeepLogs(bool keep = true);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
 const std::vector<TextRecord>& TextLog();
 

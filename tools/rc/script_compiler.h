@@ -1,3 +1,7 @@
+// tools/rc/ runs on the build machine: the resource compiler, the check of the module definition's
+// exports and the drawer of the program's icon. It links platform/res/ and nothing else of the
+// platform; it may use the host's headers.
+//
 // The resource compiler proper: a resource script in, the resources of an image out.
 #ifndef TOOLS_RC_SCRIPT_COMPILER_H
 #define TOOLS_RC_SCRIPT_COMPILER_H

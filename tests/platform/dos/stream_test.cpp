@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "dos/stream_buffer.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::dos_streams::kBufferSize;
 using testsupport::ReadBytes;
 using testsupport::ScratchDir;
 using testsupport::WriteBytes;
@@ -49,22 +51,75 @@ TEST(TextMode, ReadingDropsCrBeforeLfAndStopsAtCtrlZ) {
                                           "after\r\n"}));
 }
 
-TEST(TextMode, CrLfSplitAcrossTheReadBufferIsOneNewline) {
-  ScratchDir scratch;
-  std::string crlf, lf;
-  // Lines of every length from 0 to 299 put CR LF pairs at every offset of the 4 KiB buffer.
-  for (int n = 0; n < 300; ++n) {
-    std::string body(n, static_cast<char>('a' + n % 26));
-    crlf += body + "\r\n";
-    lf += body + "\n";
+// The reading rules of text mode as one plain loop, to hold the buffered reading against.
+std::string TextModeModel(const std::string& bytes) {
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1a'; ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    text += bytes[i];
   }
-  WriteBytes("in", crlf);
-  dos::FILE* f = dos::fopen("in", "r");
-  ASSERT_NE(f, nullptr);
-  std::string read;
-  for (int c; (c = dos::fgetc(f)) != dos::EOF_;) read += static_cast<char>(c);
+  return text;
+}
+
+enum class Reader { kFgetc, kFgets, kFreadPieces, kFreadWhole };
+
+std::string ReadThrough(Reader reader, const char* path) {
+  dos::FILE* f = dos::fopen(path, "r");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return "<cannot open>";
+  std::string text;
+  std::vector<char> piece(reader == Reader::kFreadWhole ? 4 * kBufferSize : 1000);
+  switch (reader) {
+    case Reader::kFgetc:
+      for (int c; (c = dos::fgetc(f)) != dos::EOF_;) text += static_cast<char>(c);
+      break;
+    case Reader::kFgets:
+      while (dos::fgets(piece.data(), 100, f)) text += piece.data();
+      break;
+    case Reader::kFreadPieces:
+    case Reader::kFreadWhole:
+      for (std::size_t n; (n = dos::fread(piece.data(), 1, piece.size(), f)) > 0;) {
+        text.append(piece.data(), n);
+      }
+      break;
+  }
+  EXPECT_TRUE(dos::feof(f));
+  EXPECT_EQ(dos::fgetc(f), dos::EOF_);  // the end stays the end
+  EXPECT_FALSE(dos::ferror(f));
   dos::fclose(f);
-  EXPECT_EQ(read, lf);
+  return text;
+}
+
+TEST(TextMode, BytesThatMeanSomethingOnTheReadBufferBoundary) {
+  ScratchDir scratch;
+  // Plain runs with CR LF pairs among them, then the byte under test as the last byte of the
+  // first buffer's worth or the first of the second.
+  std::string lead;
+  while (lead.size() < kBufferSize) lead += std::string(997, 'a') + "\r\n";
+  struct Case {
+    const char* name;
+    const char* bytes;
+  } cases[] = {
+      {"CR LF", "\r\ntail\r\n"},
+      {"CR before a letter", "\rx\n"},
+      {"CR ending the file", "\r"},
+      {"Ctrl-Z",
+       "\x1a"
+       "after\r\n"},
+      {"LF", "\nnext\n"},
+      {"CR CR LF", "\r\r\n"},
+  };
+  for (std::size_t at : {kBufferSize - 1, kBufferSize}) {
+    for (const Case& c : cases) {
+      const std::string bytes = lead.substr(0, at) + c.bytes;
+      WriteBytes("in", bytes);
+      for (Reader reader :
+           {Reader::kFgetc, Reader::kFgets, Reader::kFreadPieces, Reader::kFreadWhole}) {
+        EXPECT_EQ(ReadThrough(reader, "in"), TextModeModel(bytes))
+            << c.name << " at " << at << ", reader " << static_cast<int>(reader);
+      }
+    }
+  }
 }
 
 TEST(TextMode, WritingTurnsEveryLfIntoCrLf) {
@@ -72,6 +127,31 @@ TEST(TextMode, WritingTurnsEveryLfIntoCrLf) {
   EXPECT_EQ(WriteThrough("w", "a\nb\r\n\n"), "a\r\nb\r\r\n\r\n");
   EXPECT_EQ(WriteThrough("wt", "x\n"), "x\r\n");
   EXPECT_EQ(WriteThrough("wb", "a\nb\r\n\x1a"), "a\nb\r\n\x1a");
+}
+
+TEST(TextMode, WritingConvertsWholeRunsAcrossTheWriteBuffer) {
+  ScratchDir scratch;
+  // An LF whose CR is the buffer's last byte, one whose pair fills it exactly, one that begins
+  // the next buffer; then runs longer than the buffer.
+  for (std::size_t at : {kBufferSize - 2, kBufferSize - 1, kBufferSize}) {
+    const std::string text =
+        std::string(at, 'w') + "\nx\n\n" + std::string(kBufferSize, 'z') + "\n";
+    std::string expected;
+    for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(WriteThrough("w", text), expected) << "fputs, LF at " << at;
+
+    dos::FILE* f = dos::fopen("out", "w");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(dos::fwrite(text.data(), 1, text.size(), f), text.size());
+    EXPECT_EQ(dos::fclose(f), 0);
+    EXPECT_EQ(ReadBytes("out"), expected) << "fwrite, LF at " << at;
+
+    f = dos::fopen("out", "w");
+    ASSERT_NE(f, nullptr);
+    for (char c : text) EXPECT_EQ(dos::fputc(c, f), static_cast<unsigned char>(c));
+    EXPECT_EQ(dos::fclose(f), 0);
+    EXPECT_EQ(ReadBytes("out"), expected) << "fputc, LF at " << at;
+  }
 }
 
 TEST(Streams, FgetsSplitsALineLongerThanItsBuffer) {
@@ -179,6 +259,27 @@ TEST(Streams, WriteModesCreateTruncateAndAppend) {
   dos::fclose(f);
 }
 
+TEST(Streams, ByteCallsGoThroughTheDirectionChecks) {
+  ScratchDir scratch;
+  WriteBytes("f", "abcdef");
+  // Reading, then writing, then reading again: each lands where the stream stands.
+  dos::FILE* f = dos::fopen("f", "r+b");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos::fgetc(f), 'a');
+  EXPECT_EQ(dos::fgetc(f), 'b');
+  EXPECT_EQ(dos::fputc('X', f), 'X');
+  EXPECT_EQ(dos::fgetc(f), 'd');
+  EXPECT_EQ(dos::fclose(f), 0);
+  EXPECT_EQ(ReadBytes("f"), "abXdef");
+  // A stream opened for writing only gives nothing to read, and says so.
+  f = dos::fopen("f", "wb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos::fputc('y', f), 'y');
+  EXPECT_EQ(dos::fgetc(f), dos::EOF_);
+  EXPECT_TRUE(dos::ferror(f));
+  dos::fclose(f);
+}
+
 TEST(Streams, EightBitPathsReachTheHostAsUtf8) {
   ScratchDir scratch;
   dos::FILE* f = dos::fopen("na\xefve.txt", "w");
@@ -198,6 +299,17 @@ TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {
   EXPECT_EQ(dos::fclose(f), dos::EOF_);
 }
 
+TEST(WriteFailure, ByteWritesFailOnceAFullBufferCannotBeFlushed) {
+  dos::FILE* f = dos::fopen("/dev/full", "wb");
+  ASSERT_NE(f, nullptr);
+  std::size_t taken = 0;
+  while (taken < 2 * kBufferSize && dos::fputc('x', f) != dos::EOF_) ++taken;
+  EXPECT_EQ(taken, kBufferSize);  // the buffer's worth; the next byte needs the flush that fails
+  EXPECT_TRUE(dos::ferror(f));
+  EXPECT_EQ(dos::fputc('x', f), dos::EOF_);
+  EXPECT_EQ(dos::fclose(f), dos::EOF_);
+}
+
 TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
   ScratchDir scratch;
   std::string line(99, 'x');
@@ -206,8 +318,12 @@ TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
     testsupport::FileSizeLimit limit(1000);
     dos::FILE* f = dos::fopen("capped", "w");
     ASSERT_NE(f, nullptr);
+    // Enough lines to fill the buffer twice over, so a flush must meet the limit.
+    const std::size_t lines = 2 * platform::dos_streams::kBufferSize / line.size();
     int result = 0;
-    for (int i = 0; i < 100 && result != dos::EOF_; ++i) result = dos::fputs(line.c_str(), f);
+    for (std::size_t i = 0; i < lines && result != dos::EOF_; ++i) {
+      result = dos::fputs(line.c_str(), f);
+    }
     EXPECT_EQ(result, dos::EOF_);
     EXPECT_TRUE(dos::ferror(f));
     EXPECT_EQ(dos::errno_value(), dos::EFBIG_);

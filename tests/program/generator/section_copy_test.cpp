@@ -199,6 +199,43 @@ TEST_F(SectionCopyTest, LongTemplateLinesAreWrittenWhole) {
   EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
 }
 
+// Lines are read in pieces and copied in runs; none of that may show in what is written.
+TEST_F(SectionCopyTest, LinesComeOutWholeWhereverTheReadingSplitsThem) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string name;
+    std::string body;      // the section's body lines, as the template holds them
+    std::string expected;  // the output file
+  } cases[] = {
+      {"NUL bytes inside a line", "a\0b %l\n"s, "a\0b hello\r\n"s},
+      {"a line longer than any buffer", std::string(200001, 'y') + "%u\n",
+       std::string(200001, 'y') + "HELLO\r\n"},
+      {"the same with CR LF", std::string(200001, 'y') + "%u\r\n" + "%l\r\n",
+       std::string(200001, 'y') + "HELLO\r\nhello\r\n"},
+  };
+  for (const Case& c : cases) {
+    Template tmpl("%source\n" + c.body + "%end\n");
+    SectionCopy copy = tmpl.Copy("hello.c", "%source");
+    EXPECT_TRUE(copy.written && copy.endFound) << c.name;
+    EXPECT_EQ(ReadBytes("hello.c"), c.expected) << c.name;
+  }
+  // A placeholder's '%' and its letter on either side of wherever a line is split, and a '%'
+  // that ends a long line.
+  for (std::size_t at = 240; at < 280; ++at) {
+    const std::string lead(at, 'x');
+    Template tmpl("%source\n" + lead + "%l\n" + lead + "%\n%end\n");
+    EXPECT_TRUE(tmpl.Copy("hello.c", "%source").written) << "% at " << at;
+    EXPECT_EQ(ReadBytes("hello.c"), lead + "hello\r\n" + lead + "%\r\n") << "% at " << at;
+  }
+}
+
+TEST_F(SectionCopyTest, LastLineWithoutNewlineKeepsItsNulBytes) {
+  using namespace std::string_literals;
+  Template tmpl("%source\nx\0y %l"s);
+  EXPECT_FALSE(tmpl.Copy("hello.c", "%source").endFound);
+  EXPECT_EQ(ReadBytes("hello.c"), "x\0y hello\r\n"s);
+}
+
 TEST_F(SectionCopyTest, ExistingOutputIsOverwritten) {
   WriteBytes("hello.c", std::string(1000, 'o'));
   Template tmpl("%source\nnew\n%end\n");

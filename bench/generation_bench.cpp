@@ -1,0 +1,158 @@
+// The generator's file work and the heap over many Make Program runs, headless, one job a call,
+// for scripts/bench.sh to time as whole processes beside cp and sed:
+//   bench_generation template FILE MEGABYTES   a template of five sections, placeholders on
+//                                              every body line
+//   bench_generation icon FILE MEGABYTES       an icon file of bytes of every value
+//   bench_generation generate                  skelmint.dat of the current directory into out/
+//   bench_generation copy-icon                 target.ico of the current directory into out/
+//   bench_generation memory RUNS               in-use heap bytes after 10 and after RUNS runs
+// generate and copy-icon print the seconds their own call took.
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "generator/generation_run.h"
+#include "generator/icon_copy.h"
+#include "settings/project_settings.h"
+#include "testing/session.h"
+#include "user/window_system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The values the benchmark's sed script substitutes too.
+constexpr const char* kName = "bench";
+constexpr const char* kDescription = "Measures the generator";
+constexpr const char* kAuthor = "Tools Group";
+constexpr const char* kDirectory = "out";
+
+int Usage() {
+  std::fputs(
+      "usage: bench_generation template FILE MB | icon FILE MB | generate | copy-icon | "
+      "memory RUNS\n",
+      stderr);
+  return 2;
+}
+
+// Lines of a made-up C program, each with placeholders, of 30 to 90 characters.
+int WriteTemplate(const char* path, long megabytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const char* markers[] = {"%source", "%include", "%def", "%resource", "%make"};
+  const char* lines[] = {
+      "/* %l.c: %d, written by %n */\n",
+      "#include \"%l.h\"\n",
+      "static char szAppName[] = \"%c\";  /* the class of %u's windows */\n",
+      "    hwnd = CreateWindow(szAppName, \"%c\", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100);\n",
+      "#define %u_H  /* header of %l */\n",
+      "    return 100%; /* %x and %L stay as they are */\n",
+  };
+  const long sectionBytes = megabytes * 1024 * 1024 / 5;
+  out << "notes before the first section\n";
+  for (const char* marker : markers) {
+    out << marker << '\n';
+    long written = 0;
+    for (size_t i = 0; written < sectionBytes; ++i) {
+      const char* line = lines[i % (sizeof lines / sizeof *lines)];
+      out << line;
+      written += static_cast<long>(std::strlen(line));
+    }
+    out << "%end\n";
+  }
+  return out ? 0 : 1;
+}
+
+int WriteIcon(const char* path, long megabytes) {
+  std::string block(1 << 16, '\0');
+  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (long i = 0; i < megabytes * 16; ++i) out.write(block.data(), block.size());
+  return out ? 0 : 1;
+}
+
+void FillSettings() {
+  std::strcpy(projectSettings.programName, kName);
+  std::strcpy(projectSettings.directory, kDirectory);
+  std::strcpy(projectSettings.description, kDescription);
+  std::strcpy(projectSettings.authorName, kAuthor);
+  DeriveNameVariants();
+  BuildOutputPaths();
+  fs::create_directories(kDirectory);
+}
+
+// A message box would wait for a key the script does not have: the session reports it as a
+// failure of the run.
+template <class Job>
+int TimeHeadless(Job job) {
+  platform::testing::Session session;
+  FillSettings();
+  try {
+    const auto start = Clock::now();
+    job();
+    std::printf("%.6f\n", std::chrono::duration<double>(Clock::now() - start).count());
+  } catch (const platform::testing::ScriptExhausted&) {
+    std::fputs("the run showed a message box\n", stderr);
+    return 1;
+  }
+  return 0;
+}
+
+size_t HeapInUse() {
+  return mallinfo2().uordblks;
+}
+
+// Make Program, typed as a person would; the author is asked for only on the first run. Each
+// run's last step adds the next, so the script itself does not grow with the number of runs.
+void ScriptRun(platform::testing::Session& session, int run, int runs, size_t& afterTen,
+               size_t& afterAll) {
+  session.Alt('M').Type(kName).Tab().Type(kDirectory).Enter().Type(kDescription).Enter();
+  if (run == 1) session.Type(kAuthor).Enter();
+  session.Enter().Then([&session, run, runs, &afterTen, &afterAll] {
+    if (run == 10) afterTen = HeapInUse();
+    if (run == runs) {
+      afterAll = HeapInUse();
+      session.Alt('F').Type("e");
+      return;
+    }
+    ScriptRun(session, run + 1, runs, afterTen, afterAll);
+  });
+}
+
+int MeasureHeap(int runs) {
+  if (runs < 10) return Usage();
+  platform::testing::Session session(100, 30);
+  // The session's records of every box and text are the harness's, not the program's.
+  platform::user::KeepLogs(false);
+  size_t afterTen = 0, afterAll = 0;
+  ScriptRun(session, 1, runs, afterTen, afterAll);
+  try {
+    if (session.RunWinMain() != 0 || !session.ScriptDone()) throw std::runtime_error("");
+  } catch (const std::exception&) {
+    std::fputs("the Make Program runs did not go through\n", stderr);
+    return 1;
+  }
+  std::printf("%zu %zu\n", afterTen, afterAll);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage();
+  const std::string job = argv[1];
+  if ((job == "template" || job == "icon") && argc == 4) {
+    const long megabytes = std::atol(argv[3]);
+    return job == "template" ? WriteTemplate(argv[2], megabytes) : WriteIcon(argv[2], megabytes);
+  }
+  if (job == "generate" && argc == 2) return TimeHeadless([] { GenerateProjectFiles(nullptr); });
+  if (job == "copy-icon" && argc == 2) return TimeHeadless([] { CopyProjectIcon(nullptr); });
+  if (job == "memory" && argc == 3) return MeasureHeap(std::atoi(argv[2]));
+  return Usage();
+}
