@@ -26,7 +26,10 @@ struct Outcome {
 
 Outcome RunProbe(std::vector<std::string> arguments) {
   PtyTerminal pty(80, 24);
-  const std::string out = testing::TempDir() + "startup_probe_out";
+  // Tests of this suite run at once in separate processes: one file each.
+  static int runs = 0;
+  const std::string out = testing::TempDir() + "startup_probe_out." + std::to_string(getpid()) +
+                          "." + std::to_string(++runs);
   std::remove(out.c_str());
   std::vector<char*> argv{const_cast<char*>(STARTUP_PROBE)};
   for (auto& a : arguments) argv.push_back(a.data());
@@ -48,6 +51,7 @@ Outcome RunProbe(std::vector<std::string> arguments) {
   o.screen = pty.Drain();
   std::ifstream file(out);
   o.commandLine = file ? std::string(std::istreambuf_iterator<char>(file), {}) : "<none>";
+  std::remove(out.c_str());
   return o;
 }
 
