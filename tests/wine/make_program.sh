@@ -59,8 +59,9 @@ wine_keys Return
 wine_wait_gone "$(wine_exact "$name_caption")"
 wine_shown "$program_box" || fail "the program dialog closed after a refused name"
 
-# The focus is back on the name field, which still holds the refused name.
-wine_keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+# The focus is back on the name field, which still holds the refused name. Tabbing away and
+# back selects the whole of it, so the name typed next replaces it.
+wine_keys Tab shift+Tab
 wine_type "$name"
 wine_keys Tab
 wine_type "$directory"
