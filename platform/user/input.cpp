@@ -85,8 +85,8 @@ void HandleKey(const InputEvent& ev) {
   S().shiftDown = ev.shift;
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (MenuTrackingActive()) {
-    MenuKey(code.vk, code.ch);
+  if (menu::MenuTrackingActive()) {
+    menu::MenuKey(code.vk, code.ch);
     return;
   }
   Window* target = Find(S().focus);
@@ -124,8 +124,8 @@ LPARAM ClientPoint(const Window& w, int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (MenuTrackingActive()) {
-    MenuMouse(ev.x, ev.y);
+  if (menu::MenuTrackingActive()) {
+    menu::MenuMouse(ev.x, ev.y);
     return;
   }
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -136,7 +136,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -158,7 +158,7 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (MenuTrackingActive()) return;
+  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().mouseTarget);
   S().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;
@@ -186,11 +186,11 @@ void PumpInput() {
       HandleMouseUp(ev);
       break;
     case InputEvent::Type::kResize:
-      CancelMenu();
+      menu::CancelMenu();
       ScreenResized();
       break;
     case InputEvent::Type::kInterrupt: {
-      CancelMenu();
+      menu::CancelMenu();
       InputEvent altF4;
       altF4.key = Key::kF4;
       altF4.alt = true;
@@ -198,7 +198,7 @@ void PumpInput() {
       break;
     }
     case InputEvent::Type::kHangup:
-      CancelMenu();
+      menu::CancelMenu();
       S().hungUp = true;
       break;
   }
