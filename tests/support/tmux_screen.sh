@@ -43,3 +43,40 @@ wait_gone() {
   done
   fail "\"$1\" never went away"
 }
+
+# A shell in the pane, so that the prompt coming back is seen; the program is started from it in
+# the directory WORK, and the shell records its process id, its exit status and the terminal
+# settings around it there.
+#   start_from_shell WORK PROGRAM
+start_from_shell() {
+  shell_dir=$1
+  tm -f /dev/null new-session -d -s test -x 100 -y 30 -c "$1" \
+    "env PS1='ready> ' bash --norc --noprofile"
+  wait_for "ready>"
+  keys "stty -g >settings.before; sh -c 'echo \$\$ >pid; exec \"\$0\"' '$2'; echo \"exit=\$?\"; stty -g >settings.after" Enter
+}
+# Waits for the shell's prompt on the last line written: the shell is reading commands again.
+wait_prompt() {
+  for _ in $(seq 1 400); do
+    [[ $(screen | sed '/^$/d' | tail -n 1) == "ready>" ]] && return 0
+    sleep 0.05
+  done
+  fail "the shell prompt never came back"
+}
+flag() { tm display-message -p -t test "#{$1}"; }
+# After a program started by start_from_shell has ended: its exit status was STATUS,
+# and the terminal is as it was before it.
+check_restored() {
+  local status=$1
+  wait_for "exit=$status"
+  wait_prompt
+  screen | grep -qF "settings.before" || fail "the screen before the program is not back"
+  [[ $(flag alternate_on) == 0 ]] || fail "still on the alternate screen"
+  [[ $(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_sgr_flag) == 000 ]] ||
+    fail "mouse reporting left on"
+  [[ $(flag keypad_cursor_flag) == 0 ]] || fail "cursor keys left in application mode"
+  [[ $(flag cursor_flag) == 1 ]] || fail "cursor left hidden"
+  for _ in $(seq 1 100); do [[ -s "$shell_dir/settings.after" ]] && break; sleep 0.05; done
+  cmp -s "$shell_dir/settings.before" "$shell_dir/settings.after" ||
+    fail "terminal settings not restored"
+}

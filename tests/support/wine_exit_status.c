@@ -44,10 +44,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR arguments, int 
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
 
-  /* Written whole under a temporary name first, so that a reader never sees half of it. */
+  /* Written whole under a temporary name first, so that a reader never sees half of it; in binary
+     mode, so that the shell reading it gets no carriage return after the number. */
   char partial[MAX_PATH + 8];
   snprintf(partial, sizeof partial, "%s.part", statusFile);
-  FILE* out = fopen(partial, "w");
+  FILE* out = fopen(partial, "wb");
   if (out == NULL) return 4;
   fprintf(out, "%lu\n", (unsigned long)status);
   fclose(out);

@@ -142,7 +142,8 @@ wine_run() {
 }
 
 # The ids of shown windows whose name matches the regular expression.
-_wine_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null; }
+# None found is an empty answer, not a failure, so that callers under set -e go on waiting.
+_wine_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
 _wine_fail() {
   _wine_log "$*"

@@ -17,14 +17,6 @@ source "$source_dir/tests/support/tmux_screen.sh"
 setup_tmux_test
 cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
 
-# Waits for the shell's prompt on the last line written: the shell is reading commands again.
-wait_prompt() {
-  for _ in $(seq 1 400); do
-    [[ $(screen | sed '/^$/d' | tail -n 1) == "ready>" ]] && return 0
-    sleep 0.05
-  done
-  fail "the shell prompt never came back"
-}
 # A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
 # reports it with SGR mouse mode on.
 click() {
@@ -38,30 +30,10 @@ click() {
 locate() {
   screen | awk -v text="$1" '{ i = index($0, text); if (i) { print i - 1, NR - 1; exit } }'
 }
-flag() { tm display-message -p -t test "#{$1}"; }
 
-# A shell in the pane, so that the prompt coming back is seen; the program is started from it
-# and the shell records its exit status and the terminal settings around it.
-tm -f /dev/null new-session -d -s test -x 100 -y 30 -c "$work" \
-  "env PS1='ready> ' bash --norc --noprofile"
-wait_for "ready>"
-keys "stty -g >settings.before; sh -c 'echo \$\$ >pid; exec \"\$0\"' '$program'; echo \"exit=\$?\"; stty -g >settings.after" Enter
+start_from_shell "$work" "$program"
 wait_for "File  Make Program  Author"
 wait_for "Skelmint"
-
-check_restored() {
-  local status=$1
-  wait_for "exit=$status"
-  wait_prompt
-  screen | grep -qF "settings.before" || fail "the screen before the program is not back"
-  [[ $(flag alternate_on) == 0 ]] || fail "still on the alternate screen"
-  [[ $(flag mouse_any_flag)$(flag mouse_standard_flag)$(flag mouse_sgr_flag) == 000 ]] ||
-    fail "mouse reporting left on"
-  [[ $(flag keypad_cursor_flag) == 0 ]] || fail "cursor keys left in application mode"
-  [[ $(flag cursor_flag) == 1 ]] || fail "cursor left hidden"
-  for _ in $(seq 1 100); do [[ -s "$work/settings.after" ]] && break; sleep 0.05; done
-  cmp -s "$work/settings.before" "$work/settings.after" || fail "terminal settings not restored"
-}
 
 case $scenario in
   menus)

@@ -102,6 +102,8 @@ class Parser {
   bool Menu(Pending& p);
   bool MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth);
   bool Icon(Pending& p);
+  bool RawData(Pending& p);
+  bool ReadFile(const char* what, std::string& name, std::vector<uint8_t>& bytes);
 
   const std::vector<Token>& t_;
   std::size_t pos_ = 0;
@@ -258,6 +260,8 @@ bool Parser::Script(std::vector<Pending>& out) {
       ok = Menu(p);
     } else if (SameWord(type.text, "ICON")) {
       ok = Icon(p);
+    } else if (SameWord(type.text, "RCDATA")) {
+      ok = RawData(p);
     } else {
       return Fail(type, "unknown statement " + Quote(type));
     }
@@ -452,24 +456,39 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
   return true;
 }
 
-bool Parser::Icon(Pending& p) {
-  p.type = RT_GROUP_ICON_ID;
-  p.flags = LoadOptions();
+// A file named by the script, found beside the script when the name is relative.
+bool Parser::ReadFile(const char* what, std::string& name, std::vector<uint8_t>& bytes) {
   const Token& fileToken = Peek();
-  std::string name;
-  if (!String("the icon file's name", name)) return false;
+  if (!String((std::string("the ") + what + "'s name").c_str(), name)) return false;
   std::filesystem::path path(name);
   if (path.is_relative() && fileToken.where.file)
     path = std::filesystem::path(*fileToken.where.file).parent_path() / path;
   std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path))
-    return Fail(fileToken, "cannot open icon file \"" + name + "\"");
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+    return Fail(fileToken, std::string("cannot open ") + what + " \"" + name + "\"");
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool Parser::Icon(Pending& p) {
+  p.type = RT_GROUP_ICON_ID;
+  p.flags = LoadOptions();
+  const Token& fileToken = Peek();
+  std::string name;
+  std::vector<uint8_t> bytes;
+  if (!ReadFile("icon file", name, bytes)) return false;
   std::string why;
   if (!ReadIcoFile(bytes, p.images, why))
     return Fail(fileToken, "icon file \"" + name + "\" is not an icon: " + why);
   return true;
+}
+
+// Raw data taken from a file byte for byte, so it carries any text without quoting.
+bool Parser::RawData(Pending& p) {
+  p.type = RT_RCDATA_ID;
+  p.flags = LoadOptions();
+  std::string name;
+  return ReadFile("data file", name, p.data);
 }
 
 bool AssignNumbers(std::vector<Pending>& pending, std::string& error) {

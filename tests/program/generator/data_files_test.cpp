@@ -10,9 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "program/generator/supplied_template.h"
 #include "support/scratch_dir.h"
-#include "generator/section_copy.h"
-#include "settings/project_settings.h"
 
 namespace {
 
@@ -23,29 +22,11 @@ class SuppliedTemplate : public testing::Test {
  protected:
   // Writes the five project files from the supplied template into the scratch directory.
   void Generate(const char* name, const char* description, const char* author) {
-    fs::copy_file(kDataDir / "skelmint.dat", "skelmint.dat");
-    fs::copy_file(kDataDir / "target.ico", std::string(name) + ".ico");
-    std::strcpy(projectSettings.programName, name);
-    DeriveNameVariants();
-    std::strcpy(projectSettings.directory, ".");
-    std::strcpy(projectSettings.description, description);
-    std::strcpy(projectSettings.authorName, author);
-    BuildOutputPaths();
-    dos::FILE* tmpl = dos::fopen("skelmint.dat", "r");
-    ASSERT_NE(tmpl, nullptr);
-    for (int i = 0; i < 5; ++i) {
-      SectionCopy copy = CopySection(tmpl, kPaths[i], kMarkers[i]);
-      EXPECT_TRUE(copy.markerFound && copy.opened && copy.written && copy.endFound) << kMarkers[i];
-    }
-    dos::fclose(tmpl);
+    testsupport::GenerateFromSuppliedTemplate(name, description, author);
   }
 
   static int Run(const std::string& command) { return std::system((command + " 2>&1").c_str()); }
 
-  static constexpr const char* kMarkers[] = {"%source", "%include", "%def", "%resource", "%make"};
-  const char* kPaths[5] = {projectSettings.sourcePath, projectSettings.headerPath,
-                           projectSettings.definitionPath, projectSettings.resourcePath,
-                           projectSettings.makePath};
   testsupport::ScratchDir scratch_;
 };
 
@@ -53,9 +34,10 @@ TEST_F(SuppliedTemplate, HoldsFiveClosedSectionsUsingEveryPlaceholder) {
   Generate("myApp2", "DESCRIPTION-VALUE", "AUTHOR-VALUE");
   std::string all;
   for (int i = 0; i < 5; ++i) {
-    std::string content = testsupport::ReadBytes(kPaths[i]);
-    EXPECT_FALSE(content.empty()) << kMarkers[i];
-    EXPECT_EQ(content.find('%'), std::string::npos) << kMarkers[i] << " leaves a '%' unexpanded";
+    std::string content = testsupport::ReadBytes(testsupport::SectionPath(i));
+    EXPECT_FALSE(content.empty()) << testsupport::kSectionMarkers[i];
+    EXPECT_EQ(content.find('%'), std::string::npos)
+        << testsupport::kSectionMarkers[i] << " leaves a '%' unexpanded";
     all += content;
   }
   for (const char* value : {"MyApp2", "DESCRIPTION-VALUE", "myApp2", "AUTHOR-VALUE", "MYAPP2"}) {

@@ -49,6 +49,10 @@ TEST(ResourceCompiler, SmallScriptRoundTrips) {
   testsupport::ScratchDir dir;
   dir.Put("ids.h", "#define IDC_NAME 100\n#define IDM_GO 0x200\n");
   dir.Put("pic.ico", TinyIcon());
+  // Raw data is taken as it stands: nothing in it is a quote, an escape or a line end to rc.
+  std::string notes = "say \"hi\" \\n */ 100% & \xE9\x80\r\nnext";
+  notes += '\0';
+  dir.Put("notes.txt", notes);
   const std::string script = dir.Put("small.rc", R"(// comments go with the preprocessor
 #include <windows.h>
 #include "ids.h"
@@ -85,6 +89,7 @@ END
 SecondBox DIALOG 0, 0, 10, 10
 BEGIN
 END
+Notes RCDATA LOADONCALL "notes.txt"
 )");
   std::vector<res::Resource> compiled;
   std::string error;
@@ -99,10 +104,12 @@ END
   ASSERT_NE(names, nullptr);
   std::vector<res::NameEntry> entries;
   ASSERT_TRUE(res::ReadNameTable(names->data.data(), names->data.size(), entries));
-  ASSERT_EQ(entries.size(), 3u);
+  ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries[0].name, "PIC");
   EXPECT_EQ(entries[1].name, "THEMENU");
   EXPECT_EQ(entries[2].name, "SECONDBOX");
+  EXPECT_EQ(entries[3].name, "NOTES");
+  EXPECT_EQ(entries[3].type, RT_RCDATA_ID);
   // A dialog given by number keeps it; the named one takes the first number free.
   EXPECT_EQ(entries[2].type, RT_DIALOG_ID);
   EXPECT_EQ(entries[2].number, 1);
@@ -189,6 +196,11 @@ END
   ASSERT_TRUE(res::ReadDialog(named->data.data(), named->data.size(), second));
   EXPECT_EQ(second.style, static_cast<uint32_t>(WS_POPUP | WS_BORDER | WS_SYSMENU));
   EXPECT_TRUE(second.items.empty());
+
+  const res::Resource* data = Find(image, RT_RCDATA_ID, entries[3].number);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->flags, onDemand);
+  EXPECT_EQ(std::string(data->data.begin(), data->data.end()), notes);
 }
 
 // A dialog's style word from its options: a CAPTION gives the title bar whether or not STYLE
@@ -256,6 +268,8 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
        "unknown name \"WS_NOSUCH\""},
       {"icon file missing", "\nI ICON \"nothere.ico\"\n", 2, "cannot open icon file"},
       {"icon file not an icon", "I ICON \"text.ico\"\n", 1, "not an icon"},
+      {"data file missing", "R RCDATA \"nothere.txt\"\n", 1, "cannot open data file"},
+      {"data given inline", "R RCDATA\nBEGIN\n  1, 2\nEND\n", 2, "expected the data file's name"},
       {"empty popup", "M MENU\nBEGIN\n POPUP \"&Empty\"\n BEGIN\n END\nEND\n", 3, "no items"},
       {"name defined twice", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\nd DIALOG 0, 0, 1, 1\nBEGIN\nEND\n",
        4, "defined twice"},

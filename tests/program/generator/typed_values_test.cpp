@@ -1,0 +1,177 @@
+// Whatever a person types as the description or the author's name goes into the generated
+// project literally. Each value must still give a project that compiles with our tools and with
+// the cross compiler for the real API, and the About box must get the text as typed: it is read
+// back here from the resources each toolchain built.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "module_definition.h"
+#include "program/generator/supplied_template.h"
+#include "res/resource_format.h"
+#include "res/resource_types.h"
+#include "script_compiler.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+namespace res = platform::res;
+
+int Shell(const std::string& command) {
+  return std::system((command + " 2>&1").c_str());
+}
+
+// The About box shows the rest of the line of the module definition that begins with the label.
+std::string LineAfter(const std::string& data, const std::string& label) {
+  for (std::size_t at = 0; at < data.size();) {
+    std::size_t end = data.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = data.size();
+    if (data.compare(at, label.size(), label) == 0)
+      return data.substr(at + label.size(), end - at - label.size());
+    at = data.find('\n', at);
+    if (at == std::string::npos) break;
+    ++at;
+  }
+  return "(no line " + label + ")";
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
+// A named resource of our compiler's output, by type number; null when there is none.
+const res::Resource* Named(const std::vector<res::Resource>& all, uint16_t type,
+                           const std::string& name) {
+  std::vector<res::NameEntry> names;
+  for (const res::Resource& r : all) {
+    if (r.type == RT_NAMETABLE_ID) res::ReadNameTable(r.data.data(), r.data.size(), names);
+  }
+  for (const res::NameEntry& entry : names) {
+    if (entry.type != type || entry.name != Upper(name)) continue;
+    for (const res::Resource& r : all) {
+      if (r.type == type && r.number == entry.number) return &r;
+    }
+  }
+  return nullptr;
+}
+
+uint32_t Le(const std::string& b, std::size_t at, int bytes) {
+  uint32_t value = 0;
+  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | uint8_t(b[at + i]);
+  return value;
+}
+
+// The data of a named resource in a 32-bit .res file, as windres writes it: records of data
+// size, header size, type and name (0xFFFF and a number, or a UTF-16 text), the rest of the
+// header, then the data, each record aligned to four bytes.
+bool ResFileData(const std::string& file, uint16_t type, const std::string& name,
+                 std::string& data) {
+  for (std::size_t at = 0; at + 8 <= file.size();) {
+    const uint32_t dataSize = Le(file, at, 4), headerSize = Le(file, at + 4, 4);
+    if (headerSize < 16 || at + headerSize + dataSize > file.size()) return false;
+    std::size_t p = at + 8;
+    const bool typeMatches = Le(file, p, 2) == 0xFFFF && Le(file, p + 2, 2) == type;
+    p += 4;
+    std::string text;
+    if (Le(file, p, 2) == 0xFFFF) {
+      text = "#" + std::to_string(Le(file, p + 2, 2));
+    } else {
+      for (; p + 2 <= at + headerSize && Le(file, p, 2) != 0; p += 2)
+        text += static_cast<char>(Le(file, p, 2));
+    }
+    if (typeMatches && Upper(text) == Upper(name)) {
+      data = file.substr(at + headerSize, dataSize);
+      return true;
+    }
+    at = (at + headerSize + dataSize + 3) & ~std::size_t{3};
+  }
+  return false;
+}
+
+struct TypedValues {
+  const char* what;
+  const char* description;
+  const char* author;
+};
+
+// Each value lands at the end of its line as well as among other text: a trailing backslash or
+// blank is where line splices and stripped blanks would bite.
+const TypedValues kTable[] = {
+    {"plain words", "Greets the user", "Tools Group"},
+    {"apostrophes", "Ann's editor", "Miles O'Brien"},
+    {"double quotes", "The \"best\" tool", "\"Q\""},
+    {"backslashes", "Reads C:\\new\\tools\\", "Back\\slash \\n"},
+    {"comment ends and starts", "ends */ early /* or not", "*/"},
+    {"per cent signs and placeholders", "100% sure, %d and %n stay", "%u%%"},
+    {"ampersands", "Tom & Jerry &Co", "&"},
+    {"trailing blanks", "trailing ", "Jane Roe  "},
+    {"Windows-1252 letters", "Caf\xE9 for 5 \x80", "Jos\xE9 M\xFCller"},
+    {"all at once", "'\"\\ */ % & \xE9\x80 ", "\\"},
+    {"empty values", "", ""},
+};
+
+TEST(TypedValues, EveryValueBuildsWithBothToolchainsAndReachesTheAboutBoxAsTyped) {
+  for (const TypedValues& values : kTable) {
+    SCOPED_TRACE(values.what);
+    testsupport::ScratchDir scratch;
+    testsupport::GenerateFromSuppliedTemplate("hello", values.description, values.author);
+
+    // Our header and export check: plain C of the era, strictly.
+    const std::string cc = std::string(SKELMINT_C_COMPILER) +
+                           " -std=c89 -pedantic -Wall -Wextra -Werror -c -I " +
+                           SKELMINT_PLATFORM_INCLUDE + " hello.c -o hello.o";
+    EXPECT_EQ(Shell(cc), 0) << cc;
+    const std::string exports =
+        std::string(SKELMINT_CHECK_EXPORTS) + " " + SKELMINT_NM + " hello.def hello.o";
+    EXPECT_EQ(Shell(exports), 0) << exports;
+
+    // Our resource compiler and module definition reader.
+    rc::PreprocessOptions options;
+    options.command = SKELMINT_CPP;
+    options.includeDirs = {SKELMINT_PLATFORM_INCLUDE, scratch.Path().string()};
+    std::vector<res::Resource> ours;
+    std::string error;
+    ASSERT_TRUE(rc::CompileScriptFile(options, "hello.rc", ours, error)) << error;
+    rc::ModuleDefinition definition;
+    EXPECT_TRUE(rc::ReadModuleDefinition("hello.def", definition, error)) << error;
+
+    const res::Resource* text = Named(ours, RT_RCDATA_ID, "AboutText");
+    ASSERT_NE(text, nullptr);
+    const std::string ourText(text->data.begin(), text->data.end());
+    EXPECT_EQ(LineAfter(ourText, "; Description: "), values.description);
+    EXPECT_EQ(LineAfter(ourText, "; Author: "), values.author);
+    // The controls that get the texts show an ampersand as itself, not as a mnemonic.
+    const res::Resource* box = Named(ours, RT_DIALOG_ID, "AboutBox");
+    ASSERT_NE(box, nullptr);
+    res::DialogTemplate about;
+    ASSERT_TRUE(res::ReadDialog(box->data.data(), box->data.size(), about));
+    int filled = 0;
+    for (const res::DialogItem& item : about.items) {
+      if (item.className != "static" || !item.text.empty()) continue;
+      ++filled;
+      EXPECT_TRUE(item.style & SS_NOPREFIX) << "control " << item.id;
+    }
+    EXPECT_EQ(filled, 2);
+
+    // The cross compiler, its resource compiler and its linker, warnings being errors.
+    const std::string cross = "bash " + std::string(SKELMINT_SOURCE_DIR) +
+                              "/tests/support/cross_build_project.sh . hello cross";
+    ASSERT_EQ(Shell(cross), 0) << cross;
+    std::string theirText;
+    ASSERT_TRUE(ResFileData(testsupport::ReadBytes("cross/hello.res"), RT_RCDATA_ID, "AboutText",
+                            theirText));
+    EXPECT_EQ(LineAfter(theirText, "; Description: "), values.description);
+    EXPECT_EQ(LineAfter(theirText, "; Author: "), values.author);
+    EXPECT_FALSE(testsupport::ReadBytes("cross/hello.exe").empty());
+  }
+}
+
+}  // namespace
