@@ -8,6 +8,10 @@
 #   wine_run EXE [ARG...]       starts EXE in the background, in the current directory
 #   wine_wait_window TITLE [S]  prints the id of a shown window whose name matches TITLE
 #   wine_wait_gone TITLE [S]    returns once no shown window's name matches TITLE
+#   wine_wait_untitled [S] [ID...]  prints the id of a shown window of EXE without a name (a
+#                               dialog without a caption) that is none of the IDs given
+#   wine_wait_id_gone ID [S]    returns once the window ID is no longer shown
+#   wine_shown ID               true while the window ID is shown
 #   wine_keys KEY...            xdotool key names, to the focused window
 #   wine_type TEXT              types TEXT into the focused window
 #   wine_wait_file PATH [S]     returns once PATH exists
@@ -29,6 +33,7 @@ WINE_WORKDIR=
 WINE_XVFB_PID=
 WINE_PID=
 WINE_STATUS_FILE=
+WINE_PROGRAM_CLASS=
 _wine_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 _wine_log() { echo "wine_session: $*" >&2; }
@@ -135,6 +140,8 @@ wine_run() {
   [[ -e $exe ]] && exe=$(wine_path "$exe")
   WINE_STATUS=
   WINE_STATUS_FILE=$WINE_WORKDIR/exit-status
+  # Wine names each window's X class after the executable's file.
+  WINE_PROGRAM_CLASS=$(wine_exact "$(basename -- "${exe//\\//}")")
   rm -f -- "$WINE_STATUS_FILE"
   "$WINE_BIN" explorer "/desktop=$WINE_DESKTOP,$WINE_DESKTOP_SIZE" "$(wine_path "$launcher")" \
     "$(wine_path "$WINE_STATUS_FILE")" "$exe" "$@" >>"$WINE_WORKDIR/wine.log" 2>&1 &
@@ -158,6 +165,66 @@ _wine_window_names() {
   for id in $(_wine_windows .); do
     xdotool getwindowname "$id" 2>/dev/null
   done
+  for id in $(_wine_untitled); do
+    echo "(untitled $id)"
+  done
+}
+
+# The ids of the program's shown windows that have no name, its caption-less dialogs; the
+# one-pixel windows Wine keeps for itself are left out.
+_wine_untitled() {
+  local id name geometry
+  [[ -n ${WINE_PROGRAM_CLASS:-} ]] || return 0
+  for id in $(xdotool search --onlyvisible --classname "$WINE_PROGRAM_CLASS" 2>/dev/null || true); do
+    name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+    [[ -z $name ]] || continue
+    geometry=$(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: //p')
+    [[ $geometry =~ ^([0-9]+)x([0-9]+)$ ]] || continue
+    ((BASH_REMATCH[1] > 8 && BASH_REMATCH[2] > 8)) && echo "$id"
+  done
+  return 0
+}
+
+wine_shown() {
+  local id
+  for id in $(_wine_windows .) $(_wine_untitled); do
+    [[ $id == "$1" ]] && return 0
+  done
+  return 1
+}
+
+wine_wait_untitled() {
+  local seconds=${1:-30} end id old found
+  shift || true
+  end=$((SECONDS + seconds))
+  while ((SECONDS <= end)); do
+    for id in $(_wine_untitled); do
+      found=$id
+      for old in "$@"; do
+        [[ $id == "$old" ]] && found=
+      done
+      if [[ -n $found ]]; then
+        echo "$found"
+        return 0
+      fi
+    done
+    _wine_alive "$WINE_PID" || {
+      _wine_fail "no new window without a name: the program has ended"
+      return 1
+    }
+    sleep 0.1
+  done
+  _wine_fail "no new window without a name after $seconds s"
+}
+
+wine_wait_id_gone() {
+  local id=$1 seconds=${2:-30} end
+  end=$((SECONDS + seconds))
+  while ((SECONDS <= end)); do
+    wine_shown "$id" || return 0
+    sleep 0.1
+  done
+  _wine_fail "the window $id is still shown after $seconds s"
 }
 
 wine_wait_window() {
@@ -224,18 +291,23 @@ wine_wait_exit() {
   _wine_fail "the program has not ended after $seconds s"
 }
 
+_wine_file_name() {
+  local name=$1
+  printf '%s' "${name//[^A-Za-z0-9]/_}"
+}
+
 # Each window on its own: under Xvfb, a window lying wholly inside another shows black on the
 # whole screen's picture while its own picture is right.
 wine_snapshot() {
   local dir=$1 id name n=0
   mkdir -p -- "$dir"
   xwd -root -silent 2>/dev/null | xwdtopnm 2>/dev/null | pnmtopng >"$dir/screen.png" 2>/dev/null
-  for id in $(_wine_windows .); do
+  for id in $(_wine_windows .) $(_wine_untitled); do
     name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
     [[ $name == "Default IME" ]] && continue
     n=$((n + 1))
     xwd -id "$id" -silent 2>/dev/null | xwdtopnm 2>/dev/null |
-      pnmtopng >"$dir/$(printf '%02d' "$n")-${name//[^A-Za-z0-9]/_}.png" 2>/dev/null
+      pnmtopng >"$dir/$(printf '%02d' "$n")-$(_wine_file_name "${name:-untitled}").png" 2>/dev/null
   done
   return 0
 }
