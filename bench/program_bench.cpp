@@ -2,7 +2,8 @@
 // draws the real main window, menu and Program dialog. Measured: exec to the first complete
 // frame, and the bytes sent for a character typed into the dialog's name field and for the File
 // popup opened and closed. A frame counts as complete when what it must show has come and the
-// program then stays silent for a short while.
+// program then stays silent for a short while; every figure is timed by hand, from the key sent
+// (or the fork) to the frame's last byte, so that silence is never counted.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +89,11 @@ class Program {
     return static_cast<long>(out.size());
   }
 
+  // From a key sent to the last byte that came after it; 0 when none did.
+  double SecondsSince(Clock::time_point sent) const {
+    return std::max(0.0, std::chrono::duration<double>(lastByte - sent).count());
+  }
+
   Clock::time_point lastByte;
 
  private:
@@ -125,16 +132,16 @@ void ProgramTypedCharacter(benchmark::State& state) {
   int inField = 0;
   for (auto _ : state) {
     if (inField == 8) {  // the field holds 9 characters; empty it between rounds
-      state.PauseTiming();
       for (; inField > 0; --inField) {
         program.Type("\x7f");
         program.Collect("");
       }
-      state.ResumeTiming();
     }
+    const auto typed = Clock::now();
     program.Type("z");
     long sent = program.Collect("z");
     if (sent < 0) return state.SkipWithError("the typed character never showed");
+    state.SetIterationTime(program.SecondsSince(typed));
     bytes += sent;
     ++count;
     ++inField;
@@ -148,15 +155,24 @@ void ProgramPopupMenu(benchmark::State& state) {
   if (program.Collect("uthor") < 0) return state.SkipWithError("no main window");
   long opening = 0, closing = 0, count = 0;
   for (auto _ : state) {
+    // Each key to the last byte of the frame it causes; an Escape is decided after the delay
+    // that tells it from the start of a sequence, which is the program's own wait.
+    auto sent = Clock::now();
     program.Type(
         "\x1b"
         "f");  // Alt+F
     long open = program.Collect("out Skelmint");
-    // Escape closes the popup, a second one leaves the bar; each is decided after the delay.
+    double seconds = program.SecondsSince(sent);
+    // Escape closes the popup, a second one leaves the bar.
+    sent = Clock::now();
     program.Type("\x1b");
     long close = program.Collect("", 100);
+    seconds += program.SecondsSince(sent);
+    sent = Clock::now();
     program.Type("\x1b");
     long leave = program.Collect("", 100);
+    seconds += program.SecondsSince(sent);
+    state.SetIterationTime(seconds);
     if (leave < 0) return state.SkipWithError("the menu bar was not left");
     close += leave;
     if (open < 0 || close < 0) return state.SkipWithError("the popup did not open and close");
@@ -169,7 +185,7 @@ void ProgramPopupMenu(benchmark::State& state) {
 }
 
 BENCHMARK(ProgramStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ProgramTypedCharacter)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(64);
-BENCHMARK(ProgramPopupMenu)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(32);
+BENCHMARK(ProgramTypedCharacter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(64);
+BENCHMARK(ProgramPopupMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(32);
 
 }  // namespace

@@ -14,6 +14,18 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
   return true;
 }
 
+// Counts a window procedure on the stack for as long as it runs.
+struct ProcedureCall {
+  ProcedureCall() { ++S().proceduresRunning; }
+  ~ProcedureCall() { --S().proceduresRunning; }
+  ProcedureCall(const ProcedureCall&) = delete;
+  ProcedureCall& operator=(const ProcedureCall&) = delete;
+};
+
+void ReleaseDestroyedWindows() {
+  if (S().proceduresRunning == 0 && S().modal.empty()) S().graveyard.clear();
+}
+
 }  // namespace
 }  // namespace platform::user
 
@@ -30,6 +42,7 @@ BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* w = Find(window);
   if (!w || !w->proc) return 0;
+  ProcedureCall running;
   return w->proc(window, message, wParam, lParam);
 }
 
@@ -60,6 +73,7 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
       *msg = MSG{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
       return TRUE;
     }
+    ReleaseDestroyedWindows();
     paint::Present();
     PumpInput();
   }
@@ -79,7 +93,11 @@ LRESULT WINAPI DispatchMessage(const MSG* msg) {
   if (!msg || !msg->hwnd) return 0;
   Window* w = Find(msg->hwnd);
   if (!w || !w->proc) return 0;
-  LRESULT result = w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  LRESULT result;
+  {
+    ProcedureCall running;
+    result = w->proc(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+  }
   // A procedure that leaves WM_PAINT unanswered would be asked again for ever.
   if (msg->message == WM_PAINT)
     if (Window* still = Find(msg->hwnd)) still->invalid = still->erase = false;
@@ -89,6 +107,7 @@ LRESULT WINAPI DispatchMessage(const MSG* msg) {
 LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam) {
   if (!proc) return 0;
+  ProcedureCall running;
   return proc(window, message, wParam, lParam);
 }
 

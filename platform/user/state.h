@@ -33,9 +33,12 @@ struct TextRecord {
 
 struct State {
   std::map<uint16_t, std::unique_ptr<Window>> windows;
-  // Destroyed windows stay allocated until the reset: a procedure that destroys its own window
-  // returns into code that still holds the record.
+  // Destroyed windows stay allocated while code may still hold their records: a procedure that
+  // destroys its own window returns into code that still holds it, and a modal loop reads its
+  // dialog's result after the dialog is gone. They are freed once the outermost message loop
+  // waits for input with no procedure and no modal loop running, when nothing holds any.
   std::vector<std::unique_ptr<Window>> graveyard;
+  int proceduresRunning = 0;  // window procedures on the stack, of every window
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
 
@@ -54,6 +57,11 @@ struct State {
 
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
+
+  // The text of the last paste, which WM_PASTE puts in the focused edit control. pasteCut: the
+  // paste held a character the 8-bit set cannot hold, where pasteText stops.
+  std::string pasteText;
+  bool pasteCut = false;
 
   display::Surface screen{80, 25};
 
