@@ -71,6 +71,10 @@ case $scenario in
     # Smaller than the largest dialog: a notice, and the window comes back when there is room.
     tm resize-window -t test -x 50 -y 12
     wait_for "too small"
+    # Narrower than a sentence: the notice's words wrap, none is cut.
+    tm resize-window -t test -x 20 -y 5
+    wait_for "small: 20 x 5."
+    screen | grep -qF "least 72 x 20." || fail "the notice is cut at 20 x 5"
     tm resize-window -t test -x 100 -y 30
     wait_for "File  Make Program  Author"
     wait_gone "too small"

@@ -253,6 +253,7 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
     std::string output = pty.Drain();
     EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos) << strsignal(signal);
     EXPECT_NE(output.find("\x1b[?1000l"), std::string::npos) << strsignal(signal);
+    EXPECT_NE(output.find("\x1b[?2004l"), std::string::npos) << strsignal(signal);
     EXPECT_TRUE(SameSettings(pty.Settings(), before)) << strsignal(signal);
   }
 }
@@ -285,13 +286,16 @@ TEST_F(TerminalDriverTest, SuspendPutsTheTerminalBackAndResumeRedrawsEverything)
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_NE(pty.ReadUntil("\x1b[?1049l").find("\x1b[?1000l"), std::string::npos);
+  const std::string stopped = pty.ReadUntil("\x1b[?1049l");
+  EXPECT_NE(stopped.find("\x1b[?1000l"), std::string::npos);
+  EXPECT_NE(stopped.find("\x1b[?2004l"), std::string::npos) << "bracketed paste off while stopped";
   EXPECT_TRUE(SameSettings(pty.Settings(), before)) << "settings back while stopped";
 
   kill(child, SIGCONT);
   std::string resumed = pty.ReadUntil("M");
   EXPECT_NE(resumed.find("\x1b[?1049h"), std::string::npos) << "alternate screen again";
   EXPECT_NE(resumed.find("\x1b[?1000h"), std::string::npos) << "mouse reports again";
+  EXPECT_NE(resumed.find("\x1b[?2004h"), std::string::npos) << "bracketed paste again";
   EXPECT_FALSE(SameSettings(pty.Settings(), before)) << "raw mode again";
 
   kill(child, SIGTERM);
