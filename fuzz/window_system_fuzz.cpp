@@ -93,7 +93,7 @@ void CloseWhatIsInFront() {
   if (++closingSteps > kClosingSteps) return;
   Session& session = *running;
   HWND active = GetActiveWindow();
-  if (platform::user::MenuTrackingActive()) {
+  if (platform::user::menu::MenuTrackingActive()) {
     session.Escape();
   } else if (active == nullptr || active == mainWindow) {
     session.Press(Key::kF4, platform::testing::kAlt);

@@ -13,7 +13,7 @@
 #include "display/surface.h"
 #include "user/geometry.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 
 struct Canvas {
   display::Surface& surface;
@@ -66,6 +66,6 @@ struct Canvas {
   }
 };
 
-}  // namespace platform::user
+}  // namespace platform::user::paint
 
 #endif
