@@ -69,6 +69,9 @@ void CheckInRange(const InputEvent& e) {
       break;
     case InputEvent::Type::kInterrupt:
       break;
+    case InputEvent::Type::kPaste:
+      if (e.text.size() > InputDecoder::kMaxPaste) Fail("a paste beyond its bound", e);
+      break;
     default:
       Fail("an event the decoder never makes", e);
   }
@@ -79,6 +82,7 @@ std::string Describe(Decoded result, const InputEvent& e) {
   char text[96];
   std::snprintf(text, sizeof text, "%d/%d/%02X/%d%d%d/%d@%d,%d;", static_cast<int>(e.type),
                 static_cast<int>(e.key), e.ch, e.shift, e.ctrl, e.alt, e.button, e.x, e.y);
+  if (e.type == InputEvent::Type::kPaste) return text + e.text + (e.cut ? "/cut;" : ";");
   return text;
 }
 

@@ -7,7 +7,7 @@ inline constexpr const char* kIconTemplateName = "target.ico";
 enum class IconCopyOutcome {
   kCopied,
   kNoInput,       // target.ico cannot be opened: no icon file is written
-  kCannotCreate,  // the icon file cannot be opened: an existing one is left untouched
+  kCannotCreate,  // the icon file cannot be opened, or is target.ico itself: it is left untouched
   kWriteFailed,   // the icon file did not take every byte, or its close failed
 };
 

@@ -9,6 +9,7 @@
 #define PLATFORM_DISPLAY_DRIVER_H
 
 #include <cstdint>
+#include <string>
 
 #include "display/surface.h"
 
@@ -43,7 +44,8 @@ enum class Key : uint16_t {
   kF10,
   kF11,
   kF12,
-  kAltAlone,  // Alt pressed and released on its own (where the screen can tell)
+  kAltAlone,    // Alt pressed and released on its own (where the screen can tell)
+  kUnmappable,  // a character typed that the platform's 8-bit set cannot hold (an emoji, say)
 };
 
 struct InputEvent {
@@ -52,12 +54,17 @@ struct InputEvent {
     kMouseDown,
     kMouseUp,
     kResize,     // the screen changed size: ask the driver for Columns() and Rows()
-    kInterrupt,  // Ctrl+C: the window system treats it as Alt+F4 on the active window
+    kInterrupt,  // Ctrl+C: the program ends, with status 0, wherever the user is
     kHangup,     // the screen went away (input closed, SIGHUP): the program must end
+    kPaste,      // text pasted into the terminal, delivered whole: text and cut
   };
   Type type = Type::kKey;
   Key key = Key::kNone;
   uint8_t ch = 0;  // Windows-1252, for Key::kChar
+  // kPaste: the text in Windows-1252, line breaks and tabs included. cut: the paste went on with
+  // a character the set cannot hold; the text stops before it.
+  std::string text;
+  bool cut = false;
   bool shift = false, ctrl = false, alt = false;
   int x = 0, y = 0;  // cell, for mouse events
   int button = 0;    // 0 left, 1 middle, 2 right

@@ -4,13 +4,30 @@
 
 namespace platform::dos_path {
 
-bool LookUpHostEntry(const std::string& hostPath, HostEntry& entry) {
-  struct ::stat host {};
-  if (::stat(hostPath.c_str(), &host) != 0) return false;
+namespace {
+
+void Describe(const struct ::stat& host, HostEntry& entry) {
   entry.isDirectory = S_ISDIR(host.st_mode);
   entry.writable = (host.st_mode & S_IWUSR) != 0;
   entry.size = entry.isDirectory ? 0 : static_cast<long>(host.st_size);
   entry.modified = static_cast<long>(host.st_mtime);
+  entry.device = static_cast<unsigned long>(host.st_dev);
+  entry.inode = static_cast<unsigned long long>(host.st_ino);
+}
+
+}  // namespace
+
+bool LookUpHostEntry(const std::string& hostPath, HostEntry& entry) {
+  struct ::stat host {};
+  if (::stat(hostPath.c_str(), &host) != 0) return false;
+  Describe(host, entry);
+  return true;
+}
+
+bool LookUpOpenHostEntry(int fd, HostEntry& entry) {
+  struct ::stat host {};
+  if (::fstat(fd, &host) != 0) return false;
+  Describe(host, entry);
   return true;
 }
 

@@ -12,10 +12,15 @@ struct HostEntry {
   bool writable = false;
   long size = 0;
   long modified = 0;
+  // Which file it is: the same pair for every path or link that leads to it.
+  unsigned long device = 0;
+  unsigned long long inode = 0;
 };
 
 // False with errno set when the host finds nothing at hostPath.
 bool LookUpHostEntry(const std::string& hostPath, HostEntry& entry);
+// The same for the file open behind a descriptor.
+bool LookUpOpenHostEntry(int fd, HostEntry& entry);
 // 0, or -1 with errno set.
 int MakeHostDirectory(const std::string& hostPath);
 

@@ -16,6 +16,18 @@ bool IsBareDrive(const char* path) {
   return letter && path[1] == ':' && path[2] == '\0';
 }
 
+void Fill(const platform::dos_path::HostEntry& entry, stat_t& status) {
+  unsigned short mode = entry.isDirectory ? S_IFDIR : S_IFREG;
+  mode |= S_IREAD;
+  if (entry.writable) mode |= S_IWRITE;
+  status.st_mode = mode;
+  status.st_size = entry.size;
+  status.st_mtime = entry.modified;
+  status.st_drive = 2;
+  status.st_dev = entry.device;
+  status.st_ino = entry.inode;
+}
+
 }  // namespace
 
 int stat(const char* path, stat_t* status) {
@@ -33,13 +45,14 @@ int stat(const char* path, stat_t* status) {
     if (errno == ENOTDIR) errno = ENOENT;
     return -1;
   }
-  unsigned short mode = entry.isDirectory ? S_IFDIR : S_IFREG;
-  mode |= S_IREAD;
-  if (entry.writable) mode |= S_IWRITE;
-  status->st_mode = mode;
-  status->st_size = entry.size;
-  status->st_mtime = entry.modified;
-  status->st_drive = 2;
+  Fill(entry, *status);
+  return 0;
+}
+
+int fstat(int handle, stat_t* status) {
+  platform::dos_path::HostEntry entry;
+  if (!platform::dos_path::LookUpOpenHostEntry(handle, entry)) return -1;
+  Fill(entry, *status);
   return 0;
 }
 

@@ -71,10 +71,16 @@ struct stat_t {
   long st_size;
   long st_mtime;
   int st_drive;  // 0 for A:, 2 for C:
+  // Which file it is: two paths (or a path and an open handle) lead to the same file when both
+  // fields are equal. st_ino is 0 where the file system cannot tell, and then it says nothing.
+  unsigned long st_dev;
+  unsigned long long st_ino;
 };
 
 // 0 when the path exists (and fills status), -1 with errno() set when it does not.
 int stat(const char* path, stat_t* status);
+// The same for the file open behind a handle (fileno of a stream).
+int fstat(int handle, stat_t* status);
 // Creates one directory: 0, or -1 with errno() set.
 int mkdir(const char* path);
 

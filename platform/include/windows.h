@@ -124,6 +124,7 @@
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
 #define WM_RBUTTONDBLCLK 0x0206
+#define WM_PASTE 0x0302
 #define WM_USER 0x0400
 
 /* Size types of WM_SIZE. */

@@ -86,6 +86,19 @@ Session& Session::Type(std::string_view text) {
   return *this;
 }
 
+Session& Session::Paste(std::string_view text, bool cut) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kPaste;
+  e.text = std::string(text);
+  e.cut = cut;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::TypeUnmappable() {
+  return Press(display::Key::kUnmappable);
+}
+
 Session& Session::Press(display::Key key, unsigned mods) {
   display::InputEvent e;
   e.key = key;

@@ -43,6 +43,10 @@ class Session {
 
   // ---- The script, consumed in order.
   Session& Type(std::string_view text);  // each character as a key press (Windows-1252)
+  // Text pasted into the terminal (Windows-1252, line breaks included); cut: it went on with a
+  // character the 8-bit set cannot hold.
+  Session& Paste(std::string_view text, bool cut = false);
+  Session& TypeUnmappable();  // a character the 8-bit set cannot hold (an emoji, say)
   Session& Press(display::Key key, unsigned mods = kNoMod);
   Session& Enter() { return Press(display::Key::kEnter); }
   Session& Escape() { return Press(display::Key::kEscape); }
@@ -51,7 +55,7 @@ class Session {
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
-  Session& Interrupt();  // Ctrl+C: Alt+F4 on the active window
+  Session& Interrupt();  // Ctrl+C at the terminal: the program ends with status 0
   // Runs check when the script reaches this point, with everything before it handled and the
   // screen up to date: how a test looks at a modal dialog while it is open. Steps that a check
   // adds run next, before the rest of the script.

@@ -1,6 +1,8 @@
 // From the display's input events to messages: keys go to the focus (or the active window when
 // nothing has the focus), presses to the window under the pointer. A disabled window, such as the
 // owner of a running modal dialog, gets nothing.
+#include <dos.h>
+
 #include "display/driver.h"
 #include "user/geometry.h"
 #include "user/state.h"
@@ -80,6 +82,11 @@ void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
 }
 
 void HandleKey(const InputEvent& ev) {
+  if (ev.key == Key::kUnmappable) {
+    // Refused at the keystroke, as a full field refuses a character.
+    MessageBeep(0);
+    return;
+  }
   KeyCode code = Translate(ev);
   if (code.vk == 0) return;
   S().shiftDown = ev.shift;
@@ -94,6 +101,18 @@ void HandleKey(const InputEvent& ev) {
   if (!target || !TakesInput(*target)) return;
   bool system = S().altDown || code.vk == VK_F10;
   PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
+}
+
+// A paste goes to the focus as one WM_PASTE: never as keys, so a line break in it presses no
+// button and a tab moves no focus. An open menu takes no text.
+void HandlePaste(const InputEvent& ev) {
+  if (MenuTrackingActive()) return;
+  Window* target = Find(S().focus);
+  if (!target) target = Find(S().active);
+  if (!target || !TakesInput(*target)) return;
+  S().pasteText = ev.text;
+  S().pasteCut = ev.cut;
+  PostMessage(target->handle, WM_PASTE, 0, 0);
 }
 
 Window* TopLevelAt(int x, int y) {
@@ -189,14 +208,14 @@ void PumpInput() {
       CancelMenu();
       ScreenResized();
       break;
-    case InputEvent::Type::kInterrupt: {
+    case InputEvent::Type::kInterrupt:
+      // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
+      // no Escape included, as File > Exit leaves it (no file is open while input is awaited).
       CancelMenu();
-      InputEvent altF4;
-      altF4.key = Key::kF4;
-      altF4.alt = true;
-      HandleKey(altF4);
+      dos::exit(0);
+    case InputEvent::Type::kPaste:
+      HandlePaste(ev);
       break;
-    }
     case InputEvent::Type::kHangup:
       CancelMenu();
       S().hungUp = true;

@@ -58,6 +58,11 @@ struct State {
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
 
+  // The text of the last paste, which WM_PASTE puts in the focused edit control. pasteCut: the
+  // paste held a character the 8-bit set cannot hold, where pasteText stops.
+  std::string pasteText;
+  bool pasteCut = false;
+
   display::Surface screen{80, 25};
 
   // Kept only while a test session asks for them: the running program would only grow them.

@@ -5,7 +5,11 @@
 # Usage: skelmint_tmux.sh PROGRAM SOURCE_DIR SCENARIO
 #   SCENARIO: menus (main window, menus, About box, a click, resize), exit (File > Exit, chosen
 #             by its mnemonic: "&Exit" underlines the E), sigterm (ended by SIGTERM),
-#             interrupt (Ctrl+C as Alt+F4), suspend (Ctrl+Z, then fg)
+#             interrupt-main, interrupt-menu, interrupt-about, interrupt-dialog,
+#             interrupt-message (Ctrl+C alone, in the main window, an open menu, the About box,
+#             the program dialog, a message box: each ends the program with status 0),
+#             paste (a multi-line paste and a character outside the 8-bit set, in a UTF-8
+#             locale), suspend (Ctrl+Z, then fg)
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -31,7 +35,14 @@ locate() {
   screen | awk -v text="$1" '{ i = index($0, text); if (i) { print i - 1, NR - 1; exit } }'
 }
 
+# The paste scenario types UTF-8, which the program reads as such only in a UTF-8 locale.
+if [[ $scenario == paste ]]; then export LC_ALL=C.UTF-8; fi
 start_from_shell "$work" "$program"
+# Every bell the program rings is counted in a file.
+tm set-hook -g alert-bell "run-shell 'echo bell >>$work/bells'"
+tm set -g monitor-bell on
+tm set -g bell-action any
+bells() { if [[ -f "$work/bells" ]]; then wc -l <"$work/bells"; else echo 0; fi; }
 wait_for "File  Make Program  Author"
 wait_for "Skelmint"
 
@@ -60,6 +71,10 @@ case $scenario in
     # Smaller than the largest dialog: a notice, and the window comes back when there is room.
     tm resize-window -t test -x 50 -y 12
     wait_for "too small"
+    # Narrower than a sentence: the notice's words wrap, none is cut.
+    tm resize-window -t test -x 20 -y 5
+    wait_for "small: 20 x 5."
+    screen | grep -qF "least 72 x 20." || fail "the notice is cut at 20 x 5"
     tm resize-window -t test -x 100 -y 30
     wait_for "File  Make Program  Author"
     wait_gone "too small"
@@ -78,18 +93,68 @@ case $scenario in
     kill -TERM "$(cat "$work/pid")"
     check_restored 143
     ;;
-  interrupt)
-    # The About box cannot be closed from a frame it does not have: Ctrl+C leaves it open.
-    keys M-f
-    wait_for "About Skelmint"
-    keys b
-    wait_for "Version 3.0B"
-    keys C-c
-    keys Escape
-    wait_gone "Version 3.0B"
-    screen | grep -qF "exit=" && fail "Ctrl+C in the About box ended the program"
+  interrupt-*)
+    # One Ctrl+C and nothing else: the program ends wherever the user is.
+    case $scenario in
+      interrupt-menu)
+        keys M-f
+        wait_for "About Skelmint"
+        ;;
+      interrupt-about)
+        keys M-f
+        wait_for "About Skelmint"
+        keys b
+        wait_for "Version 3.0B"
+        ;;
+      interrupt-dialog)
+        keys M-m
+        wait_for "Program name (no path):"
+        keys -l hello
+        ;;
+      interrupt-message)
+        keys M-m
+        wait_for "Program name (no path):"
+        keys -l 9lives
+        keys Enter
+        wait_for "First character of program name is not alphabetic"
+        ;;
+    esac
     keys C-c
     check_restored 0
+    [[ $(find "$work" -mindepth 1 -type d | wc -l) == 0 ]] || fail "a directory was made"
+    ;;
+  paste)
+    keys M-m
+    wait_for "Program name (no path):"
+    keys -l hello
+    keys Tab
+    keys -l proj
+    keys Enter
+    wait_for "Progam description:"
+    # Pasted with the terminal's paste marks: the line breaks press no OK.
+    tm set-buffer "$(printf 'Greets the user\nTools Group\n\nsecond')"
+    tm paste-buffer -p -t test
+    wait_for "Greets the user"
+    screen | grep -qF "Progam description:" || fail "the paste closed the description dialog"
+    screen | grep -qF "Tools Group" && fail "the paste's second line went in"
+    [[ $(bells) -ge 1 ]] || fail "no beep for the lines left out of the paste"
+    keys Enter
+    wait_for "Author's name:"
+    before=$(bells)
+    keys -l "Tools😀"
+    keys -l " Group"
+    wait_for "Tools Group"
+    [[ $(bells) -gt $before ]] || fail "no beep for a character outside the set"
+    keys Enter
+    wait_for "How to Compile and Link"
+    keys Enter
+    wait_gone "How to Compile and Link"
+    keys M-f
+    wait_for "About Skelmint"
+    keys e
+    check_restored 0
+    grep -qF "Greets the user" "$work"/proj/hello.* || fail "the description is not in the files"
+    grep -qF "Tools Group" "$work"/proj/hello.* || fail "the author is not in the files"
     ;;
   suspend)
     keys C-z

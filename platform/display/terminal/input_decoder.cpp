@@ -292,10 +292,57 @@ Decoded InputDecoder::Csi(InputEvent& event) {
     event.shift = true;
     return Decoded::kEvent;
   }
+  if (final == '~' && parameters[0] == 200 && count == 1) return Paste(event);
   Key key = final == '~' ? TildeKey(parameters[0]) : LetterKey(final);
   if (key == Key::kNone) return Decoded::kDropped;  // focus reports, paste brackets, others
   event = KeyEvent(key);
   ApplyModifier(parameters[1], event);
+  return Decoded::kEvent;
+}
+
+// Everything up to the closing mark ESC [ 201 ~ is text, whatever keys its bytes would otherwise
+// be: a line break inside a paste must never press a button.
+Decoded InputDecoder::Paste(InputEvent& event) {
+  static constexpr std::string_view kEnd = "\x1b[201~";
+  std::string raw;
+  size_t matched = 0;  // bytes of the closing mark seen so far
+  for (;;) {
+    int byte = Read(kPasteGapMs);
+    if (byte < 0) break;  // the mark never came: what arrived is the paste
+    if (static_cast<char>(byte) == kEnd[matched]) {
+      if (++matched == kEnd.size()) break;
+      continue;
+    }
+    // A false start of the mark is text after all; a byte that starts it anew begins a match.
+    if (raw.size() < kMaxPaste) raw.append(kEnd.substr(0, matched));
+    matched = static_cast<char>(byte) == kEnd[0] ? 1 : 0;
+    if (matched == 0 && raw.size() < kMaxPaste) raw += static_cast<char>(byte);
+  }
+  event = InputEvent{};
+  event.type = InputEvent::Type::kPaste;
+  for (size_t i = 0; i < raw.size() && event.text.size() < kMaxPaste;) {
+    auto lead = static_cast<unsigned char>(raw[i]);
+    char32_t cp = lead;
+    size_t length = 1;
+    if (utf8_ && lead >= 0x80) {
+      length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 1;
+      cp = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0f : lead & 0x1f;
+      bool whole = length > 1 && i + length <= raw.size();
+      for (size_t k = 1; whole && k < length; ++k) {
+        auto next = static_cast<unsigned char>(raw[i + k]);
+        whole = next >= 0x80 && next <= 0xbf;
+        cp = (cp << 6) | (next & 0x3f);
+      }
+      if (!whole) cp = 0xfffd;  // broken UTF-8: no character of ours
+    }
+    uint8_t ch;
+    if (!kernel::charset::FromUnicode(cp, ch) || (cp >= 0x80 && cp < 0xa0)) {
+      event.cut = true;
+      break;
+    }
+    event.text += static_cast<char>(ch);
+    i += length;
+  }
   return Decoded::kEvent;
 }
 

@@ -21,7 +21,7 @@ class ByteSource {
 };
 
 enum class Decoded {
-  kEvent,    // event holds a key, a mouse report or an interrupt
+  kEvent,    // event holds a key, a mouse report, a paste or an interrupt
   kNothing,  // nothing arrived in time
   kDropped,  // bytes were read that mean nothing to us (unknown sequence, wheel, broken UTF-8)
   kRefused,  // a character outside the platform's character set was typed
@@ -35,6 +35,11 @@ class InputDecoder {
   // utf8: the terminal sends UTF-8; otherwise bytes from 0xA0 are Latin-1 characters.
   InputDecoder(ByteSource& source, int escapeDelayMs, bool utf8)
       : source_(source), delayMs_(escapeDelayMs), utf8_(utf8) {}
+
+  // A paste (between the bracketed-paste marks) longer than this keeps only its beginning.
+  static constexpr size_t kMaxPaste = 64 * 1024;
+  // A paste whose closing mark has not come this long after its last byte is taken as ended.
+  static constexpr int kPasteGapMs = 500;
 
   // Reads one key or mouse report; timeoutMs bounds the wait for its first byte only.
   Decoded Next(int timeoutMs, InputEvent& event);
@@ -56,6 +61,7 @@ class InputDecoder {
   Decoded Csi(InputEvent& event);
   Decoded Ss3(InputEvent& event);
   Decoded X10Mouse(InputEvent& event);
+  Decoded Paste(InputEvent& event);
   bool OnScreen(int x, int y) const;
 
   ByteSource& source_;

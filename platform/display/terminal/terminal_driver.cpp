@@ -30,6 +30,9 @@ namespace {
 // Button presses and releases, reported in the SGR form where the terminal has it.
 constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
 constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+// Pasted text between marks, so that its line breaks and tabs are never taken for keys.
+constexpr char kPasteOn[] = "\033[?2004h";
+constexpr char kPasteOff[] = "\033[?2004l";
 
 // Never a cell the window system draws: marks the terminal's cells as unknown.
 constexpr Cell kUnknownCell{0xffff, 0xff, 0xffffffff, 0xffffffff};
@@ -170,6 +173,8 @@ bool TerminalDriver::Open(std::string& error) {
     [[maybe_unused]] ssize_t n = write(outFd_, kMouseOn, sizeof kMouseOn - 1);
     modes::PushSequence(kMouseOn, kMouseOff);
   }
+  [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
+  modes::PushSequence(kPasteOn, kPasteOff);
   curs_set(0);
   cursorMode_ = 0;
   modes::PushSequence(Capability("civis"), Capability("cnorm"));
@@ -329,8 +334,11 @@ bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
       case Decoded::kNothing:
         return false;
       case Decoded::kRefused:
-        Beep();
-        continue;
+        // The window system refuses it, with the beep of a field that cannot take a character.
+        if (TooSmall()) continue;
+        event = InputEvent{};
+        event.key = Key::kUnmappable;
+        return true;
       case Decoded::kClosed:
         event = InputEvent{};
         event.type = InputEvent::Type::kHangup;

@@ -47,6 +47,25 @@ void Insert(Window& w, unsigned char ch) {
   ++w.caret;
 }
 
+// A single-line field takes a paste up to its first line break (or other control character) and
+// as far as it has room; whatever is left out is told by one beep, as for a typed character.
+void Paste(Window& w) {
+  const std::string& text = S().pasteText;
+  bool refused = S().pasteCut;
+  size_t taken = 0;
+  while (taken < text.size()) {
+    auto ch = static_cast<unsigned char>(text[taken]);
+    if (ch < 0x20 || ch == 0x7F || w.text.size() >= Capacity(w)) {
+      refused = true;
+      break;
+    }
+    w.text.insert(w.text.begin() + static_cast<std::ptrdiff_t>(w.caret), static_cast<char>(ch));
+    ++w.caret;
+    ++taken;
+  }
+  if (refused) MessageBeep(0);
+}
+
 void Key(Window& w, WPARAM key) {
   switch (key) {
     case VK_LEFT:
@@ -136,6 +155,10 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       Changed(*w);
       return 0;
     }
+    case WM_PASTE:
+      Paste(*w);
+      Changed(*w);
+      return 0;
     case EM_LIMITTEXT:
       w->limit = wParam;
       return 0;

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <windows.h>
 
 #include <cstddef>
 
@@ -79,15 +80,45 @@ struct stat_t {
   long st_size;
   long st_mtime;
   int st_drive;
+  // Which file it is: the volume's serial number and the file's index on it (the host's own
+  // st_ino is always 0). 0 where the host cannot tell.
+  unsigned long st_dev;
+  unsigned long long st_ino;
 };
 
-inline int stat(const char* path, stat_t* status) {
-  struct ::_stat host;
-  if (::_stat(path, &host) != 0) return -1;
+namespace detail {
+
+inline void Fill(const struct ::_stat& host, HANDLE file, stat_t* status) {
   status->st_mode = host.st_mode;
   status->st_size = host.st_size;
   status->st_mtime = static_cast<long>(host.st_mtime);
   status->st_drive = host.st_dev;
+  status->st_dev = 0;
+  status->st_ino = 0;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (file != INVALID_HANDLE_VALUE && ::GetFileInformationByHandle(file, &info)) {
+    status->st_dev = info.dwVolumeSerialNumber;
+    status->st_ino =
+        (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+  }
+}
+
+}  // namespace detail
+
+inline int stat(const char* path, stat_t* status) {
+  struct ::_stat host;
+  if (::_stat(path, &host) != 0) return -1;
+  // Opened for no access at all, which also works for directories and files in use.
+  HANDLE file = ::CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  detail::Fill(host, file, status);
+  if (file != INVALID_HANDLE_VALUE) ::CloseHandle(file);
+  return 0;
+}
+inline int fstat(int handle, stat_t* status) {
+  struct ::_stat host;
+  if (::_fstat(handle, &host) != 0) return -1;
+  detail::Fill(host, reinterpret_cast<HANDLE>(::_get_osfhandle(handle)), status);
   return 0;
 }
 inline int mkdir(const char* path) {

@@ -98,6 +98,43 @@ TEST(PathStatus, ReportsSizeOfAFileAndNoEntryAsEnoent) {
   EXPECT_EQ(dos::errno_value(), dos::ENOENT_);
 }
 
+// Device and inode tell one file from another whatever the path: another spelling, a link, or a
+// handle open on it.
+TEST(PathStatus, IdentityFollowsTheFileNotThePath) {
+  ScratchDir scratch;
+  testsupport::WriteBytes("icon", "i");
+  testsupport::WriteBytes("other", "i");
+  fs::create_directory("sub");
+  fs::create_symlink("../icon", "sub/soft");
+  fs::create_hard_link("icon", "sub/hard");
+  dos::stat_t original{};
+  ASSERT_EQ(dos::stat("icon", &original), 0);
+  EXPECT_NE(original.st_ino, 0u);
+  struct Case {
+    const char* path;
+    bool same;
+  } cases[] = {{"./icon", true},    {"sub/../icon", true}, {"SUB\\soft", false},
+               {"sub\\soft", true}, {"sub/hard", true},    {"other", false}};
+  for (const Case& c : cases) {
+    dos::stat_t status{};
+    if (dos::stat(c.path, &status) != 0) {
+      EXPECT_FALSE(c.same) << c.path;
+      continue;
+    }
+    const bool same = status.st_dev == original.st_dev && status.st_ino == original.st_ino;
+    EXPECT_EQ(same, c.same) << c.path;
+  }
+  dos::FILE* open = dos::fopen("sub/soft", "rb");
+  ASSERT_NE(open, nullptr);
+  dos::stat_t handle{};
+  EXPECT_EQ(dos::fstat(dos::fileno(open), &handle), 0);
+  EXPECT_EQ(handle.st_dev, original.st_dev);
+  EXPECT_EQ(handle.st_ino, original.st_ino);
+  EXPECT_EQ(handle.st_size, 1);
+  dos::fclose(open);
+  EXPECT_EQ(dos::fstat(-1, &handle), -1);
+}
+
 TEST(MakeDirectory, CreatesOneLevelOnly) {
   ScratchDir scratch;
   testsupport::WriteBytes("file.txt", "x");

@@ -122,7 +122,6 @@ TEST_F(MainWindowTest, ClosingFromTheSystemMenuEndsWithStatusZero) {
        }},
       {"Alt+Space, C", [](Session& s) { s.Alt(' ').Type("c"); }},
       {"Alt+F4", [](Session& s) { s.Press(Key::kF4, kAlt); }},
-      {"Ctrl+C at the terminal", [](Session& s) { s.Interrupt(); }},
   };
   for (const Case& c : cases) {
     ResetProgramLog();
@@ -131,6 +130,30 @@ TEST_F(MainWindowTest, ClosingFromTheSystemMenuEndsWithStatusZero) {
     EXPECT_EQ(session.RunWinMain(), 0) << c.label;
     EXPECT_NE(programLog.window, nullptr) << c.label;
     EXPECT_FALSE(IsWindow(programLog.window)) << c.label;
+  }
+}
+
+// A terminal's Ctrl+C ends the program at once with status 0, whatever is open: no command and
+// no close reach the window first.
+TEST_F(MainWindowTest, CtrlCEndsTheProgramWithStatusZeroFromAnywhere) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> before;
+  };
+  const Case cases[] = {
+      {"the main window", [](Session&) {}},
+      {"an open menu", [](Session& s) { s.Alt('f'); }},
+      {"the system menu", [](Session& s) { s.Alt(' '); }},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    c.before(session);
+    session.Interrupt();
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+    EXPECT_TRUE(session.ScriptDone()) << c.label;
+    EXPECT_TRUE(programLog.commands.empty()) << c.label;
+    EXPECT_TRUE(IsWindow(programLog.window)) << c.label << ": ended without closing the window";
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/file_size_limit.h"
+#include "support/host_faults.h"
 #include "support/scratch_dir.h"
 #include "generator/generation_run.h"
 #include "generator/icon_copy.h"
@@ -211,6 +212,72 @@ TEST_F(GenerationRunTest, FailedWritesAreReportedNamingTheFile) {
                       {"proj/hello.ico", "Cannot write file", nullptr}});
   EXPECT_EQ(ReadBytes("proj/hello.h"), "#define HELLO_H\r\n");
   EXPECT_EQ(ReadBytes("proj/hello"), "hello.exe: hello.c\r\n");
+}
+
+// The disk fills up part-way: the source fits, the header is cut after seven bytes, and nothing
+// more fits. Every file not written whole is named, and the run still goes through every file.
+TEST_F(GenerationRunTest, ADiskThatFillsUpPartWayNamesEveryFileNotWrittenWhole) {
+  for (int i = 0; i < 5; ++i) session_.Enter();
+  {
+    testsupport::FullDisk disk(std::strlen(kHelloFiles[0].bytes) + 7);
+    RunGenerator();
+    EXPECT_GT(testsupport::FullDisk::Refusals(), 0) << "the disk never filled";
+  }
+  ExpectMessageBoxes({{"proj/hello.h", "Cannot write file", nullptr},
+                      {"proj/hello.def", "Cannot write file", nullptr},
+                      {"proj/hello.rc", "Cannot write file", nullptr},
+                      {"proj/hello", "Cannot write file", nullptr},
+                      {"proj/hello.ico", "Cannot write file", nullptr}});
+  EXPECT_EQ(session_.TextHistory(IDC_FILENAME), AllProgressTexts());
+  EXPECT_EQ(ReadBytes("proj/hello.c"), kHelloFiles[0].bytes);
+  EXPECT_EQ(ReadBytes("proj/hello.h"), std::string(kHelloFiles[1].bytes, 7));
+  for (const char* empty : {"proj/hello.def", "proj/hello.rc", "proj/hello", "proj/hello.ico"}) {
+    EXPECT_EQ(ReadBytes(empty), "") << empty;
+  }
+  EXPECT_TRUE(session_.ScriptDone());
+}
+
+// A directory that takes no file (not writable): the program dialog accepts it, and each file
+// is told as one that cannot be opened.
+TEST_F(GenerationRunTest, ADirectoryThatTakesNoFileNamesEveryFile) {
+  for (int i = 0; i < 6; ++i) session_.Enter();
+  {
+    testsupport::ReadOnlyDirectory readOnly("proj");
+    RunGenerator();
+    EXPECT_EQ(testsupport::ReadOnlyDirectory::Refusals(), 6);
+  }
+  ExpectMessageBoxes({{"proj/hello.c", "Cannot open", nullptr},
+                      {"proj/hello.h", "Cannot open", nullptr},
+                      {"proj/hello.def", "Cannot open", nullptr},
+                      {"proj/hello.rc", "Cannot open", nullptr},
+                      {"proj/hello", "Cannot open", nullptr},
+                      {"proj/hello.ico", "Cannot open output icon file", nullptr}});
+  EXPECT_TRUE(fs::is_empty("proj"));
+  EXPECT_TRUE(session_.ScriptDone());
+}
+
+// A template with no section marker at all, empty or binary: nothing to write but the icon.
+TEST_F(GenerationRunTest, ATemplateWithoutSectionsWritesNoFileButTheIcon) {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + 11) % 256);
+  for (const std::string& bytes : {std::string(), binary}) {
+    SCOPED_TRACE(bytes.size());
+    WriteBytes("skelmint.dat", bytes);
+    fs::remove_all("proj");
+    fs::create_directory("proj");
+    session_.Enter();
+    RunGenerator();
+    ASSERT_FALSE(session_.MessageBoxes().empty());
+    EXPECT_EQ(session_.MessageBoxes().back().text, "skelmint.dat: no section %source");
+    EXPECT_EQ(session_.MessageBoxes().back().caption, "Template ends early");
+    EXPECT_EQ(ReadBytes("proj/hello.ico"), std::string(kIcon, sizeof kIcon - 1));
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator("proj"))
+      entries.push_back(entry.path().filename().string());
+    EXPECT_EQ(entries, std::vector<std::string>{"hello.ico"});
+  }
+  EXPECT_EQ(session_.MessageBoxes().size(), 2u);
+  EXPECT_TRUE(session_.ScriptDone());
 }
 
 TEST_F(GenerationRunTest, TemplateEndingBeforeASectionStopsTheRunAndSaysWhere) {

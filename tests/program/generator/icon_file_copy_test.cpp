@@ -51,6 +51,14 @@ TEST(IconFileCopy, MissingTemplateIconWritesNothing) {
   EXPECT_FALSE(fs::exists("hello.ico"));
 }
 
+// Unreadable even for root: a directory of that name.
+TEST(IconFileCopy, UnreadableTemplateIconIsReportedAsMissing) {
+  ScratchDir scratch;
+  fs::create_directory("target.ico");
+  EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kNoInput);
+  EXPECT_FALSE(fs::exists("hello.ico"));
+}
+
 TEST(IconFileCopy, UnopenableTargetIsReported) {
   ScratchDir scratch;
   WriteBytes("target.ico", "icon");
@@ -58,6 +66,36 @@ TEST(IconFileCopy, UnopenableTargetIsReported) {
   WriteBytes("plain", "not a directory");
   EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kCannotCreate);
   EXPECT_EQ(CopyIconFile("plain/hello.ico"), IconCopyOutcome::kCannotCreate);
+}
+
+// Opening target.ico itself for writing would empty it before a byte was read.
+TEST(IconFileCopy, TheTemplateIconItselfAsTheOutputIsRefusedAndKept) {
+  ScratchDir scratch;
+  const std::string icon = "\0\0\1\0 the template icon";
+  WriteBytes("target.ico", icon);
+  fs::create_directory("proj");
+  fs::create_symlink("../target.ico", "proj/soft.ico");
+  fs::create_hard_link("target.ico", "proj/hard.ico");
+  struct Case {
+    const char* path;
+    IconCopyOutcome outcome;
+  } cases[] = {
+      {"target.ico", IconCopyOutcome::kCannotCreate},
+      {"./target.ico", IconCopyOutcome::kCannotCreate},
+      {"proj/../target.ico", IconCopyOutcome::kCannotCreate},
+      {"proj\\soft.ico", IconCopyOutcome::kCannotCreate},
+      {"proj/hard.ico", IconCopyOutcome::kCannotCreate},
+      // The host tells letter case apart: another file, written as usual.
+      {"TARGET.ICO", IconCopyOutcome::kCopied},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CopyIconFile(c.path), c.outcome) << c.path;
+    EXPECT_EQ(ReadBytes("target.ico"), icon) << c.path;
+  }
+  EXPECT_EQ(ReadBytes("TARGET.ICO"), icon);
+  // A file of the same bytes is another file, and is written as usual.
+  WriteBytes("proj/copy.ico", icon);
+  EXPECT_EQ(CopyIconFile("proj/copy.ico"), IconCopyOutcome::kCopied);
 }
 
 TEST(IconFileCopy, WriteFailureIsReported) {

@@ -162,6 +162,27 @@ TEST_F(ShellTest, SuppliedTemplateGivesFiveFilesWithCrLfLineEnds) {
   }
 }
 
+// Named target in the current directory, the project's icon is target.ico itself: copying it
+// there once emptied it, and every later project got an empty icon.
+TEST_F(MakeProgramTest, AnIconOutputThatIsTheTemplateIconIsRefusedAndKept) {
+  SubmitProgramBox("target", ".");
+  session_.Type("Greets").Enter().Type("me").Enter().Then([&] {
+    EXPECT_TRUE(OnScreen("Cannot open output icon file")) << session_.Screen();
+  });
+  DismissMessage().Enter();
+  SubmitProgramBox("hello", "proj");
+  session_.Type("Greets").Enter().Enter();
+  ExitProgram();
+
+  ASSERT_EQ(Run(), 0);
+  ASSERT_EQ(session_.MessageBoxes().size(), 1u);
+  EXPECT_EQ(session_.MessageBoxes()[0].text, "./target.ico");
+  EXPECT_EQ(session_.MessageBoxes()[0].caption, "Cannot open output icon file");
+  EXPECT_EQ(ReadBytes("target.ico"), icon_);
+  EXPECT_EQ(ReadBytes("target.c"), "/* target.c: Greets */\r\n#include \"target.h\"\r\n");
+  EXPECT_EQ(ReadBytes("proj/hello.ico"), icon_);
+}
+
 // Failures inside the run are told once each, and the sequence still reaches the build
 // instructions with everything else written.
 struct RunFailure {

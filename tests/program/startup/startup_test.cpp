@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -105,6 +106,15 @@ TEST(StartUp, HelpAndVersionNeedNoTerminal) {
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out, kVersionLine);
   EXPECT_EQ(v.err, "");
+}
+
+TEST(StartUp, HelpOrVersionThatCannotBeWrittenIsAFailure) {
+  for (const char* option : {"--help", "--version"}) {
+    int status = std::system(
+        (std::string("'") + SKELMINT_EXECUTABLE + "' " + option + " >/dev/full </dev/null")
+            .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option << ": " << status;
+  }
 }
 
 TEST(StartUp, AnUnknownOptionGivesTheUsageOnStandardErrorAndStatusTwo) {

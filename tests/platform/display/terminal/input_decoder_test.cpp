@@ -71,6 +71,18 @@ std::string Describe(const InputEvent& event) {
              std::to_string(event.y);
     case InputEvent::Type::kInterrupt:
       return text + "Interrupt";
+    case InputEvent::Type::kPaste: {
+      // Control characters as ^J, ^I; the 8-bit ones as hex.
+      std::string shown;
+      for (unsigned char c : event.text) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "<%02X>", c);
+        shown += c < 0x20   ? "^" + std::string(1, static_cast<char>(c + 64))
+                 : c < 0x7f ? std::string(1, static_cast<char>(c))
+                            : std::string(hex);
+      }
+      return text + "Paste[" + shown + "]" + (event.cut ? "cut" : "");
+    }
     default:
       return text + "?";
   }
@@ -173,7 +185,7 @@ TEST(InputDecoder, SpecialKeysInTheCommonForms) {
       {"alt+F4 as ESC before the key", {{0, "\x1b\x1bOS"}}, "Alt+F4"},
       {"modified keys", {{0, "\x1b[1;5C\x1b[3;2~\x1b[1;2P"}}, "Ctrl+Right Shift+Delete Shift+F1"},
       {"keypad application mode", {{0, "\x1bOM\x1bOq\x1bOk"}}, "Enter 1 +"},
-      {"unknown and unasked sequences vanish", {{0, "\x1b[I\x1b[200~x\x1b[201~\x1b[99~"}}, "x"},
+      {"unknown and unasked sequences vanish", {{0, "\x1b[I\x1b[99~\x1b[201~x"}}, "x"},
       {"a broken sequence is dropped, what follows kept", {{0, "\x1b[1;"}, {40, "a"}}, "a"},
   });
 }
@@ -232,6 +244,41 @@ TEST(InputDecoder, Utf8BecomesWindows1252) {
   });
   // Without UTF-8 the terminal sends the Latin-1 byte itself.
   RunTable({{"latin-1 byte", {{0, "\xe9"}}, "0xE9"}, {"C1 byte", {{0, "\x85"}}, ""}}, 30, false);
+}
+
+// Between the marks everything is text: line breaks, tabs and Ctrl+C inside a paste are no keys.
+TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
+  RunTable({
+      {"lines and a tab",
+       {{0, "\x1b[200~one\r\ntwo\tthree\n\x1b[201~x"}},
+       "Paste[one^M^Jtwo^Ithree^J] x"},
+      {"control keys inside are text", {{0, "\x1b[200~\x03\x1b[A\x1b[201~"}}, "Paste[^C^[[A]"},
+      {"a false start of the closing mark",
+       {{0, "\x1b[200~a\x1b[20x\x1b\x1b[201~"}},
+       "Paste[a^[[20x^[]"},
+      {"UTF-8 becomes Windows-1252",
+       {{0, "\x1b[200~r\xc3\xa9p\xe2\x82\xac\x1b[201~"}},
+       "Paste[r<E9>p<80>]"},
+      {"cut before a character outside the set",
+       {{0, "\x1b[200~r\xc3\xa9p\xc3\xa9\xf0\x9f\x98\x80x\x1b[201~"}},
+       "Paste[r<E9>p<E9>]cut"},
+      {"broken UTF-8 cuts it too", {{0, "\x1b[200~ab\xc3(\x1b[201~"}}, "Paste[ab]cut"},
+      {"split across reads", {{0, "\x1b[200~ab"}, {40, "c\x1b[2"}, {40, "01~d"}}, "Paste[abc] d"},
+      {"a closing mark that never comes", {{0, "\x1b[200~abc"}, {600, "d"}}, "Paste[abc] d"},
+      {"empty", {{0, "\x1b[200~\x1b[201~"}}, "Paste[]"},
+  });
+  // Without UTF-8 the bytes from 0xA0 are Latin-1 letters; the C1 bytes have no character.
+  RunTable({{"latin-1", {{0, "\x1b[200~\xe9\x85z\x1b[201~"}}, "Paste[<E9>]cut"}}, 30, false);
+
+  ScriptedBytes bytes(
+      {{0, "\x1b[200~" + std::string(InputDecoder::kMaxPaste + 10, 'a') + "\x1b[201~b"}});
+  InputDecoder decoder(bytes, 30, true);
+  InputEvent event;
+  ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
+  EXPECT_EQ(event.type, InputEvent::Type::kPaste);
+  EXPECT_EQ(event.text.size(), InputDecoder::kMaxPaste);
+  ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
+  EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
 }
 
 TEST(InputDecoder, TimeoutAndWakeAreReportedNotDecoded) {

@@ -90,6 +90,15 @@ TEST_F(TerminalDriverTest, DeliversWhatIsTyped) {
   EXPECT_EQ(event.type, InputEvent::Type::kMouseDown);
   EXPECT_EQ(event.x, 2);
   EXPECT_EQ(event.y, 1);
+
+  // A character outside the 8-bit set reaches the window system, which refuses it with a beep;
+  // a paste arrives whole.
+  pty.Type("\xf0\x9f\x98\x80\x1b[200~a\rb\x1b[201~");
+  event = driver->WaitEvent();
+  EXPECT_EQ(event.key, Key::kUnmappable);
+  event = driver->WaitEvent();
+  EXPECT_EQ(event.type, InputEvent::Type::kPaste);
+  EXPECT_EQ(event.text, "a\rb");
 }
 
 TEST_F(TerminalDriverTest, ClosingPutsTheTerminalBack) {
@@ -101,12 +110,14 @@ TEST_F(TerminalDriverTest, ClosingPutsTheTerminalBack) {
   std::string opening = pty.Drain();
   EXPECT_NE(opening.find("\x1b[?1049h"), std::string::npos) << "alternate screen";
   EXPECT_NE(opening.find("\x1b[?1000h"), std::string::npos) << "mouse reports";
+  EXPECT_NE(opening.find("\x1b[?2004h"), std::string::npos) << "bracketed paste";
   EXPECT_FALSE(SameSettings(pty.Settings(), before)) << "raw mode";
 
   driver.reset();
   std::string closing = pty.Drain();
   EXPECT_TRUE(SameSettings(pty.Settings(), before));
-  for (const char* undo : {"\x1b[?1049l", "\x1b[?1000l", "\x1b[?12l\x1b[?25h", "\x1b[?1l"}) {
+  for (const char* undo :
+       {"\x1b[?1049l", "\x1b[?1000l", "\x1b[?2004l", "\x1b[?12l\x1b[?25h", "\x1b[?1l"}) {
     EXPECT_NE(closing.find(undo), std::string::npos) << "missing undo of a mode";
   }
   // Last in, first out: the alternate screen, switched on first, is left last.
@@ -242,6 +253,7 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
     std::string output = pty.Drain();
     EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos) << strsignal(signal);
     EXPECT_NE(output.find("\x1b[?1000l"), std::string::npos) << strsignal(signal);
+    EXPECT_NE(output.find("\x1b[?2004l"), std::string::npos) << strsignal(signal);
     EXPECT_TRUE(SameSettings(pty.Settings(), before)) << strsignal(signal);
   }
 }
@@ -274,13 +286,16 @@ TEST_F(TerminalDriverTest, SuspendPutsTheTerminalBackAndResumeRedrawsEverything)
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
   ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_NE(pty.ReadUntil("\x1b[?1049l").find("\x1b[?1000l"), std::string::npos);
+  const std::string stopped = pty.ReadUntil("\x1b[?1049l");
+  EXPECT_NE(stopped.find("\x1b[?1000l"), std::string::npos);
+  EXPECT_NE(stopped.find("\x1b[?2004l"), std::string::npos) << "bracketed paste off while stopped";
   EXPECT_TRUE(SameSettings(pty.Settings(), before)) << "settings back while stopped";
 
   kill(child, SIGCONT);
   std::string resumed = pty.ReadUntil("M");
   EXPECT_NE(resumed.find("\x1b[?1049h"), std::string::npos) << "alternate screen again";
   EXPECT_NE(resumed.find("\x1b[?1000h"), std::string::npos) << "mouse reports again";
+  EXPECT_NE(resumed.find("\x1b[?2004h"), std::string::npos) << "bracketed paste again";
   EXPECT_FALSE(SameSettings(pty.Settings(), before)) << "raw mode again";
 
   kill(child, SIGTERM);

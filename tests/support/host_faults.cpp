@@ -1,0 +1,89 @@
+#include "support/host_faults.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+extern "C" ssize_t __real_write(int fd, const void* buffer, size_t count);
+extern "C" int __real_open(const char* path, int flags, ...);
+
+namespace {
+
+bool diskFull = false;
+size_t bytesFree = 0;
+int spaceRefusals = 0;
+
+std::string readOnlyPrefix;  // the directory and a separator; empty: none
+int openRefusals = 0;
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
+extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
+  if (!diskFull || count == 0 || !IsRegularFile(fd)) return __real_write(fd, buffer, count);
+  if (bytesFree == 0) {
+    ++spaceRefusals;
+    errno = ENOSPC;
+    return -1;
+  }
+  const ssize_t written = __real_write(fd, buffer, count < bytesFree ? count : bytesFree);
+  if (written > 0) bytesFree -= static_cast<size_t>(written);
+  return written;
+}
+
+extern "C" int __wrap_open(const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if (flags & O_CREAT) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = static_cast<mode_t>(va_arg(rest, int));
+    va_end(rest);
+  }
+  const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC)) != 0;
+  if (writing && !readOnlyPrefix.empty() &&
+      std::strncmp(path, readOnlyPrefix.c_str(), readOnlyPrefix.size()) == 0) {
+    ++openRefusals;
+    errno = EACCES;
+    return -1;
+  }
+  return __real_open(path, flags, mode);
+}
+
+namespace testsupport {
+
+FullDisk::FullDisk(size_t free) {
+  diskFull = true;
+  bytesFree = free;
+  spaceRefusals = 0;
+}
+
+FullDisk::~FullDisk() {
+  diskFull = false;
+}
+
+int FullDisk::Refusals() {
+  return spaceRefusals;
+}
+
+ReadOnlyDirectory::ReadOnlyDirectory(std::string hostPath) {
+  readOnlyPrefix = hostPath + "/";
+  openRefusals = 0;
+}
+
+ReadOnlyDirectory::~ReadOnlyDirectory() {
+  readOnlyPrefix.clear();
+}
+
+int ReadOnlyDirectory::Refusals() {
+  return openRefusals;
+}
+
+}  // namespace testsupport
