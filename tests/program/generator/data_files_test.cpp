@@ -22,7 +22,7 @@ class SuppliedTemplate : public testing::Test {
  protected:
   // Writes the five project files from the supplied template into the scratch directory.
   void Generate(const char* name, const char* description, const char* author) {
-    testsupport::GenerateFromSuppliedTemplate(name, description, author);
+    ASSERT_EQ(testsupport::GenerateFromSuppliedTemplate(name, description, author), "");
   }
 
   static int Run(const std::string& command) { return std::system((command + " 2>&1").c_str()); }

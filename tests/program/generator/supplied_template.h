@@ -3,8 +3,6 @@
 #ifndef TESTS_PROGRAM_GENERATOR_SUPPLIED_TEMPLATE_H
 #define TESTS_PROGRAM_GENERATOR_SUPPLIED_TEMPLATE_H
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -25,28 +23,38 @@ inline const char* SectionPath(int section) {
   return paths[section];
 }
 
-// Fails the test when a section cannot be written.
-inline void GenerateFromSuppliedTemplate(const char* name, const char* description,
-                                         const char* author) {
-  const std::filesystem::path data = SKELMINT_DATA_DIR;
-  std::filesystem::copy_file(data / "skelmint.dat", "skelmint.dat",
-                             std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::copy_file(data / "target.ico", std::string(name) + ".ico",
-                             std::filesystem::copy_options::overwrite_existing);
+// Writes the project from DATA_DIR's skelmint.dat and target.ico. Gives "" when all went well,
+// else what went wrong.
+inline std::string GenerateFromTemplate(const std::filesystem::path& dataDir, const char* name,
+                                        const char* description, const char* author) {
+  for (const char* value : {name, description, author}) {
+    if (std::strlen(value) >= FIELD_SIZE) return std::string("value too long: ") + value;
+  }
+  std::error_code failed;
+  std::filesystem::copy_file(dataDir / "target.ico", std::string(name) + ".ico",
+                             std::filesystem::copy_options::overwrite_existing, failed);
+  if (failed) return "cannot copy target.ico: " + failed.message();
   std::strcpy(projectSettings.programName, name);
   DeriveNameVariants();
   std::strcpy(projectSettings.directory, ".");
   std::strcpy(projectSettings.description, description);
   std::strcpy(projectSettings.authorName, author);
   BuildOutputPaths();
-  dos::FILE* tmpl = dos::fopen("skelmint.dat", "r");
-  ASSERT_NE(tmpl, nullptr);
-  for (int i = 0; i < 5; ++i) {
+  dos::FILE* tmpl = dos::fopen((dataDir / "skelmint.dat").c_str(), "r");
+  if (tmpl == nullptr) return "cannot open skelmint.dat";
+  std::string problem;
+  for (int i = 0; i < 5 && problem.empty(); ++i) {
     SectionCopy copy = CopySection(tmpl, SectionPath(i), kSectionMarkers[i]);
-    EXPECT_TRUE(copy.markerFound && copy.opened && copy.written && copy.endFound)
-        << kSectionMarkers[i];
+    if (!(copy.markerFound && copy.opened && copy.written && copy.endFound))
+      problem = std::string("section ") + kSectionMarkers[i] + " not written whole";
   }
   dos::fclose(tmpl);
+  return problem;
+}
+
+inline std::string GenerateFromSuppliedTemplate(const char* name, const char* description,
+                                                const char* author) {
+  return GenerateFromTemplate(SKELMINT_DATA_DIR, name, description, author);
 }
 
 }  // namespace testsupport

@@ -13,6 +13,7 @@
 
 #include "module_definition.h"
 #include "program/generator/supplied_template.h"
+#include "program/generator/typed_values.h"
 #include "res/resource_format.h"
 #include "res/resource_types.h"
 #include "script_compiler.h"
@@ -96,33 +97,12 @@ bool ResFileData(const std::string& file, uint16_t type, const std::string& name
   return false;
 }
 
-struct TypedValues {
-  const char* what;
-  const char* description;
-  const char* author;
-};
-
-// Each value lands at the end of its line as well as among other text: a trailing backslash or
-// blank is where line splices and stripped blanks would bite.
-const TypedValues kTable[] = {
-    {"plain words", "Greets the user", "Tools Group"},
-    {"apostrophes", "Ann's editor", "Miles O'Brien"},
-    {"double quotes", "The \"best\" tool", "\"Q\""},
-    {"backslashes", "Reads C:\\new\\tools\\", "Back\\slash \\n"},
-    {"comment ends and starts", "ends */ early /* or not", "*/"},
-    {"per cent signs and placeholders", "100% sure, %d and %n stay", "%u%%"},
-    {"ampersands", "Tom & Jerry &Co", "&"},
-    {"trailing blanks", "trailing ", "Jane Roe  "},
-    {"Windows-1252 letters", "Caf\xE9 for 5 \x80", "Jos\xE9 M\xFCller"},
-    {"all at once", "'\"\\ */ % & \xE9\x80 ", "\\"},
-    {"empty values", "", ""},
-};
-
 TEST(TypedValues, EveryValueBuildsWithBothToolchainsAndReachesTheAboutBoxAsTyped) {
-  for (const TypedValues& values : kTable) {
+  for (const testsupport::TypedValues& values : testsupport::kTypedValues) {
     SCOPED_TRACE(values.what);
     testsupport::ScratchDir scratch;
-    testsupport::GenerateFromSuppliedTemplate("hello", values.description, values.author);
+    ASSERT_EQ(testsupport::GenerateFromSuppliedTemplate("hello", values.description, values.author),
+              "");
 
     // Our header and export check: plain C of the era, strictly.
     const std::string cc = std::string(SKELMINT_C_COMPILER) +
