@@ -55,7 +55,7 @@ program_box=$(wine_wait_untitled 30)
 wine_wait_focus "$program_box" 30
 wine_keys Escape
 wine_type 9lives
-wine_keys Return
+wine_keys Home Return
 message_box=$(wine_wait_window "$(wine_exact "$name_caption")" 30)
 wine_wait_focus "$message_box" 30
 wine_keys Return
@@ -63,8 +63,11 @@ wine_wait_gone "$(wine_exact "$name_caption")" 30
 wine_shown "$program_box" || fail "the program dialog closed after a refused name"
 wine_wait_focus "$program_box" 30
 
-# The focus is back on the name field, which still holds the refused name. Tabbing away and
-# back selects the whole of it, so the name typed next replaces it.
+# The focus is back on the name field, which still holds the refused name, with the caret where
+# it was left, before it: what is typed goes in front, and Delete takes the rest away.
+wine_type "$name"
+wine_keys Delete Delete Delete Delete Delete Delete
+# Tabbing away and back selects the whole field, so that the name typed again replaces it.
 wine_keys Tab shift+Tab
 wine_type "$name"
 wine_keys Tab

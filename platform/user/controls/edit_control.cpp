@@ -157,7 +157,8 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_SETFOCUS:
-      w->caret = w->anchor = w->text.size();
+      // The caret and the selection stay where they were: a field given the focus back, as the
+      // program dialog's name after a refusal, goes on where it was left.
       Changed(*w);
       return 0;
     case WM_LBUTTONDOWN:

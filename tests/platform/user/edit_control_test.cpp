@@ -204,6 +204,17 @@ TEST_F(EditControlTest, GetDlgItemTextCopiesAtMostSizeMinusOneAndTerminates) {
   Run();
 }
 
+// A field given the focus by the program keeps its caret where it was left, as under the real
+// API: after a refusal the user goes on where the caret stood.
+TEST_F(EditControlTest, FocusGivenBackKeepsTheCaretWhereItWas) {
+  session_.Type("abc").Press(Key::kLeft).Press(Key::kLeft).Tab().Then([] {
+    SetFocus(GetDlgItem(openBox, kNameId));
+  });
+  session_.Type("X").Then([] { EXPECT_EQ(TextOf(kNameId), "aXbc"); });
+  session_.Enter();
+  Run();
+}
+
 // As the real dialog manager does: Tab or Shift+Tab into a field selects its whole text, shown
 // in the highlight colours while the field has the focus; the next key acts on the selection.
 TEST_F(EditControlTest, TabIntoAFieldSelectsItsTextForTheNextKey) {
