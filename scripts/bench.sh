@@ -15,14 +15,18 @@ if ! command -v dialog >/dev/null; then
   apt-get install -y -q --no-install-recommends dialog
 fi
 
-build="$top/build/bench"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "${SKELMINT_JOBS:-$(nproc)}" \
-  --target skelmint bench_generation bench_first_frame bench_terminal >/dev/null
-generation="$build/bench/bench_generation"
-runs=${SKELMINT_BENCH_RUNS:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+build="$top/build/bench"
+echo "Building a release build in $build..."
+if ! { cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build "$build" -j "${SKELMINT_JOBS:-$(nproc)}" \
+    --target skelmint bench_generation bench_first_frame bench_terminal; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log"
+  exit 1
+fi
+generation="$build/bench/bench_generation"
+runs=${SKELMINT_BENCH_RUNS:-7}
 cd "$work"
 
 # Seconds from before to after a command run in this shell, so each costs the same fork.
