@@ -23,10 +23,11 @@ void AddBuiltIn(const char* name, Kind kind, WNDPROC proc) {
 }  // namespace
 
 void RegisterBuiltInClasses() {
-  AddBuiltIn("#32770", Kind::kDialog, DialogWindowProc);  // the dialog class, message boxes too
-  AddBuiltIn("static", Kind::kStatic, StaticWindowProc);
-  AddBuiltIn("edit", Kind::kEdit, EditWindowProc);
-  AddBuiltIn("button", Kind::kButton, ButtonWindowProc);
+  AddBuiltIn("#32770", Kind::kDialog,
+             dialog::DialogWindowProc);  // the dialog class, message boxes too
+  AddBuiltIn("static", Kind::kStatic, controls::StaticWindowProc);
+  AddBuiltIn("edit", Kind::kEdit, controls::EditWindowProc);
+  AddBuiltIn("button", Kind::kButton, controls::ButtonWindowProc);
 }
 
 std::shared_ptr<WindowClass> FindClass(const char* name) {

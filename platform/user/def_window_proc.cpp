@@ -23,7 +23,7 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
       ShowWindow(window, SW_RESTORE);
       return 0;
     case SC_KEYMENU:
-      StartKeyboardMenu(window, static_cast<unsigned char>(lParam));
+      menu::StartKeyboardMenu(window, static_cast<unsigned char>(lParam));
       return 0;
     default:
       return 0;
@@ -59,7 +59,7 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      if (ReallyVisible(*w)) Present();
+      if (ReallyVisible(*w)) paint::Present();
       return 1;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

@@ -92,8 +92,8 @@ void HandleKey(const InputEvent& ev) {
   S().shiftDown = ev.shift;
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (MenuTrackingActive()) {
-    MenuKey(code.vk, code.ch);
+  if (menu::MenuTrackingActive()) {
+    menu::MenuKey(code.vk, code.ch);
     return;
   }
   Window* target = Find(S().focus);
@@ -106,7 +106,7 @@ void HandleKey(const InputEvent& ev) {
 // A paste goes to the focus as one WM_PASTE: never as keys, so a line break in it presses no
 // button and a tab moves no focus. An open menu takes no text.
 void HandlePaste(const InputEvent& ev) {
-  if (MenuTrackingActive()) return;
+  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -143,8 +143,8 @@ LPARAM ClientPoint(const Window& w, int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (MenuTrackingActive()) {
-    MenuMouse(ev.x, ev.y);
+  if (menu::MenuTrackingActive()) {
+    menu::MenuMouse(ev.x, ev.y);
     return;
   }
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -155,7 +155,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -177,7 +177,7 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (MenuTrackingActive()) return;
+  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().mouseTarget);
   S().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;
@@ -205,19 +205,19 @@ void PumpInput() {
       HandleMouseUp(ev);
       break;
     case InputEvent::Type::kResize:
-      CancelMenu();
+      menu::CancelMenu();
       ScreenResized();
       break;
     case InputEvent::Type::kInterrupt:
       // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
       // no Escape included, as File > Exit leaves it (no file is open while input is awaited).
-      CancelMenu();
+      menu::CancelMenu();
       dos::exit(0);
     case InputEvent::Type::kPaste:
       HandlePaste(ev);
       break;
     case InputEvent::Type::kHangup:
-      CancelMenu();
+      menu::CancelMenu();
       S().hungUp = true;
       break;
   }

@@ -68,12 +68,13 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
       *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
       return FALSE;
     }
-    if (HWND paint = NextWindowToPaint(); paint && (!window || IsDescendant(paint, window))) {
-      *msg = MSG{paint, WM_PAINT, 0, 0, 0, POINT{0, 0}};
+    if (HWND dirty = paint::NextWindowToPaint();
+        dirty && (!window || IsDescendant(dirty, window))) {
+      *msg = MSG{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
       return TRUE;
     }
     ReleaseDestroyedWindows();
-    Present();
+    paint::Present();
     PumpInput();
   }
 }

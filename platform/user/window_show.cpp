@@ -57,11 +57,11 @@ void ClientChanged(Window& window, int oldWidth, int oldHeight) {
   bool whole = ((classStyle & CS_HREDRAW) && width != oldWidth) ||
                ((classStyle & CS_VREDRAW) && height != oldHeight);
   if (whole) {
-    InvalidateClient(window, nullptr, true);
+    paint::InvalidateClient(window, nullptr, true);
   } else {
     RECT right{oldWidth, 0, width, height}, below{0, oldHeight, width, height};
-    if (!IsEmpty(right)) InvalidateClient(window, &right, true);
-    if (!IsEmpty(below)) InvalidateClient(window, &below, true);
+    if (!IsEmpty(right)) paint::InvalidateClient(window, &right, true);
+    if (!IsEmpty(below)) paint::InvalidateClient(window, &below, true);
   }
   SendMessage(window.handle, WM_SIZE, SizeType(window), SizeParam(window));
 }
@@ -84,7 +84,7 @@ void ScreenResized() {
       if (x != w->rect.left || y != w->rect.top) PlaceWindow(*w, RECT{x, y, x + width, y + height});
     }
   }
-  InvalidateAll();
+  paint::InvalidateAll();
 }
 
 }  // namespace platform::user
@@ -105,14 +105,14 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
     // Gone from the screen at once, as a destroyed window is, also where no message loop runs.
-    if (wasShown) Present();
+    if (wasShown) paint::Present();
     return TRUE;
   }
   w->style |= WS_VISIBLE;
   if (!wasVisible) SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
   if (!Find(handle)) return wasVisible;
   if (w->IsChild()) {
-    if (!wasVisible) InvalidateClient(*w, nullptr, true);
+    if (!wasVisible) paint::InvalidateClient(*w, nullptr, true);
     return wasVisible;
   }
   bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
@@ -154,7 +154,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
         // Coming back from an icon: everything is new.
         w->rect = rect;
         ResizeBuffer(*w);
-        InvalidateClient(*w, nullptr, true);
+        paint::InvalidateClient(*w, nullptr, true);
         SendMessage(handle, WM_SIZE, SizeType(*w), SizeParam(*w));
       } else {
         PlaceWindow(*w, rect);
@@ -163,9 +163,9 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
   }
   if (!Find(handle)) return wasVisible;
   if (!wasVisible) {
-    InvalidateClient(*w, nullptr, true);
+    paint::InvalidateClient(*w, nullptr, true);
     for (HWND child : w->children)
-      if (Window* c = Find(child)) InvalidateClient(*c, nullptr, true);
+      if (Window* c = Find(child)) paint::InvalidateClient(*c, nullptr, true);
   }
   if (activate) Activate(handle);
   return wasVisible;
@@ -233,7 +233,7 @@ BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL re
     return TRUE;
   }
   PlaceWindow(*w, RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)});
-  if (repaint && Find(handle)) InvalidateClient(*w, nullptr, true);
+  if (repaint && Find(handle)) paint::InvalidateClient(*w, nullptr, true);
   return TRUE;
 }
 

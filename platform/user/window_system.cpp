@@ -16,7 +16,7 @@ namespace {
 
 // Destroys every window, class and queued message and forgets the focus.
 void ResetWindows() {
-  CancelMenu();
+  menu::CancelMenu();
   State& s = S();
   for (auto& [number, window] : s.windows) gdi::DetachSurface(&window->buffer);
   s.windows.clear();
@@ -29,7 +29,7 @@ void ResetWindows() {
 
 void ResetWindowSystem() {
   ResetWindows();
-  ResetMenus();
+  menu::ResetMenus();
   gdi::Reset();
   handles::ResetAll();
   AttachDisplay();

@@ -3,7 +3,8 @@
 // user/ is the window system: the base room here (window records and lookups, lifetime, showing,
 // activation and focus, classes, the message queue, input, the default procedure) and four rooms
 // beside it, each with a header for what the others may use: paint/ (paint.h), menu/ (menu.h),
-// dialog/ (dialog.h), controls/ (controls.h). It may include include/, display/ (the driver's
+// dialog/ (dialog.h), controls/ (controls.h), each in its own namespace (platform::user::menu
+// and so on) inside the base room's platform::user. It may include include/, display/ (the driver's
 // interface and the surface, never a driver), gdi/, handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_WINDOW_SYSTEM_H
 #define PLATFORM_USER_WINDOW_SYSTEM_H

@@ -136,7 +136,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   Window* w = Find(handle);
   if (!w || w->destroyed) return FALSE;
   w->destroyed = true;
-  if (MenuTrackingActive()) CancelMenu();
+  if (menu::MenuTrackingActive()) menu::CancelMenu();
 
   std::vector<HWND> ownedWindows;
   for (HWND h : S().topLevel)
@@ -156,7 +156,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   } else {
     std::erase(S().topLevel, handle);
   }
-  if (w->menu && !w->IsChild()) DestroyMenuTree(w->menu);
+  if (w->menu && !w->IsChild()) menu::DestroyMenuTree(w->menu);
   w->menu = nullptr;
   platform::gdi::DetachSurface(&w->buffer);
   w->buffer.Resize(0, 0);
@@ -170,7 +170,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   handles::Release(number);
 
   ActivateNextAfter(handle);
-  if (wasVisible) Present();
+  if (wasVisible) paint::Present();
   return TRUE;
 }
 

@@ -308,7 +308,10 @@ Decoded InputDecoder::Paste(InputEvent& event) {
   size_t matched = 0;  // bytes of the closing mark seen so far
   for (;;) {
     int byte = Read(kPasteGapMs);
-    if (byte < 0) break;  // the mark never came: what arrived is the paste
+    if (byte < 0) {  // the mark never came: what arrived is the paste
+      if (raw.size() < kMaxPaste) raw.append(kEnd.substr(0, matched));
+      break;
+    }
     if (static_cast<char>(byte) == kEnd[matched]) {
       if (++matched == kEnd.size()) break;
       continue;

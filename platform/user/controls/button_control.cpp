@@ -6,7 +6,7 @@
 #include "user/text_util.h"
 #include "user/controls/controls.h"
 
-namespace platform::user {
+namespace platform::user::controls {
 namespace {
 
 void Click(HWND handle) {
@@ -20,7 +20,7 @@ void Click(HWND handle) {
 
 // "[ Cancel ]" for a push button, "< OK >" for the one that Enter presses; the focused button is
 // lit in the highlight colours (reverse on a screen without colours).
-void DrawButton(const Canvas& canvas, const Window& window, bool focused, bool isDefault) {
+void DrawButton(const paint::Canvas& canvas, const Window& window, bool focused, bool isDefault) {
   RECT r = ScreenRect(window);
   int width = r.right - r.left;
   if (width <= 0 || IsEmpty(r)) return;
@@ -72,4 +72,4 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
   }
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::controls

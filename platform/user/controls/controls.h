@@ -9,22 +9,22 @@
 #include "user/paint/canvas.h"
 #include "user/window.h"
 
-namespace platform::user {
+namespace platform::user::controls {
 
 // Push buttons; the default one is the one Enter presses.
 LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawButton(const Canvas& canvas, const Window& window, bool focused, bool isDefault);
+void DrawButton(const paint::Canvas& canvas, const Window& window, bool focused, bool isDefault);
 
 // Single-line edit controls.
 LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawEdit(const Canvas& canvas, const Window& window);
+void DrawEdit(const paint::Canvas& canvas, const Window& window);
 // Where the focused edit control puts the caret, in screen cells.
 bool EditCaret(const Window& window, int& x, int& y);
 
 // Static text and icons.
 LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawStatic(const Canvas& canvas, const Window& window);
+void DrawStatic(const paint::Canvas& canvas, const Window& window);
 
-}  // namespace platform::user
+}  // namespace platform::user::controls
 
 #endif

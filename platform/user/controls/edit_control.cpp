@@ -5,7 +5,7 @@
 #include "user/controls/controls.h"
 #include "user/paint/paint.h"
 
-namespace platform::user {
+namespace platform::user::controls {
 namespace {
 
 int Width(const Window& w) {
@@ -35,7 +35,7 @@ void KeepCaretShown(Window& w) {
 void Changed(Window& w) {
   w.caret = std::min(w.caret, w.text.size());
   KeepCaretShown(w);
-  if (ReallyVisible(w)) Present();
+  if (ReallyVisible(w)) paint::Present();
 }
 
 void Insert(Window& w, unsigned char ch) {
@@ -91,7 +91,7 @@ void Key(Window& w, WPARAM key) {
 
 }  // namespace
 
-void DrawEdit(const Canvas& canvas, const Window& window) {
+void DrawEdit(const paint::Canvas& canvas, const Window& window) {
   RECT r = ScreenRect(window);
   uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);
@@ -167,4 +167,4 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
   }
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::controls

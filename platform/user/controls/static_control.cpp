@@ -7,7 +7,7 @@
 #include "user/controls/controls.h"
 #include "user/paint/paint.h"
 
-namespace platform::user {
+namespace platform::user::controls {
 namespace {
 
 struct Ink {
@@ -41,7 +41,7 @@ Ink InkIn(const res::IconImage& image, int x0, int y0, int x1, int y1, uint32_t 
 // Line art of two colours keeps its strokes as braille dots, two by four to a cell; a picture of
 // more colours is drawn in half blocks, the upper half as the foreground and the lower as the
 // background.
-void DrawIcon(const Canvas& canvas, const RECT& r, const res::IconImage& image, uint32_t fg,
+void DrawIcon(const paint::Canvas& canvas, const RECT& r, const res::IconImage& image, uint32_t fg,
               uint32_t back) {
   int columns = r.right - r.left, rows = r.bottom - r.top;
   if (columns <= 0 || rows <= 0 || image.width <= 0 || image.height <= 0) return;
@@ -88,7 +88,7 @@ void DrawIcon(const Canvas& canvas, const RECT& r, const res::IconImage& image, 
 
 }  // namespace
 
-void DrawStatic(const Canvas& canvas, const Window& window) {
+void DrawStatic(const paint::Canvas& canvas, const Window& window) {
   RECT r = ScreenRect(window);
   uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);
@@ -153,7 +153,7 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       FitGivenText(*w);
       if (!Find(handle)) return 1;
       // Shown at once: a program may change the text while no message loop runs.
-      if (ReallyVisible(*w)) Present();
+      if (ReallyVisible(*w)) paint::Present();
       return 1;
     case WM_GETDLGCODE:
       return DLGC_STATIC;
@@ -162,4 +162,4 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
   }
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::controls

@@ -8,7 +8,7 @@
 
 #include "res/resource_format.h"
 
-namespace platform::user {
+namespace platform::user::dialog {
 
 // For the rest of the window system.
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
@@ -32,6 +32,6 @@ bool DisableOwner(HWND owner);
 // destroys the dialog and returns the EndDialog value.
 int RunModal(HWND dialog, HWND owner, bool reenableOwner);
 
-}  // namespace platform::user
+}  // namespace platform::user::dialog
 
 #endif

@@ -10,7 +10,7 @@
 #include "user/text_util.h"
 #include "user/activation.h"
 
-namespace platform::user {
+namespace platform::user::dialog {
 namespace {
 
 std::vector<HWND> TabStops(const Window& dialog) {
@@ -233,9 +233,10 @@ bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) 
   return resource && res::ReadDialog(resource->data.data(), resource->data.size(), t);
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::dialog
 
 using namespace platform::user;
+using namespace platform::user::dialog;
 
 extern "C" {
 

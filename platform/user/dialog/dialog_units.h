@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace platform::user {
+namespace platform::user::dialog {
 
 constexpr int kUnitsPerColumn = 4;
 constexpr int kUnitsPerRow = 8;
@@ -24,6 +24,6 @@ constexpr RECT UnitsToCells(int x, int y, int cx, int cy) {
   return r;
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::dialog
 
 #endif

@@ -5,7 +5,7 @@
 #include "user/state.h"
 #include "user/text_util.h"
 
-namespace platform::user {
+namespace platform::user::dialog {
 namespace {
 
 constexpr int kMargin = 2;       // blank columns either side of the text
@@ -39,9 +39,10 @@ res::DialogItem Item(const char* className, UINT id, DWORD style, const std::str
 
 }  // namespace
 
-}  // namespace platform::user
+}  // namespace platform::user::dialog
 
 using namespace platform::user;
+using namespace platform::user::dialog;
 
 // Sized to its text (broken into lines no wider than most of the screen) and centred on the
 // screen; modal to its owner like any dialog.

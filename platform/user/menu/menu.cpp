@@ -10,7 +10,7 @@
 #include "user/paint/paint.h"
 #include "user/window_show.h"
 
-namespace platform::user {
+namespace platform::user::menu {
 namespace {
 
 std::map<uint16_t, std::unique_ptr<Menu>> menus;
@@ -85,9 +85,10 @@ void ResetMenus() {
   menus.clear();
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::menu
 
 using namespace platform::user;
+using namespace platform::user::menu;
 
 extern "C" {
 
@@ -114,7 +115,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
   ClientChanged(*w, oldWidth, oldHeight);
-  Present();
+  paint::Present();
   return TRUE;
 }
 
@@ -160,7 +161,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
 BOOL WINAPI DrawMenuBar(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
-  if (ReallyVisible(*w)) Present();
+  if (ReallyVisible(*w)) paint::Present();
   return TRUE;
 }
 

@@ -14,7 +14,7 @@
 #include "user/paint/canvas.h"
 #include "user/window.h"
 
-namespace platform::user {
+namespace platform::user::menu {
 
 struct MenuItem {
   UINT flags = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_POPUP
@@ -46,9 +46,9 @@ bool MenuMouse(int x, int y);
 void CancelMenu();
 
 // The painter.
-void DrawMenuBar(const Canvas& canvas, const Window& window);
-void DrawOpenMenus(const Canvas& canvas);
+void DrawMenuBar(const paint::Canvas& canvas, const Window& window);
+void DrawOpenMenus(const paint::Canvas& canvas);
 
-}  // namespace platform::user
+}  // namespace platform::user::menu
 
 #endif

@@ -5,7 +5,7 @@
 #include "user/text_util.h"
 #include "user/paint/paint.h"
 
-namespace platform::user {
+namespace platform::user::menu {
 namespace {
 
 struct ItemColors {
@@ -20,11 +20,11 @@ ItemColors ColorsFor(const MenuItem& item, bool lit) {
 
 }  // namespace
 
-void DrawMenuBar(const Canvas& canvas, const Window& window) {
+void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
   RECT bar = MenuBarRect(window);
   Menu* menu = FindMenu(window.menu);
   if (IsEmpty(bar) || !menu) return;
-  Canvas inside = canvas.Clipped(bar);
+  paint::Canvas inside = canvas.Clipped(bar);
   inside.Fill(bar, gdi::SysCellColor(COLOR_MENUTEXT), gdi::SysCellColor(COLOR_MENU));
   const MenuTracking& t = Tracking();
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
@@ -42,13 +42,13 @@ void DrawMenuBar(const Canvas& canvas, const Window& window) {
   }
 }
 
-void DrawOpenMenus(const Canvas& canvas) {
+void DrawOpenMenus(const paint::Canvas& canvas) {
   Menu* menu = FindMenu(OpenPopup());
   if (!menu) return;
   RECT box = OpenPopupRect();
   uint32_t fg = gdi::SysCellColor(COLOR_MENUTEXT), bg = gdi::SysCellColor(COLOR_MENU);
   canvas.Fill(box, fg, bg);
-  DrawBox(canvas, box, fg, bg, false);
+  paint::DrawBox(canvas, box, fg, bg, false);
 
   const MenuTracking& t = Tracking();
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
@@ -69,4 +69,4 @@ void DrawOpenMenus(const Canvas& canvas) {
   }
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::menu

@@ -8,7 +8,7 @@
 #include "user/state.h"
 #include "user/text_util.h"
 
-namespace platform::user {
+namespace platform::user::menu {
 namespace {
 
 MenuTracking tracking;
@@ -325,4 +325,4 @@ void CancelMenu() {
   End();
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::menu

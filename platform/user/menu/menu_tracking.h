@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-namespace platform::user {
+namespace platform::user::menu {
 
 struct MenuTracking {
   bool active = false;
@@ -25,6 +25,6 @@ RECT BarItemRect(HWND window, int index);
 HMENU OpenPopup();  // the popup menu on the screen, or nullptr
 RECT OpenPopupRect();
 
-}  // namespace platform::user
+}  // namespace platform::user::menu
 
 #endif

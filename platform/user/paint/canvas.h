@@ -11,7 +11,7 @@
 #include "display/surface.h"
 #include "user/geometry.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 
 struct Canvas {
   display::Surface& surface;
@@ -47,6 +47,6 @@ struct Canvas {
   }
 };
 
-}  // namespace platform::user
+}  // namespace platform::user::paint
 
 #endif

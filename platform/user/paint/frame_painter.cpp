@@ -7,7 +7,7 @@
 #include "user/state.h"
 #include "user/paint/paint.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 namespace {
 
 using namespace display;
@@ -95,4 +95,4 @@ void DrawMinimized(const Canvas& canvas, const Window& window, bool active) {
   canvas.Text(x, r.top, "]", fg, bg);
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::paint

@@ -6,7 +6,7 @@
 #include "user/state.h"
 #include "user/paint/paint.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 
 void InvalidateClient(Window& window, const RECT* clientRect, bool erase) {
   if (window.kind != Kind::kProgram) return;  // drawn from its state at every composition
@@ -58,9 +58,10 @@ void Present() {
   if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::paint
 
 using namespace platform::user;
+using namespace platform::user::paint;
 
 extern "C" {
 

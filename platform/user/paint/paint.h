@@ -12,7 +12,7 @@
 #include "user/paint/canvas.h"
 #include "user/window.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 
 void InvalidateClient(Window& window, const RECT* clientRect, bool erase);
 void InvalidateAll();  // every window, erased: the colours or the screen changed
@@ -23,6 +23,6 @@ void Present();
 // Single or double lines on the edge cells of r: window frames and open menus.
 void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines);
 
-}  // namespace platform::user
+}  // namespace platform::user::paint
 
 #endif

@@ -9,7 +9,7 @@
 #include "user/dialog/dialog.h"
 #include "user/menu/menu.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 namespace {
 
 void Blit(const Canvas& canvas, const Window& window) {
@@ -36,14 +36,15 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
                   gdi::SysCellColor(COLOR_WINDOW));
       break;
     case Kind::kStatic:
-      DrawStatic(canvas, window);
+      controls::DrawStatic(canvas, window);
       break;
     case Kind::kEdit:
-      DrawEdit(canvas, window);
+      controls::DrawEdit(canvas, window);
       break;
     case Kind::kButton: {
-      bool isDefault = window.IsChild() && DefaultOrFocusedButton(window.parent) == window.handle;
-      DrawButton(canvas, window, S().focus == window.handle, isDefault);
+      bool isDefault =
+          window.IsChild() && dialog::DefaultOrFocusedButton(window.parent) == window.handle;
+      controls::DrawButton(canvas, window, S().focus == window.handle, isDefault);
       break;
     }
   }
@@ -73,11 +74,11 @@ bool CellShows(const Window& window, int x, int y) {
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
   const Window* focus = Find(S().focus);
-  if (!focus || focus->kind != Kind::kEdit || !ReallyVisible(*focus) || MenuTrackingActive())
+  if (!focus || focus->kind != Kind::kEdit || !ReallyVisible(*focus) || menu::MenuTrackingActive())
     return;
   if (TopLevelOf(focus->handle) != S().active) return;
   int x = 0, y = 0;
-  if (EditCaret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
+  if (controls::EditCaret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
     screen.cursorY = y;
     screen.cursorVisible = true;
@@ -99,11 +100,11 @@ void Compose(display::Surface& screen) {
       continue;
     }
     DrawFrame(canvas, *w, active);
-    DrawMenuBar(canvas, *w);
+    menu::DrawMenuBar(canvas, *w);
     DrawWindowContent(canvas, *w);
   }
-  DrawOpenMenus(canvas);
+  menu::DrawOpenMenus(canvas);
   PlaceCaret(screen);
 }
 
-}  // namespace platform::user
+}  // namespace platform::user::paint

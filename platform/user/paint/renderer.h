@@ -8,7 +8,7 @@
 #include "user/paint/canvas.h"
 #include "user/window.h"
 
-namespace platform::user {
+namespace platform::user::paint {
 
 void Compose(display::Surface& screen);
 
@@ -16,6 +16,6 @@ void Compose(display::Surface& screen);
 void DrawFrame(const Canvas& canvas, const Window& window, bool active);
 void DrawMinimized(const Canvas& canvas, const Window& window, bool active);
 
-}  // namespace platform::user
+}  // namespace platform::user::paint
 
 #endif

@@ -5,7 +5,7 @@
 #include "gdi/gdi_internal.h"
 #include "testing/session.h"
 
-namespace user_test {
+namespace resources_test {
 namespace {
 
 using platform::testing::Session;
@@ -172,4 +172,4 @@ TEST(DialogPictures, EditFieldsAreUnderlinedRows) {
 }
 
 }  // namespace
-}  // namespace user_test
+}  // namespace resources_test

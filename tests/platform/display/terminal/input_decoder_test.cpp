@@ -265,6 +265,7 @@ TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
       {"broken UTF-8 cuts it too", {{0, "\x1b[200~ab\xc3(\x1b[201~"}}, "Paste[ab]cut"},
       {"split across reads", {{0, "\x1b[200~ab"}, {40, "c\x1b[2"}, {40, "01~d"}}, "Paste[abc] d"},
       {"a closing mark that never comes", {{0, "\x1b[200~abc"}, {600, "d"}}, "Paste[abc] d"},
+      {"nor its end", {{0, "\x1b[200~abc\x1b[20"}, {600, "d"}}, "Paste[abc^[[20] d"},
       {"empty", {{0, "\x1b[200~\x1b[201~"}}, "Paste[]"},
   });
   // Without UTF-8 the bytes from 0xA0 are Latin-1 letters; the C1 bytes have no character.
