@@ -6,6 +6,12 @@
 //   bench_generation generate                  skelmint.dat of the current directory into out/
 //   bench_generation copy-icon                 target.ico of the current directory into out/
 //   bench_generation memory RUNS               in-use heap bytes after 10 and after RUNS runs
+//   bench_generation phases                    where generation's time goes: seconds to read
+//                                              skelmint.dat line by line, then to read and
+//                                              expand every line, writing nothing
+//   bench_generation copy-blocks               target.ico into out/ through fread and fwrite
+//                                              of whole blocks: the icon copy's files without
+//                                              its byte calls
 // generate and copy-icon print the seconds their own call took.
 #include <malloc.h>
 
@@ -15,10 +21,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "generator/generation_run.h"
 #include "generator/icon_copy.h"
+#include "generator/template_line.h"
+#include "generator/template_reader.h"
 #include "settings/project_settings.h"
 #include "testing/session.h"
 #include "user/window_system.h"
@@ -37,7 +46,7 @@ constexpr const char* kDirectory = "out";
 int Usage() {
   std::fputs(
       "usage: bench_generation template FILE MB | icon FILE MB | generate | copy-icon | "
-      "memory RUNS\n",
+      "memory RUNS | phases | copy-blocks\n",
       stderr);
   return 2;
 }
@@ -142,6 +151,42 @@ int MeasureHeap(int runs) {
   return 0;
 }
 
+// Every line of the template read, and expanded when asked, as the run reads them.
+double ReadLines(bool expand) {
+  const auto start = Clock::now();
+  dos::FILE* templateFile = dos::fopen(kTemplateFileName, "r");
+  if (templateFile == nullptr) throw std::runtime_error("no template");
+  std::string line;
+  while (ReadTemplateLine(templateFile, line)) {
+    if (expand) ExpandTemplateLine(line);
+  }
+  dos::fclose(templateFile);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int Phases() {
+  FillSettings();
+  const double reading = ReadLines(false);
+  std::printf("%.6f %.6f\n", reading, ReadLines(true));
+  return 0;
+}
+
+int CopyBlocks() {
+  FillSettings();
+  const auto start = Clock::now();
+  dos::FILE* input = dos::fopen("target.ico", "rb");
+  dos::FILE* output = dos::fopen("out/bench.ico", "wb");
+  if (input == nullptr || output == nullptr) return 1;
+  static char block[64 * 1024];
+  for (std::size_t n; (n = dos::fread(block, 1, sizeof block, input)) > 0;) {
+    if (dos::fwrite(block, 1, n, output) != n) return 1;
+  }
+  dos::fclose(input);
+  if (dos::fclose(output) != 0) return 1;
+  std::printf("%.6f\n", std::chrono::duration<double>(Clock::now() - start).count());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -154,5 +199,7 @@ int main(int argc, char** argv) {
   if (job == "generate" && argc == 2) return TimeHeadless([] { GenerateProjectFiles(nullptr); });
   if (job == "copy-icon" && argc == 2) return TimeHeadless([] { CopyProjectIcon(nullptr); });
   if (job == "memory" && argc == 3) return MeasureHeap(std::atoi(argv[2]));
+  if (job == "phases" && argc == 2) return Phases();
+  if (job == "copy-blocks" && argc == 2) return CopyBlocks();
   return Usage();
 }

@@ -1,5 +1,7 @@
 #include "generator/template_line.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -25,13 +27,31 @@ const char* PlaceholderValue(char letter) {
   }
 }
 
+// Eight bytes at a time: a line is scanned and copied a word per step, which on lines of a few
+// dozen characters costs less than a library call per run.
+static_assert(std::endian::native == std::endian::little, "byte order of the word scan");
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+std::uint64_t Word(const char* p) {
+  std::uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// The high bit of the first byte of word equal to byte, and maybe of later ones; 0 for none.
+std::uint64_t Matches(std::uint64_t word, unsigned char byte) {
+  const std::uint64_t x = word ^ (kOnes * byte);
+  return (x - kOnes) & ~x & kHighs;
+}
+
 // Room for the expansion of a line of length characters: every two of them may be a
-// placeholder whose value fills a whole field. Kept from line to line, so expanding costs no
-// allocation once lines stop growing.
+// placeholder whose value fills a whole field, and a word more for the last word's copy. Kept
+// from line to line, so expanding costs no allocation once lines stop growing.
 char* ResultRoom(std::size_t length) {
   static std::unique_ptr<char[]> room;
   static std::size_t size = 0;
-  const std::size_t needed = length + (length / 2 + 1) * FIELD_SIZE + 1;
+  const std::size_t needed = length + (length / 2 + 1) * FIELD_SIZE + sizeof(std::uint64_t);
   if (needed > size) {
     room = std::make_unique_for_overwrite<char[]>(needed);
     size = needed;
@@ -42,34 +62,42 @@ char* ResultRoom(std::size_t length) {
 }  // namespace
 
 void ExpandTemplateLine(std::string& line) {
-  // The line ends at its first newline; a last line without one gets one, so every written line
-  // ends with exactly one newline.
   const char* p = line.data();
-  const auto* newline = static_cast<const char*>(std::memchr(p, '\n', line.size()));
-  const char* const end = newline ? newline : p + line.size();
-  char* const result = ResultRoom(static_cast<std::size_t>(end - p));
+  const char* const lineEnd = p + line.size();
+  char* const result = ResultRoom(line.size());
   char* out = result;
   for (;;) {
-    // The text up to the next '%' goes over in one copy.
-    const auto* percent = static_cast<const char*>(std::memchr(p, '%', end - p));
-    const char* const run = percent ? percent : end;
-    std::memcpy(out, p, run - p);
-    out += run - p;
-    // A '%' right before the newline stands for itself.
-    if (percent == nullptr || percent + 1 == end) {
-      if (percent) *out++ = '%';
+    // Up to the next '%' or newline, a word at a time while a whole word is left.
+    while (lineEnd - p >= 8) {
+      const std::uint64_t word = Word(p);
+      const std::uint64_t stop = Matches(word, '%') | Matches(word, '\n');
+      std::memcpy(out, &word, sizeof word);
+      if (stop != 0) {
+        const int skip = std::countr_zero(stop) / 8;
+        out += skip;
+        p += skip;
+        break;
+      }
+      out += 8;
+      p += 8;
+    }
+    while (p < lineEnd && *p != '%' && *p != '\n') *out++ = *p++;
+    // The line ends at its first newline; a last line without one gets one, so every written
+    // line ends with exactly one newline. A '%' right before the newline stands for itself.
+    if (p == lineEnd || *p == '\n') break;
+    if (p + 1 == lineEnd || p[1] == '\n') {
+      *out++ = '%';
       break;
     }
-    const char next = percent[1];
-    if (const char* value = PlaceholderValue(next)) {
+    if (const char* value = PlaceholderValue(p[1])) {
       // Inserted as it is: a '%' inside a value starts nothing. A value is a text field, so it
       // fits the room counted for it.
       for (int i = 0; i < FIELD_SIZE - 1 && value[i] != '\0'; ++i) *out++ = value[i];
     } else {
       *out++ = '%';
-      *out++ = next;
+      *out++ = p[1];
     }
-    p = percent + 2;
+    p += 2;
   }
   *out++ = '\n';
   line.assign(result, out);

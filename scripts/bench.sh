@@ -15,14 +15,18 @@ if ! command -v dialog >/dev/null; then
   apt-get install -y -q --no-install-recommends dialog
 fi
 
-build="$top/build/bench"
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j "${SKELMINT_JOBS:-$(nproc)}" \
-  --target skelmint bench_generation bench_first_frame bench_terminal >/dev/null
-generation="$build/bench/bench_generation"
-runs=${SKELMINT_BENCH_RUNS:-7}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+build="$top/build/bench"
+echo "Building a release build in $build..."
+if ! { cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+  cmake --build "$build" -j "${SKELMINT_JOBS:-$(nproc)}" \
+    --target skelmint bench_generation bench_first_frame bench_terminal; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log"
+  exit 1
+fi
+generation="$build/bench/bench_generation"
+runs=${SKELMINT_BENCH_RUNS:-7}
 cd "$work"
 
 # Seconds from before to after a command run in this shell, so each costs the same fork.
@@ -57,6 +61,7 @@ echo "Making a 50 MB template and a 100 MB icon..."
 
 echo "Generation and icon copy, $runs runs..."
 : >generation.runs
+: >phases.runs
 : >icon.runs
 for _ in $(seq "$runs"); do
   fresh
@@ -67,12 +72,16 @@ for _ in $(seq "$runs"); do
   substitution=$(elapsed sed_run)
   echo "$program $copy $substitution $(ratio "$program" "$copy") $(ratio "$program" "$substitution")" \
     >>generation.runs
+  "$generation" phases >>phases.runs
   fresh
   mkdir out
   program=$(elapsed "$generation" copy-icon)
   fresh
   copy=$(elapsed cp_icon)
-  echo "$program $copy $(ratio "$program" "$copy")" >>icon.runs
+  fresh
+  mkdir out
+  blocks=$(elapsed "$generation" copy-blocks)
+  echo "$program $copy $(ratio "$program" "$copy") $blocks $(ratio "$blocks" "$copy")" >>icon.runs
 done
 fresh
 
@@ -105,8 +114,12 @@ row() { printf '| %-44s | %-12s | %-24s | %-8s | %s\n' "$@"; }
 row "Generation, 50 MB template" "$(ms "$(column $g 1 | median)")" \
   "cp $(ms "$(column $g 2 | median)")" "$(times "$(column $g 4 | median)")" "3x"
 row "" "" "sed $(ms "$(column $g 3 | median)")" "$(times "$(column $g 5 | median)")" ""
+row "  of which reading the lines" "$(ms "$(column phases.runs 1 | median)")" "" "" ""
+row "  of which reading and expanding them" "$(ms "$(column phases.runs 2 | median)")" "" "" ""
 row "Icon copy, 100 MB" "$(ms "$(column $i 1 | median)")" "cp $(ms "$(column $i 2 | median)")" \
   "$(times "$(column $i 3 | median)")" "2x"
+row "  the same files in blocks, no byte calls" "$(ms "$(column $i 4 | median)")" "" \
+  "$(times "$(column $i 5 | median)")" ""
 row "Exec to first complete frame" "$(ms "$(column $s 1 | median)")" \
   "dialog $(ms "$(column $s 2 | median)")" "$(times "$(column $s 3 | median)")" "1x"
 row "Peak memory at the first frame" "$(column $s 4 | median) KiB" \

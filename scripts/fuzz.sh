@@ -31,7 +31,9 @@ per=$((cores / ${#targets[@]}))
 ((per >= 1)) || per=1
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
-out=$build/fuzz
+# Absolute: a target may work in a directory of its own while it runs, and a crash's input is
+# written from there.
+out=$PWD/$build/fuzz
 pids=()
 for name in "${targets[@]}"; do
   mkdir -p "$out/found/$name" "$out/artifacts/$name" "fuzz/corpus/$name"

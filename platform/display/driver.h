@@ -77,6 +77,9 @@ class Driver {
   virtual int Rows() const = 0;
   // Shows the surface; a driver sends only what changed since the last call.
   virtual void Present(const Surface&) {}
+  // False for a display nobody watches while the program runs (the headless one): the window
+  // system then composes the screen only when it is looked at, never for each change on the way.
+  virtual bool ShowsEveryChange() const { return true; }
   // Waits for the next input event. A driver that can never deliver one (a scripted driver whose
   // script ran dry) does not return: it fails loudly instead of hanging.
   virtual InputEvent WaitEvent() = 0;

@@ -54,6 +54,15 @@ std::vector<Stream*>& OpenStreams() {
   return streams;
 }
 
+// Streams that exit flushed and closed while their owners still held them. When exit returns
+// into the program instead of ending the process (a test session's interceptor unwinds the
+// stack), an owner may close its stream again: the record stays until then, so that close
+// finds it instead of freed memory. Never destroyed itself: exit runs the static destructors.
+std::vector<Stream*>& ClosedAtExit() {
+  static auto* streams = new std::vector<Stream*>;
+  return *streams;
+}
+
 // Where fgetc may take bytes inline up to: the end of what is read ahead, or in text mode the
 // first CR or Ctrl-Z before it.
 void SetReadWindow(Stream* s) {
@@ -276,6 +285,13 @@ FILE* fopen(const char* path, const char* mode) {
 int fclose(FILE* f) {
   if (f == nullptr) return EOF_;
   Stream* s = Of(f);
+  auto& closed = ClosedAtExit();
+  if (auto it = std::find(closed.begin(), closed.end(), s); it != closed.end()) {
+    closed.erase(it);
+    const bool failed = s->failed;
+    delete s;
+    return failed ? EOF_ : 0;
+  }
   bool ok = Flush(s);
   if (::close(s->fd) != 0 && errno != EINTR) ok = false;
   auto& streams = OpenStreams();
@@ -396,8 +412,15 @@ long filelength(int handle) {
 namespace platform::dos_streams {
 
 void CloseAll() {
-  // fclose takes each stream off the list.
-  while (!dos::OpenStreams().empty()) dos::fclose(dos::OpenStreams().back());
+  for (dos::Stream* s : dos::OpenStreams()) {
+    if (!dos::Flush(s)) s->failed = true;
+    ::close(s->fd);
+    s->fd = -1;  // whatever the owner still does with it fails, and touches no other file
+    s->canRead = s->canWrite = false;
+    s->curp = s->rend = s->wend = s->buffer;  // no byte call works inline any more
+    dos::ClosedAtExit().push_back(s);
+  }
+  dos::OpenStreams().clear();
 }
 
 }  // namespace platform::dos_streams

@@ -221,6 +221,7 @@
 /* Button notification and messages. */
 #define BN_CLICKED 0
 #define BM_SETSTYLE 0x00F4
+#define EM_SETSEL 0x00B1
 #define EM_LIMITTEXT 0x00C5
 
 /* Virtual keys. */

@@ -27,6 +27,7 @@ struct Image {
 Image current;
 // Counts image changes, so that whatever was made from an earlier image can tell.
 unsigned generation = 0;
+bool replaced = false;  // another image than the embedded one is in place
 
 bool Parse(const uint8_t* bytes, std::size_t size, Image& image) {
   std::string error;
@@ -115,9 +116,13 @@ const char* ModuleDescription() {
 }
 
 bool UseResourceImage(const uint8_t* bytes, std::size_t size) {
+  // Back to the embedded image when it is already in place changes nothing, so what was made
+  // from it (its icons) stays valid and is not made again.
+  if (bytes == nullptr && !replaced) return true;
   Image image;  // not loaded: the embedded image, parsed on first use
   if (bytes != nullptr && !Parse(bytes, size, image)) return false;
   current = std::move(image);
+  replaced = bytes != nullptr;
   ++generation;
   return true;
 }

@@ -57,6 +57,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 struct Session::Impl {
   display::HeadlessDriver driver;
   HINSTANCE firstInstance = nullptr;
+  std::vector<HINSTANCE> instances;  // every instance the session made, ended with it
   bool ranOnce = false;
   std::vector<MessageBoxShown> boxes;
   Impl(int columns, int rows) : driver(columns, rows) {}
@@ -71,6 +72,7 @@ Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, 
 }
 
 Session::~Session() {
+  for (HINSTANCE instance : impl_->instances) kernel::DestroyInstance(instance);
   user::ResetWindowSystem();
   display::SetDriver(nullptr);
   kernel::UseResourceImage(nullptr, 0);
@@ -163,13 +165,16 @@ bool Session::ScriptDone() const {
 }
 
 int Session::Columns() const {
+  user::PresentDue();
   return impl_->driver.Presented().Columns();
 }
 int Session::Rows() const {
+  user::PresentDue();
   return impl_->driver.Presented().Rows();
 }
 
 std::string Session::Row(int y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   if (y < 0 || y >= s.Rows()) return out;
@@ -178,6 +183,7 @@ std::string Session::Row(int y) const {
 }
 
 std::string Session::Region(int x, int y, int width, int height) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   for (int row = y; row < y + height; ++row) {
@@ -199,11 +205,13 @@ std::string Session::Screen() const {
 }
 
 display::Cell Session::CellAt(int x, int y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
 }
 
 bool Session::Caret(int& x, int& y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
@@ -211,6 +219,7 @@ bool Session::Caret(int& x, int& y) const {
 }
 
 bool Session::Find(std::string_view text, int& x, int& y) const {
+  user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   std::u32string needle = DecodeUtf8(text);
   if (needle.empty()) return false;
@@ -244,12 +253,13 @@ int Session::Beeps() const {
 }
 
 HINSTANCE Session::Instance() const {
-  if (!impl_->firstInstance) impl_->firstInstance = kernel::CreateInstance();
+  if (!impl_->firstInstance)
+    impl_->firstInstance = impl_->instances.emplace_back(kernel::CreateInstance());
   return impl_->firstInstance;
 }
 
 HINSTANCE Session::NewInstance() {
-  return kernel::CreateInstance();
+  return impl_->instances.emplace_back(kernel::CreateInstance());
 }
 
 int Session::RunWinMain(const char* commandLine, int showCommand, HINSTANCE previousInstance) {

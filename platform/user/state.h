@@ -64,6 +64,7 @@ struct State {
   bool pasteCut = false;
 
   display::Surface screen{80, 25};
+  bool presentDue = false;  // a change not yet composed, on a display that waits to be looked at
 
   // Kept only while a test session asks for them: the running program would only grow them.
   bool keepLogs = false;

@@ -63,11 +63,13 @@ struct Window {
   DLGPROC dialogProc = nullptr;
   bool modal = false;
   bool dialogEnded = false;
-  int dialogResult = 0;
+  INT_PTR dialogResult = 0;
   HWND savedFocus = nullptr;  // the control that had the focus when the dialog lost it
 
-  // Edit controls: caret and first shown character, as indexes into text.
+  // Edit controls: caret and first shown character, as indexes into text. The selection runs
+  // between anchor and caret; nothing is selected while they are equal.
   size_t caret = 0;
+  size_t anchor = 0;
   size_t scroll = 0;
   size_t limit = 0;  // EM_LIMITTEXT; 0 for none
 

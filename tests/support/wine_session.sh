@@ -12,6 +12,8 @@
 #                               dialog without a caption) that is none of the IDs given
 #   wine_wait_id_gone ID [S]    returns once the window ID is no longer shown
 #   wine_shown ID               true while the window ID is shown
+#   wine_wait_focus ID [S]      returns once the window ID has the keyboard focus, so that keys
+#                               typed next reach it
 #   wine_keys KEY...            xdotool key names, to the focused window
 #   wine_type TEXT              types TEXT into the focused window
 #   wine_wait_file PATH [S]     returns once PATH exists
@@ -215,6 +217,16 @@ wine_wait_untitled() {
     sleep 0.1
   done
   _wine_fail "no new window without a name after $seconds s"
+}
+
+wine_wait_focus() {
+  local id=$1 seconds=${2:-30} end
+  end=$((SECONDS + seconds))
+  while ((SECONDS <= end)); do
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]] && return 0
+    sleep 0.05
+  done
+  _wine_fail "the window $id has not got the focus after $seconds s"
 }
 
 wine_wait_id_gone() {

@@ -45,37 +45,48 @@ rm -rf "$WINE_ARTIFACTS"
 wine_start "$work/wine"
 cd "$work/windows"
 wine_run "$exe"
-wine_wait_window "$(wine_exact Skelmint)" 60 >/dev/null
+main_window=$(wine_wait_window "$(wine_exact Skelmint)" 60)
+wine_wait_focus "$main_window" 30
 
 # A refused name: the message box is found by its caption, and the program dialog stays open.
 # Escape before it must close nothing: had it closed the dialog, Enter would show no message.
 wine_keys alt+m
 program_box=$(wine_wait_untitled 30)
+wine_wait_focus "$program_box" 30
 wine_keys Escape
 wine_type 9lives
+wine_keys Home Return
+message_box=$(wine_wait_window "$(wine_exact "$name_caption")" 30)
+wine_wait_focus "$message_box" 30
 wine_keys Return
-wine_wait_window "$(wine_exact "$name_caption")" >/dev/null
-wine_keys Return
-wine_wait_gone "$(wine_exact "$name_caption")"
+wine_wait_gone "$(wine_exact "$name_caption")" 30
 wine_shown "$program_box" || fail "the program dialog closed after a refused name"
+wine_wait_focus "$program_box" 30
 
-# The focus is back on the name field, which still holds the refused name.
-wine_keys BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+# The focus is back on the name field, which still holds the refused name, with the caret where
+# it was left, before it: what is typed goes in front, and Delete takes the rest away.
+wine_type "$name"
+wine_keys Delete Delete Delete Delete Delete Delete
+# Tabbing away and back selects the whole field, so that the name typed again replaces it.
+wine_keys Tab shift+Tab
 wine_type "$name"
 wine_keys Tab
 wine_type "$directory"
 wine_keys Escape Return
-wine_wait_id_gone "$program_box"
+wine_wait_id_gone "$program_box" 30
 describe_box=$(wine_wait_untitled 30 "$program_box")
+wine_wait_focus "$describe_box" 30
 wine_keys Escape
 wine_type "$description"
 wine_keys Return
-wine_wait_id_gone "$describe_box"
+wine_wait_id_gone "$describe_box" 30
 author_box=$(wine_wait_untitled 30 "$program_box" "$describe_box")
+wine_wait_focus "$author_box" 30
 wine_keys Escape
 wine_type "$author"
 wine_keys Return
-wine_wait_window "How to Compile and Link" >/dev/null
+instructions=$(wine_wait_window "How to Compile and Link" 30)
+wine_wait_focus "$instructions" 30
 
 # Every file is written and closed before the build instructions show.
 for file in "$name.c" "$name.h" "$name.def" "$name.rc" "$name" "$name.ico"; do
@@ -87,13 +98,16 @@ listing() { find "$1" -mindepth 1 -printf '%f\n' | sort | paste -sd ' ' -; }
 [[ $(listing "$work/windows/$directory") == "$(listing "$work/headless/$directory")" ]] ||
   fail "the files differ: $(listing "$work/windows/$directory")"
 wine_keys Return
-wine_wait_gone "How to Compile and Link"
+wine_wait_gone "How to Compile and Link" 30
+wine_wait_focus "$main_window" 30
 
 # Escape closes the About box.
 wine_keys alt+f b
 about_box=$(wine_wait_untitled 30 "$program_box" "$describe_box" "$author_box")
+wine_wait_focus "$about_box" 30
 wine_keys Escape
-wine_wait_id_gone "$about_box"
+wine_wait_id_gone "$about_box" 30
+wine_wait_focus "$main_window" 30
 
 # Exit ends the program from the menu; the real API keeps the whole status, the command's id.
 wine_keys alt+f e

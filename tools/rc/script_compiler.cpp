@@ -68,7 +68,7 @@ class Parser {
     return false;
   }
   static std::string Quote(const Token& token) {
-    return token.kind == TokenKind::kEnd ? "the end of the script" : "\"" + token.text + "\"";
+    return token.kind == TokenKind::kEnd ? "the end of the script" : Quoted(token.text);
   }
   bool IsWord(const Token& token, const char* word) const {
     return token.kind == TokenKind::kName && SameWord(token.text, word);
@@ -126,7 +126,7 @@ bool Parser::Primary(int64_t& value, int depth) {
   }
   if (IsPunct(token, '('))
     return Expression(value, depth + 1) && Expect(')', "to close the expression");
-  if (token.kind == TokenKind::kName) return Fail(token, "unknown name \"" + token.text + "\"");
+  if (token.kind == TokenKind::kName) return Fail(token, "unknown name " + Quoted(token.text));
   return Fail(token, "expected a number, found " + Quote(token));
 }
 
@@ -360,7 +360,7 @@ bool Parser::Control(res::DialogItem& item) {
     for (const char* known : kClasses) {
       if (SameWord(cls.text, known)) item.className = Upper(cls.text);
     }
-    if (item.className.empty()) return Fail(cls, "unknown control class \"" + cls.text + "\"");
+    if (item.className.empty()) return Fail(cls, "unknown control class " + Quoted(cls.text));
     for (char& c : item.className) c = static_cast<char>(c - 'A' + 'a');
     return Expect(',', "after the class") && Style(kControlBase, item.style) &&
            Expect(',', "after the style") && rectangle();
@@ -448,7 +448,8 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
       if (!Begin("before the popup's items", inner) || !MenuItems(*inner, item.items, depth + 1))
         return false;
       // The stored form cannot tell an empty popup from one whose items follow.
-      if (item.items.empty()) return Fail(statement, "POPUP \"" + item.text + "\" has no items");
+      if (item.items.empty())
+        return Fail(statement, "POPUP " + Quoted(item.text) + " has no items");
     }
     items.push_back(std::move(item));
   }
@@ -465,7 +466,7 @@ bool Parser::ReadFile(const char* what, std::string& name, std::vector<uint8_t>&
     path = std::filesystem::path(*fileToken.where.file).parent_path() / path;
   std::ifstream in(path, std::ios::binary);
   if (!in || std::filesystem::is_directory(path))
-    return Fail(fileToken, std::string("cannot open ") + what + " \"" + name + "\"");
+    return Fail(fileToken, std::string("cannot open ") + what + " " + Quoted(name));
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
 }
@@ -479,7 +480,7 @@ bool Parser::Icon(Pending& p) {
   if (!ReadFile("icon file", name, bytes)) return false;
   std::string why;
   if (!ReadIcoFile(bytes, p.images, why))
-    return Fail(fileToken, "icon file \"" + name + "\" is not an icon: " + why);
+    return Fail(fileToken, "icon file " + Quoted(name) + " is not an icon: " + why);
   return true;
 }
 

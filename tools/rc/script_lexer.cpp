@@ -54,6 +54,25 @@ std::string Shown(char c) {
 
 }  // namespace
 
+std::string Quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (byte < 0x20 || byte == 0x7f) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\x%02X", byte);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
 std::string Describe(const Location& where) {
   return (where.file ? *where.file : std::string("?")) + ":" + std::to_string(where.line);
 }
@@ -82,7 +101,7 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
       std::string markerFile = *where.file;
       if (line.compare(first, 7, "#pragma") == 0) continue;
       if (!ReadLineMarker(line.substr(first), nextLine, markerFile))
-        return fail("unknown preprocessor line \"" + line.substr(first) + "\"");
+        return fail("unknown preprocessor line " + Quoted(line.substr(first)));
       if (markerFile != *where.file) where.file = std::make_shared<const std::string>(markerFile);
       continue;
     }
@@ -124,7 +143,7 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
         std::size_t suffix = j;
         while (j < line.size() && OneOf("lLuU", line[j])) ++j;
         if (j == digits || (j < line.size() && IsNameChar(line[j])) || j - suffix > 3)
-          return fail("malformed number \"" + line.substr(i, j + 1 - i) + "\"");
+          return fail("malformed number " + Quoted(line.substr(i, j + 1 - i)));
         if (tooLarge) return fail("number " + line.substr(i, j - i) + " out of range");
         token.kind = TokenKind::kNumber;
         token.text = line.substr(i, j - i);

@@ -16,6 +16,9 @@ struct Location {
 };
 
 std::string Describe(const Location& where);  // "file:line"
+// Text from the script for an error message, in double quotes, with line breaks, tabs and other
+// control characters written as escapes: an error stays on its one line.
+std::string Quoted(const std::string& text);
 
 enum class TokenKind { kName, kNumber, kString, kPunct, kEnd };
 

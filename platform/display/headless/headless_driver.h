@@ -23,6 +23,7 @@ class HeadlessDriver : public Driver {
   void Present(const Surface& surface) override;
   InputEvent WaitEvent() override;
   void Beep() override { ++beeps_; }
+  bool ShowsEveryChange() const override { return false; }
 
   // A kResize event carries the new size in x (columns) and y (rows). What a running check adds
   // comes next, before the rest of the script.

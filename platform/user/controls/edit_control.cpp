@@ -34,8 +34,25 @@ void KeepCaretShown(Window& w) {
 
 void Changed(Window& w) {
   w.caret = std::min(w.caret, w.text.size());
+  w.anchor = std::min(w.anchor, w.text.size());
   KeepCaretShown(w);
   if (ReallyVisible(w)) paint::Present();
+}
+
+size_t SelectionStart(const Window& w) {
+  return std::min(w.anchor, w.caret);
+}
+size_t SelectionEnd(const Window& w) {
+  return std::max(w.anchor, w.caret);
+}
+
+// Removes the selected text; false when nothing was selected.
+bool DeleteSelection(Window& w) {
+  if (w.anchor == w.caret) return false;
+  const size_t start = SelectionStart(w);
+  w.text.erase(start, SelectionEnd(w) - start);
+  w.caret = w.anchor = start;
+  return true;
 }
 
 void Insert(Window& w, unsigned char ch) {
@@ -50,6 +67,7 @@ void Insert(Window& w, unsigned char ch) {
 // A single-line field takes a paste up to its first line break (or other control character) and
 // as far as it has room; whatever is left out is told by one beep, as for a typed character.
 void Paste(Window& w) {
+  DeleteSelection(w);  // a paste takes the selection's place, as a typed character does
   const std::string& text = S().pasteText;
   bool refused = S().pasteCut;
   size_t taken = 0;
@@ -63,9 +81,12 @@ void Paste(Window& w) {
     ++w.caret;
     ++taken;
   }
+  w.anchor = w.caret;
   if (refused) MessageBeep(0);
 }
 
+// The movement keys start from the caret, the selection's moving end, and leave nothing
+// selected.
 void Key(Window& w, WPARAM key) {
   switch (key) {
     case VK_LEFT:
@@ -81,11 +102,12 @@ void Key(Window& w, WPARAM key) {
       w.caret = w.text.size();
       break;
     case VK_DELETE:
-      if (w.caret < w.text.size()) w.text.erase(w.caret, 1);
+      if (!DeleteSelection(w) && w.caret < w.text.size()) w.text.erase(w.caret, 1);
       break;
     default:
       return;
   }
+  w.anchor = w.caret;
   Changed(w);
 }
 
@@ -95,6 +117,10 @@ void DrawEdit(const paint::Canvas& canvas, const Window& window) {
   RECT r = ScreenRect(window);
   uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);
+  // The selection shows only while the field has the focus.
+  const bool focused = S().focus == window.handle;
+  const uint32_t selectedFg = gdi::SysCellColor(COLOR_HIGHLIGHTTEXT);
+  const uint32_t selectedBg = gdi::SysCellColor(COLOR_HIGHLIGHT);
   canvas.Fill(r, fg, bg);
   // The field's border is its underlined row.
   uint8_t attr = (window.style & WS_BORDER) ? display::kUnderline : 0;
@@ -104,7 +130,8 @@ void DrawEdit(const paint::Canvas& canvas, const Window& window) {
     unsigned char ch = ' ';
     if (at < window.text.size())
       ch = (window.style & ES_PASSWORD) ? '*' : static_cast<unsigned char>(window.text[at]);
-    canvas.Put(x, r.top, ch, fg, bg, attr);
+    const bool selected = focused && at >= SelectionStart(window) && at < SelectionEnd(window);
+    canvas.Put(x, r.top, ch, selected ? selectedFg : fg, selected ? selectedBg : bg, attr);
   }
 }
 
@@ -123,20 +150,22 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
   switch (message) {
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      w->caret = w->text.size();
+      w->caret = w->anchor = w->text.size();
       w->scroll = 0;
       Changed(*w);
       return 1;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
     case WM_SETFOCUS:
-      w->caret = w->text.size();
+      // The caret and the selection stay where they were: a field given the focus back, as the
+      // program dialog's name after a refusal, goes on where it was left.
       Changed(*w);
       return 0;
     case WM_LBUTTONDOWN:
       SetFocus(handle);
       if ((w = Find(handle))) {
         w->caret = std::min(w->text.size(), w->scroll + static_cast<size_t>(LOWORD(lParam)));
+        w->anchor = w->caret;
         Changed(*w);
       }
       return 0;
@@ -146,11 +175,27 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     case WM_CHAR: {
       auto ch = static_cast<unsigned char>(wParam);
       if (ch == 0x08) {
-        if (w->caret > 0) w->text.erase(--w->caret, 1);
+        if (!DeleteSelection(*w) && w->caret > 0) w->text.erase(--w->caret, 1);
+        w->anchor = w->caret;
       } else if (ch >= 0x20 && ch != 0x7F) {
+        DeleteSelection(*w);  // a typed character takes the selection's place
         Insert(*w, ch);
+        w->anchor = w->caret;
       } else {
         return 0;
+      }
+      Changed(*w);
+      return 0;
+    }
+    case EM_SETSEL: {
+      // From wParam to lParam; an end below zero is the end of the text, a start of 0xFFFF
+      // selects nothing.
+      if (wParam == 0xFFFF) {
+        w->anchor = w->caret;
+      } else {
+        w->anchor = std::min<size_t>(wParam, w->text.size());
+        w->caret =
+            lParam < 0 ? w->text.size() : std::min(w->text.size(), static_cast<size_t>(lParam));
       }
       Changed(*w);
       return 0;

@@ -27,6 +27,14 @@ HWND ControlOf(HWND dialog, HWND window) {
   return nullptr;
 }
 
+// The dialog manager's way to a control: an edit field it moves to has its whole text selected,
+// so that typing replaces it.
+void FocusControl(HWND control) {
+  SetFocus(control);
+  if (Find(control) && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+    SendMessage(control, EM_SETSEL, 0, -1);
+}
+
 void MoveFocus(Window& dialog, bool backwards) {
   std::vector<HWND> stops = TabStops(dialog);
   if (stops.empty()) return;
@@ -38,7 +46,7 @@ void MoveFocus(Window& dialog, bool backwards) {
     next = backwards ? n - 1 : 0;
   else
     next = (static_cast<size_t>(it - stops.begin()) + (backwards ? n - 1 : 1)) % n;
-  SetFocus(stops[next]);
+  FocusControl(stops[next]);
 }
 
 bool IsPushButton(const Window& w) {
@@ -158,7 +166,7 @@ void StartDialog(HWND dialog, DLGPROC proc, bool show) {
   HWND first = stops.empty() ? nullptr : stops.front();
   LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), 0);
   if (!Find(dialog)) return;
-  if (setFocus && first && Find(first)) SetFocus(first);
+  if (setFocus && first && Find(first)) FocusControl(first);
   if (show && Find(dialog) && !d->dialogEnded) {
     ShowWindow(dialog, SW_SHOWNORMAL);
     UpdateWindow(dialog);

@@ -34,9 +34,9 @@ void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
     bool lit = t.active && !t.system && t.window == window.handle && t.bar == i;
     ItemColors c = ColorsFor(item, lit);
     LabelText label = StripMnemonic(item.text);
-    inside.Put(cell.left, cell.top,
-               (item.flags & MF_CHECKED) ? uint16_t{display::kCheckMark} : uint16_t{' '}, c.fg,
-               c.bg);
+    // A mark on a bar item is kept, and reported by GetMenuState, but not drawn: the bar has no
+    // column for it.
+    inside.Put(cell.left, cell.top, ' ', c.fg, c.bg);
     int x = inside.Text(cell.left + 1, cell.top, label.text, c.fg, c.bg, 0, label.mnemonicAt);
     inside.Put(x, cell.top, ' ', c.fg, c.bg);
   }

@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "display/surface.h"
@@ -29,9 +31,26 @@ struct Canvas {
   }
   void Fill(const RECT& r, uint32_t fg, uint32_t bg) const {
     const RECT cells = Visible(r);
-    for (int y = cells.top; y < cells.bottom; ++y)
-      for (int x = cells.left; x < cells.right; ++x)
-        surface.At(x, y) = display::Cell{' ', 0, fg, bg};
+    if (cells.right <= cells.left || cells.bottom <= cells.top) return;
+    // The first row cell by cell, the others copied from it: composing the screen fills most
+    // of it on every frame.
+    const std::size_t width = static_cast<std::size_t>(cells.right - cells.left);
+    display::Cell* first = &surface.At(cells.left, cells.top);
+    std::fill_n(first, width, display::Cell{' ', 0, fg, bg});
+    for (int y = cells.top + 1; y < cells.bottom; ++y)
+      std::memcpy(&surface.At(cells.left, y), first, width * sizeof(display::Cell));
+  }
+  // One character along a row from left to right (exclusive), or down a column from top to
+  // bottom (exclusive): clipped once, not cell by cell.
+  void Row(int left, int right, int y, uint16_t ch, uint32_t fg, uint32_t bg) const {
+    const RECT cells = Visible(RECT{left, y, right, y + 1});
+    for (int x = cells.left; x < cells.right && cells.top < cells.bottom; ++x)
+      surface.At(x, y) = display::Cell{ch, 0, fg, bg};
+  }
+  void Column(int x, int top, int bottom, uint16_t ch, uint32_t fg, uint32_t bg) const {
+    const RECT cells = Visible(RECT{x, top, x + 1, bottom});
+    for (int y = cells.top; y < cells.bottom && cells.left < cells.right; ++y)
+      surface.At(x, y) = display::Cell{ch, 0, fg, bg};
   }
   // Text in the 8-bit set; returns the column after it. underlineAt: index of a mnemonic.
   int Text(int x, int y, std::string_view text, uint32_t fg, uint32_t bg, uint8_t attr = 0,

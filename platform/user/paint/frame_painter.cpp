@@ -33,15 +33,10 @@ void DrawTitleBox(const Canvas& canvas, const RECT& box, std::initializer_list<u
 
 void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines) {
   const Lines& lines = doubleLines ? kDouble : kSingle;
-  const RECT inside = canvas.Visible(RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1});
-  for (int x = inside.left; x < inside.right; ++x) {
-    canvas.Put(x, r.top, lines.horizontal, fg, bg);
-    canvas.Put(x, r.bottom - 1, lines.horizontal, fg, bg);
-  }
-  for (int y = inside.top; y < inside.bottom; ++y) {
-    canvas.Put(r.left, y, lines.vertical, fg, bg);
-    canvas.Put(r.right - 1, y, lines.vertical, fg, bg);
-  }
+  canvas.Row(r.left + 1, r.right - 1, r.top, lines.horizontal, fg, bg);
+  canvas.Row(r.left + 1, r.right - 1, r.bottom - 1, lines.horizontal, fg, bg);
+  canvas.Column(r.left, r.top + 1, r.bottom - 1, lines.vertical, fg, bg);
+  canvas.Column(r.right - 1, r.top + 1, r.bottom - 1, lines.vertical, fg, bg);
   canvas.Put(r.left, r.top, lines.topLeft, fg, bg);
   canvas.Put(r.right - 1, r.top, lines.topRight, fg, bg);
   canvas.Put(r.left, r.bottom - 1, lines.bottomLeft, fg, bg);

@@ -54,11 +54,29 @@ HWND NextWindowToPaint() {
 }
 
 void Present() {
+  display::Driver* driver = display::GetDriver();
+  if (driver && !driver->ShowsEveryChange()) {
+    S().presentDue = true;
+    return;
+  }
+  PresentNow();
+}
+
+void PresentNow() {
+  S().presentDue = false;
   Compose(S().screen);
   if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
 }
 
 }  // namespace platform::user::paint
+
+namespace platform::user {
+
+void PresentDue() {
+  if (S().presentDue) paint::PresentNow();
+}
+
+}  // namespace platform::user
 
 using namespace platform::user;
 using namespace platform::user::paint;

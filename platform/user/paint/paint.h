@@ -17,8 +17,10 @@ namespace platform::user::paint {
 void InvalidateClient(Window& window, const RECT* clientRect, bool erase);
 void InvalidateAll();  // every window, erased: the colours or the screen changed
 HWND NextWindowToPaint();
-// Composes the screen and hands it to the display.
+// Composes the screen and hands it to the display; on a display that does not show every change,
+// only marks it due.
 void Present();
+void PresentNow();
 
 // Single or double lines on the edge cells of r: window frames and open menus.
 void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines);

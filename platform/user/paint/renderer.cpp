@@ -17,11 +17,11 @@ void Blit(const Canvas& canvas, const Window& window) {
   const display::Surface& buffer = window.buffer;
   const RECT cells = canvas.Visible(
       RECT{client.left, client.top, client.left + buffer.Columns(), client.top + buffer.Rows()});
+  if (cells.right <= cells.left) return;
+  // Row by row: the visible cells of a row are contiguous in the buffer and on the screen.
   for (int y = cells.top; y < cells.bottom; ++y)
-    for (int x = cells.left; x < cells.right; ++x) {
-      const display::Cell& cell = buffer.At(x - client.left, y - client.top);
-      canvas.Put(x, y, cell.ch, cell.fg, cell.bg, cell.attr);
-    }
+    std::copy_n(&buffer.At(cells.left - client.left, y - client.top), cells.right - cells.left,
+                &canvas.surface.At(cells.left, y));
 }
 
 void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {

@@ -180,3 +180,20 @@ TEST(ProcInstances, AreCountedUntilFreed) {
   EXPECT_EQ(MakeProcInstance(DLGPROC{}, kernel::CreateInstance()), nullptr);
   EXPECT_EQ(kernel::LiveProcInstances(), before);
 }
+
+// Every test session puts the embedded image back as it ends. When it is in place already that
+// is no change: counted as one, every session made the program's icon again and kept it.
+TEST(ResourceImages, PuttingBackTheImageInPlaceIsNoChange) {
+  kernel::UseResourceImage(nullptr, 0);
+  const unsigned before = kernel::ResourceImageGeneration();
+  EXPECT_TRUE(kernel::UseResourceImage(nullptr, 0));
+  EXPECT_EQ(kernel::ResourceImageGeneration(), before);
+
+  std::vector<uint8_t> own = res::WriteImage({{RT_MENU_ID, 1, 0, {0, 0, 0, 0}}});
+  ASSERT_TRUE(kernel::UseResourceImage(own.data(), own.size()));
+  EXPECT_NE(kernel::ResourceImageGeneration(), before);
+  const unsigned replaced = kernel::ResourceImageGeneration();
+  EXPECT_TRUE(kernel::UseResourceImage(nullptr, 0));
+  EXPECT_NE(kernel::ResourceImageGeneration(), replaced);
+  EXPECT_EQ(kernel::FindModuleResource(RT_MENU_ID, "#1"), nullptr);
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 
+#include "gdi/gdi_internal.h"
 #include "test_templates.h"
 #include "testing/session.h"
 
@@ -10,6 +12,7 @@ namespace user_test {
 namespace {
 
 using platform::display::Key;
+using platform::testing::kShift;
 using platform::testing::Session;
 
 HWND openBox = nullptr;
@@ -199,6 +202,59 @@ TEST_F(EditControlTest, GetDlgItemTextCopiesAtMostSizeMinusOneAndTerminates) {
   });
   session_.Enter();
   Run();
+}
+
+// A field given the focus by the program keeps its caret where it was left, as under the real
+// API: after a refusal the user goes on where the caret stood.
+TEST_F(EditControlTest, FocusGivenBackKeepsTheCaretWhereItWas) {
+  session_.Type("abc").Press(Key::kLeft).Press(Key::kLeft).Tab().Then([] {
+    SetFocus(GetDlgItem(openBox, kNameId));
+  });
+  session_.Type("X").Then([] { EXPECT_EQ(TextOf(kNameId), "aXbc"); });
+  session_.Enter();
+  Run();
+}
+
+// As the real dialog manager does: Tab or Shift+Tab into a field selects its whole text, shown
+// in the highlight colours while the field has the focus; the next key acts on the selection.
+TEST_F(EditControlTest, TabIntoAFieldSelectsItsTextForTheNextKey) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> keys;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a character replaces it", [](Session& s) { s.Type("Z"); }, "Z"},
+      {"Backspace removes it", [](Session& s) { s.Press(Key::kBackspace); }, ""},
+      {"Delete removes it", [](Session& s) { s.Press(Key::kDelete); }, ""},
+      {"Left leaves it, the caret one back", [](Session& s) { s.Press(Key::kLeft).Type("X"); },
+       "abXc"},
+      {"Home leaves it, the caret first", [](Session& s) { s.Press(Key::kHome).Type("X"); },
+       "Xabc"},
+  };
+  const uint32_t highlight = platform::gdi::SysCellColor(COLOR_HIGHLIGHT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Session session;
+    TestTemplates templates;
+    int x = 0, y = 0;
+    session.Type("abc").Tab().Then([&] {
+      ASSERT_TRUE(session.Find("Name:", x, y));
+      EXPECT_NE(session.CellAt(x + 10, y).bg, highlight);  // the field left has nothing shown
+    });
+    session.Press(Key::kTab, kShift).Then([&] {
+      for (int i = 0; i < 3; ++i) EXPECT_EQ(session.CellAt(x + 10 + i, y).bg, highlight) << i;
+      EXPECT_NE(session.CellAt(x + 13, y).bg, highlight);
+    });
+    c.keys(session);
+    session.Then([&] {
+      EXPECT_EQ(TextOf(kNameId), c.expected);
+      EXPECT_NE(session.CellAt(x + 10, y).bg, highlight);
+    });
+    session.Enter();
+    DialogBox(session.Instance(), "TestBox", nullptr, KeepOpenProc);
+    EXPECT_TRUE(session.ScriptDone());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "test_program.h"
+#include "kernel/module.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -237,6 +238,21 @@ TEST_F(MainWindowTest, ASecondInstanceRegistersNoClassAndStillOpensItsWindow) {
   EXPECT_EQ(session_.RunWinMain("", SW_SHOWNORMAL, session_.Instance()), 0);
   EXPECT_EQ(programLog.classesRegistered, 1);
   EXPECT_NE(programLog.window, first);
+}
+
+// A session ends the instances it made: one process runs many sessions (a fuzz target a thousand
+// a second), and the kernel kept each of them for good.
+TEST(SessionLifetime, EndsTheInstancesItMade) {
+  HINSTANCE first, second;
+  {
+    Session session;
+    first = session.Instance();
+    second = session.NewInstance();
+    EXPECT_TRUE(platform::kernel::IsInstance(first));
+    EXPECT_TRUE(platform::kernel::IsInstance(second));
+  }
+  EXPECT_FALSE(platform::kernel::IsInstance(first));
+  EXPECT_FALSE(platform::kernel::IsInstance(second));
 }
 
 }  // namespace

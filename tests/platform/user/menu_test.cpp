@@ -48,12 +48,14 @@ TEST_F(MenuTest, CheckMenuItemOnBarCommandsAndPopupItemsAnUnknownIdChangesNothin
     EXPECT_EQ(GetMenuState(menu, 4711, MF_BYCOMMAND), static_cast<UINT>(-1));
     CheckMenuItem(menu, IDM_ADDNOTE, MF_BYCOMMAND | MF_CHECKED);
   });
-  // The marks on the screen: before the bar command's text, and in the popup's first column.
-  session_.Then(
-      [this] { EXPECT_EQ(session_.Region(2, 2, 30, 1), "║ File  Mark ✓Add Note        "); });
+  // The marks on the screen: in the popup's first column; a bar item's is kept but not drawn.
+  session_.Then([this] {
+    EXPECT_TRUE(Checked(IDM_ADDNOTE));
+    EXPECT_EQ(session_.Region(2, 2, 30, 1), "║ File  Mark  Add Note        ");
+  });
   session_.Alt('f').Then([this] {
     EXPECT_EQ(session_.Region(2, 2, 30, 5),
-              "║ File  Mark ✓Add Note        \n"
+              "║ File  Mark  Add Note        \n"
               "║┌─────────────────┐          \n"
               "║│ Exit            │          \n"
               "║│✓About the Tests │          \n"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gdi/gdi_internal.h"
+#include "user/paint/canvas.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -112,6 +113,27 @@ TEST_F(PaintingTest, TextLandsOnlyInsideTheClientAreaAndTheUpdateRectangle) {
   EXPECT_EQ(ch(5, 2), '5');
   EXPECT_EQ(ch(6, 2), ' ');
   EXPECT_EQ(ch(2, 3), ' ');
+}
+
+// A fill costs what the clip holds, never what the rectangle does: one two billion cells each
+// way ends at once, and only the clipped cells change.
+TEST(Canvas, FillsOnlyInsideItsClipWhateverTheRectangle) {
+  platform::display::Surface surface(10, 4);
+  const platform::user::paint::Canvas canvas{surface, RECT{2, 1, 8, 3}};
+  canvas.Fill(RECT{-1000000000, -1000000000, 1000000000, 1000000000}, 0x000000, 0x0000FF);
+  canvas.Text(-1000000000, 2, "far left", 0x000000, 0x00FF00);
+  canvas.Text(5, 2, "abcdef", 0xFFFFFF, 0x00FF00);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 10; ++x) {
+      const bool inside = x >= 2 && x < 8 && y >= 1 && y < 3;
+      const bool text = y == 2 && x >= 5 && x < 8;
+      EXPECT_EQ(surface.At(x, y).bg, text     ? 0x00FF00u
+                                     : inside ? 0x0000FFu
+                                              : 0xFFFFFFu)
+          << x << "," << y;
+      EXPECT_EQ(surface.At(x, y).ch, text ? static_cast<uint16_t>("abc"[x - 5]) : ' ')
+          << x << "," << y;
+    }
 }
 
 // An edit control 32,767 dialog units each way (8,191 by 4,095 cells) inside a small window:

@@ -65,6 +65,15 @@ const Place kPlaces[] = {
      "Cannot open file",
      {},
      true},
+    {"MessageBoxWhileTheTemplateIsOpen",
+     [](Session& s) {
+       s.Then([] { testsupport::WriteBytes("skelmint.dat", "%source\n%end\n"); });
+       Submit(s, "hello");
+       s.Type("Greets").Enter().Type("me").Enter();
+     },
+     "Template ends early",
+     {"hello.c"},
+     true},
     {"BuildInstructions",
      [](Session& s) {
        Submit(s, "hello");
@@ -80,8 +89,8 @@ void PrintTo(const Place& place, std::ostream* out) {
 class CtrlCTest : public ShellTest, public ::testing::WithParamInterface<Place> {};
 
 // Ctrl+C is a terminal's "get me out": the program ends with status 0 from wherever the user
-// is, also from the dialogs that Escape does not close. What was written stays; no file is open
-// while the program waits for a key, so nothing is left half-written.
+// is, also from the dialogs that Escape does not close. What was written stays; a file the run
+// still holds (the template, while a failure is told) is closed as the program ends.
 TEST_P(CtrlCTest, EndsTheProgramWithStatusZero) {
   const Place& place = GetParam();
   place.reach(session_);

@@ -276,6 +276,14 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
       {"error inside an included script", "#include \"part.rc\"\n", 4, "unknown statement",
        "part.rc"},
       {"the preprocessor's own complaint", "\n#include \"absent.h\"\n", 2, "absent.h"},
+      // Script text in a message keeps its line breaks and tabs as escapes: one error, one line.
+      {"a line break in a missing icon's name", "I ICON \"two\\nlines.ico\"\n", 1,
+       "cannot open icon file \"two\\nlines.ico\""},
+      {"a line break in an unknown statement", "\"M\\nENU\" MENU\n", 1,
+       "unknown statement \"M\\nENU\""},
+      {"a tab in an unknown control class",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"a\\tb\", 0, 0, 0, 1, 1\nEND\n", 3,
+       "unknown control class \"a\\tb\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

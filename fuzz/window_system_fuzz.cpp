@@ -1,0 +1,236 @@
+// The whole program on a headless display under a random run of keys, clicks and resizes: its
+// menus, each of its dialogs and message boxes, and the generation they lead to. After every
+// event the focus is on a visible, enabled window of the active one; where the input says so, and
+// after the run, the screen is composed and looked at; then what is in front is closed by its own
+// keys, one thing at a time, until the program ends.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "settings/app_globals.h"
+#include "settings/project_settings.h"
+#include "shell/command_dispatch.h"
+#include "testing/session.h"
+#include "resources/resource_ids.h"
+#include "user/menu/menu.h"
+#include "user/state.h"
+#include "user/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::display::Key;
+using platform::testing::Session;
+
+constexpr int kMaxEvents = 48;
+constexpr int kClosingSteps = 24;
+
+fs::path scratch;
+std::string events;  // what this run typed, for the report of a failure
+Session* running = nullptr;
+int closingSteps = 0;
+
+[[noreturn]] void Fail(const std::string& what) {
+  std::fprintf(stderr, "%s\nafter: %s\n", what.c_str(), events.c_str());
+  if (running) std::fprintf(stderr, "screen:\n%s\n", running->Screen().c_str());
+  std::abort();
+}
+
+HWND TopLevel(HWND window) {
+  for (platform::user::Window* w = platform::user::Find(window); w && w->IsChild();
+       w = platform::user::Find(window))
+    window = GetParent(window);
+  return window;
+}
+
+// What runs leave behind (projects, directories) goes now and then, the data files stay.
+void Tidy() {
+  static unsigned runs = 0;
+  if (++runs % 1000 != 0) return;
+  for (const auto& entry : fs::directory_iterator(scratch)) {
+    const std::string name = entry.path().filename().string();
+    if (name != "skelmint.dat" && name != "target.ico") fs::remove_all(entry.path());
+  }
+}
+
+// Wherever the program waits for input, the focus is somewhere a key can go.
+void CheckFocus() {
+  HWND focus = GetFocus(), active = GetActiveWindow();
+  if (focus == nullptr) {
+    if (active && IsWindowVisible(active) && IsWindowEnabled(active) && !IsIconic(active))
+      Fail("the active window is shown but nothing has the focus");
+    return;
+  }
+  if (!IsWindow(focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+    Fail("the focus is on a window that is hidden, disabled or gone");
+  if (active && TopLevel(focus) != active) Fail("the focus is outside the active window");
+}
+
+// What the screen shows, composed now: the caret, when shown, stands on a cell of the screen.
+// Composing happens only when the screen is looked at, so the fuzzer chooses when it is.
+void LookAtTheScreen() {
+  const Session& session = *running;
+  if (session.Columns() != platform::user::S().screen.Columns() ||
+      session.Rows() != platform::user::S().screen.Rows())
+    Fail("the display shows another size than the window system's screen");
+  int x = 0, y = 0;
+  if (session.Caret(x, y) && (x < 0 || y < 0 || x >= session.Columns() || y >= session.Rows()))
+    Fail("the caret stands off the screen");
+}
+
+// One key or click that should close what is in front, as a person would: Escape for an open
+// menu, Cancel (clicked) for a dialog that has it, Enter for a message box or a dialog with only
+// OK, Alt+F4 for the main window. Then it looks again; a loop that does not end when its keys
+// say so uses up the steps, the script runs dry and that is reported as a hang.
+void CloseWhatIsInFront() {
+  if (++closingSteps > kClosingSteps) return;
+  Session& session = *running;
+  HWND active = GetActiveWindow();
+  if (platform::user::menu::MenuTrackingActive()) {
+    session.Escape();
+  } else if (active == nullptr || active == mainWindow) {
+    session.Press(Key::kF4, platform::testing::kAlt);
+  } else if (HWND cancel = GetDlgItem(active, IDC_CANCEL); cancel && IsWindowVisible(cancel)) {
+    RECT r;
+    GetWindowRect(cancel, &r);
+    session.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  } else {
+    session.Enter();
+  }
+  session.Then(CloseWhatIsInFront);
+}
+
+void AddEvent(Session& session, FuzzedDataProvider& in) {
+  static constexpr char kChars[] = "abcxyzAZ09._-\\/: \xe9";
+  static constexpr char kAltLetters[] = "MAFEBXOCmafe";
+  static constexpr Key kKeys[] = {Key::kLeft, Key::kRight, Key::kUp,     Key::kDown,
+                                  Key::kHome, Key::kEnd,   Key::kDelete, Key::kBackspace,
+                                  Key::kF10,  Key::kF1,    Key::kPageUp, Key::kAltAlone};
+  const int columns = session.Columns(), rows = session.Rows();
+  switch (in.ConsumeIntegralInRange(0, 15)) {
+    case 3:
+      session.Then(LookAtTheScreen);
+      events += " (look) ";
+      return;
+    case 0:
+    case 1:
+    case 2: {
+      const char c = kChars[in.ConsumeIntegralInRange<size_t>(0, sizeof kChars - 2)];
+      session.Type(std::string(1, c));
+      events += c;
+      return;
+    }
+    case 4:
+      session.Enter();
+      events += " Enter ";
+      return;
+    case 5:
+      session.Escape();
+      events += " Esc ";
+      return;
+    case 6:
+    case 7: {
+      const bool back = in.ConsumeBool();
+      session.Press(Key::kTab, back ? platform::testing::kShift : platform::testing::kNoMod);
+      events += back ? " S-Tab " : " Tab ";
+      return;
+    }
+    case 8:
+    case 9: {
+      const Key key = in.PickValueInArray(kKeys);
+      const unsigned mods = in.ConsumeIntegralInRange(0u, 7u);
+      session.Press(key, mods);
+      events += " key" + std::to_string(static_cast<int>(key)) + "/" + std::to_string(mods) + " ";
+      return;
+    }
+    case 10: {
+      const char c = kAltLetters[in.ConsumeIntegralInRange<size_t>(0, sizeof kAltLetters - 2)];
+      session.Alt(c);
+      events += std::string(" Alt+") + c + " ";
+      return;
+    }
+    case 11:
+    case 12: {
+      const int x = in.ConsumeIntegralInRange(-1, columns), y = in.ConsumeIntegralInRange(-1, rows);
+      const int button = in.ConsumeIntegralInRange(0, 2);
+      session.Click(x, y, button);
+      events += " click" + std::to_string(button) + "@" + std::to_string(x) + "," +
+                std::to_string(y) + " ";
+      return;
+    }
+    case 13: {
+      // The terminal driver never gives the window system less than 72 x 20.
+      const int w = in.ConsumeIntegralInRange(72, 160), h = in.ConsumeIntegralInRange(20, 60);
+      session.Resize(w, h);
+      events += " resize" + std::to_string(w) + "x" + std::to_string(h) + " ";
+      return;
+    }
+    case 14:
+      session.Interrupt();
+      events += " Ctrl+C ";
+      return;
+    case 15:
+      session.Press(Key::kF4, platform::testing::kAlt);
+      events += " Alt+F4 ";
+      return;
+  }
+}
+
+// The program reads its data files from the current directory: each run works in the scratch
+// directory, and gives the fuzzer its own back (it reads and writes its corpus relative to it).
+struct InScratch {
+  fs::path previous = fs::current_path();
+  InScratch() { fs::current_path(scratch); }
+  ~InScratch() { fs::current_path(previous); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string pattern = (fs::temp_directory_path() / "window-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) Fail("no scratch directory");
+  scratch = pattern;
+  fs::copy_file(fs::path(SKELMINT_DATA_DIR) / "skelmint.dat", scratch / "skelmint.dat");
+  fs::copy_file(fs::path(SKELMINT_DATA_DIR) / "target.ico", scratch / "target.ico");
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  InScratch inScratch;
+  events.clear();
+  Tidy();
+  // Each run starts as a fresh process of the program would.
+  projectSettings = {};
+  markedCommand = 0;
+  mainWindow = nullptr;
+  appInstance = nullptr;
+
+  Session session(80, 25);
+  running = &session;
+  for (int i = 0; i < kMaxEvents && in.remaining_bytes() > 0; ++i) {
+    AddEvent(session, in);
+    session.Then(CheckFocus);
+  }
+  session.Then(LookAtTheScreen);
+  closingSteps = 0;
+  session.Then(CloseWhatIsInFront);
+  try {
+    session.RunWinMain();
+  } catch (const platform::testing::ScriptExhausted&) {
+    Fail("the program did not end: what was in front did not close when its keys said so");
+  }
+  running = nullptr;
+  return 0;
+}

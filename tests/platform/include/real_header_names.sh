@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Our windows.h adds no name the real one lacks: every macro, type, structure tag and function it
+# declares is declared by the cross compiler's real header too, and every constant has the same
+# value there, the widths fixed at 16 bits aside. Usage: real_header_names.sh SOURCE_DIR
+set -euo pipefail
+ours=$1/platform/include/windows.h
+cross=${CROSS_CXX:-x86_64-w64-mingw32-g++}
+command -v "$cross" >/dev/null || { echo "FAIL: $cross is not installed"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Empty on this host, calling conventions there; CW_USEDEFAULT is 0x8000 on the 16-bit platform.
+# The resource names made by MAKEINTRESOURCE are pointers, no constant expressions: only their
+# presence is checked.
+not_constants='^(PLATFORM_WINDOWS_H|FAR|NEAR|PASCAL|WINAPI|CALLBACK|NULL|CW_USEDEFAULT)$'
+mapfile -t macros < <(sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\)\([ (].*\)\{0,1\}$/\1/p' "$ours" |
+  grep -v '^PLATFORM_WINDOWS_H$')
+mapfile -t constants < <(grep -v MAKEINTRESOURCE "$ours" |
+  sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\) .*/\1/p' | grep -Ev "$not_constants")
+mapfile -t types < <(sed -n -e 's/^typedef .*[ *]\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' \
+  -e 's/^typedef .*(CALLBACK\* \([A-Z]*\)).*/\1/p' -e 's/^typedef .*(WINAPI\* \([A-Z]*\)).*/\1/p' \
+  -e 's/^} \([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' -e 's/^DECLARE_HANDLE(\([A-Z]*\));$/\1/p' "$ours")
+mapfile -t tags < <(sed -n 's/^typedef struct \([A-Za-z_][A-Za-z0-9_]*\) {$/\1/p' "$ours")
+mapfile -t functions < <(grep -oE '\b(WINAPI|PASCAL) [A-Za-z]+\(' "$ours" | sed 's/^[A-Z]* //; s/($//' |
+  sort -u)
+((${#macros[@]} > 100 && ${#types[@]} > 20 && ${#functions[@]} > 50)) ||
+  { echo "FAIL: too few declarations found in $ours"; exit 1; }
+
+# The values as our header gives them, printed by a host program.
+{
+  echo '#include <windows.h>'
+  echo '#include <cstdio>'
+  echo 'int main() {'
+  for c in "${constants[@]}"; do
+    printf '  std::printf("%%s %%lld\\n", "%s", static_cast<long long>(%s));\n' "$c" "$c"
+  done
+  echo '}'
+} >"$work/values.cpp"
+g++ -std=c++20 -I "$1/platform/include" -o "$work/values" "$work/values.cpp"
+"$work/values" >"$work/values.txt"
+
+# One check a declaration, compiled against the real header: a missing name or another value is
+# an error that names it.
+{
+  echo '#include <windows.h>'
+  echo '#include <cstdint>'
+  for m in "${macros[@]}"; do
+    printf '#ifndef %s\n#error "macro %s is not in the real header"\n#endif\n' "$m" "$m"
+  done
+  while read -r name value; do
+    echo "static_assert(static_cast<long long>($name) == ${value}LL, \"$name\");"
+  done <"$work/values.txt"
+  for t in "${types[@]}"; do echo "using type_$t = $t;"; done
+  for t in "${tags[@]}"; do echo "using tag_$t = struct $t;"; done
+  for f in "${functions[@]}"; do
+    # Some functions are macros there, named after their ANSI form or over a wider call.
+    printf '#ifndef %s\nauto* function_%s = &%s;\n#endif\n' "$f" "$f" "$f"
+  done
+} >"$work/names.cpp"
+if ! "$cross" -std=c++20 -fsyntax-only -Wno-unused-variable "$work/names.cpp" 2>"$work/errors"; then
+  echo "FAIL: our windows.h and the real one differ:"
+  grep -E ': error: ' "$work/errors" | sed 's/^.*: error: //' | head -40
+  exit 1
+fi
+echo "PASS: ${#macros[@]} macros (${#constants[@]} values), ${#types[@]} types, ${#tags[@]} tags," \
+  "${#functions[@]} functions"
