@@ -29,7 +29,8 @@ void DoCommand(HWND window, WORD id) {
       MakeProgram(window);
       break;
     case IDM_EXIT:
-      // The window stays as it is; only the low 8 bits of the status reach the host, so 0.
+      // The window stays as it is. Where only the status's low 8 bits reach the host it ends
+      // with 0; the real API's successor keeps the whole of it.
       dos::exit(IDM_EXIT);
     default:
       break;

@@ -48,7 +48,7 @@ extern "C" LRESULT CALLBACK SKELMINTWNDPROC(HWND window, UINT message, WPARAM wP
       return 0;
     }
     case WM_ERASEBKGND:
-      // The device context travels in the 16-bit wParam as its handle number.
+      // The device context travels in wParam: as its handle number in the 16-bit one.
       EraseClientArea(window, reinterpret_cast<HDC>(static_cast<std::uintptr_t>(wParam)));
       return 0;
     case WM_COMMAND:
