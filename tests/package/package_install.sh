@@ -40,6 +40,11 @@ for path in ./usr/bin/skelmint ./usr/share/skelmint/skelmint.dat ./usr/share/ske
   ./usr/share/man/man1/skelmint.1 ./usr/share/doc/skelmint/README.md; do
   grep -qx -- "$path" <<<"$listing" || fail "the package holds no $path"
 done
+# What the README shows or links to in docs/ goes beside it.
+mapfile -t links < <(grep -o '](docs/[^)]*)' "$source_dir/README.md" | sed 's/^](//; s/)$//' | sort -u)
+for link in "${links[@]}"; do
+  grep -qx -- "./usr/share/doc/skelmint/$link" <<<"$listing" || fail "the package holds no $link"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q libncursesw6 <<<"$depends" || fail "the package does not depend on ncursesw: $depends"
 
@@ -47,9 +52,17 @@ grep -q libncursesw6 <<<"$depends" || fail "the package does not depend on ncurs
 # whose dpkg is told to leave out manual pages and documents get these two all the same.
 exec 9>/tmp/skelmint-package-test.lock
 flock -w 600 9 || fail "another package test holds the lock"
-dpkg -i --path-include='/usr/share/man/man1/skelmint.1*' \
-  --path-include='/usr/share/doc/skelmint/*' "$deb" >"$work/dpkg.log" 2>&1 ||
-  { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+# An apt or dpkg run of anything else holds dpkg's own lock for a while: wait for it.
+for _ in $(seq 1 150); do
+  if dpkg -i --path-include='/usr/share/man/man1/skelmint.1*' \
+    --path-include='/usr/share/doc/skelmint/*' "$deb" >"$work/dpkg.log" 2>&1; then
+    installed=1
+    break
+  fi
+  grep -q "lock" "$work/dpkg.log" || break
+  sleep 2
+done
+[[ -n ${installed:-} ]] || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
 [[ $(command -v skelmint) == /usr/bin/skelmint ]] || fail "skelmint is not /usr/bin/skelmint on the PATH"
 
 # The options, with no terminal at all.
