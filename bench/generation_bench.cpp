@@ -23,6 +23,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "generator/generation_run.h"
 #include "generator/icon_copy.h"
@@ -156,9 +157,13 @@ double ReadLines(bool expand) {
   const auto start = Clock::now();
   dos::FILE* templateFile = dos::fopen(kTemplateFileName, "r");
   if (templateFile == nullptr) throw std::runtime_error("no template");
-  std::string line;
-  while (ReadTemplateLine(templateFile, line)) {
-    if (expand) ExpandTemplateLine(line);
+  {
+    TemplateReader reader(templateFile);
+    LineExpander expander;
+    std::string_view line;
+    while (reader.ReadLine(line)) {
+      if (expand) expander.Expand(line);
+    }
   }
   dos::fclose(templateFile);
   return std::chrono::duration<double>(Clock::now() - start).count();

@@ -4,35 +4,15 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-
-#include "settings/project_settings.h"
 
 namespace {
-
-// The value a placeholder letter stands for; nullptr when the letter is no placeholder.
-const char* PlaceholderValue(char letter) {
-  switch (letter) {
-    case 'c':
-      return projectSettings.capitalizedName;
-    case 'd':
-      return projectSettings.description;
-    case 'l':
-      return projectSettings.programName;
-    case 'n':
-      return projectSettings.authorName;
-    case 'u':
-      return projectSettings.upperName;
-    default:
-      return nullptr;
-  }
-}
 
 // Eight bytes at a time: a line is scanned and copied a word per step, which on lines of a few
 // dozen characters costs less than a library call per run.
 static_assert(std::endian::native == std::endian::little, "byte order of the word scan");
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighs = 0x8080808080808080u;
+constexpr std::size_t kWord = sizeof(std::uint64_t);
 
 std::uint64_t Word(const char* p) {
   std::uint64_t word;
@@ -46,44 +26,101 @@ std::uint64_t Matches(std::uint64_t word, unsigned char byte) {
   return (x - kOnes) & ~x & kHighs;
 }
 
-// Lines of the format's length are expanded in room kept for them, sized for every two of their
-// characters being a placeholder whose value fills a whole field, and a word more for the last
-// word's copy; it is no heap memory, so expanding costs no allocation.
+std::uint64_t RunEnds(std::uint64_t word) {
+  return Matches(word, '%') | Matches(word, '\n');
+}
+
+// Copies from p up to the next '%' or newline or the line's end, a word at a time; the last
+// bytes of a line of a word or more are taken as the top of its last word. Every store is a
+// whole word: the room has a word to spare past the bytes it is given.
+void CopyRun(const char*& p, const char* lineStart, const char* lineEnd, char*& out) {
+  while (lineEnd - p >= static_cast<std::ptrdiff_t>(kWord)) {
+    const std::uint64_t word = Word(p);
+    const std::uint64_t ends = RunEnds(word);
+    std::memcpy(out, &word, kWord);
+    if (ends != 0) {
+      const int run = std::countr_zero(ends) / 8;
+      out += run;
+      p += run;
+      return;
+    }
+    out += kWord;
+    p += kWord;
+  }
+  const auto left = static_cast<std::size_t>(lineEnd - p);
+  if (left == 0) return;
+  if (static_cast<std::size_t>(lineEnd - lineStart) < kWord) {
+    while (p < lineEnd && *p != '%' && *p != '\n') *out++ = *p++;
+    return;
+  }
+  // The zero bytes shifted in match neither stop, and a false match lies only above a true one.
+  const std::uint64_t word = Word(lineEnd - kWord) >> (8 * (kWord - left));
+  const std::uint64_t ends = RunEnds(word);
+  std::memcpy(out, &word, kWord);
+  const std::size_t run = ends != 0 ? static_cast<std::size_t>(std::countr_zero(ends) / 8) : left;
+  out += run;
+  p += run;
+}
+
+// Lines of the format's length are expanded in room sized for every two of their characters
+// being a placeholder, so it is made once for all of them.
 constexpr std::size_t kShortLine = 512;
-char shortLineRoom[kShortLine + (kShortLine / 2) * FIELD_SIZE + sizeof(std::uint64_t) + 1];
 
 }  // namespace
 
-void ExpandTemplateLine(std::string& line) {
+LineExpander::LineExpander() {
+  const char* fields[] = {projectSettings.capitalizedName, projectSettings.description,
+                          projectSettings.programName, projectSettings.authorName,
+                          projectSettings.upperName};
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    values_[i].length = static_cast<std::size_t>(
+        std::find(fields[i], fields[i] + FIELD_SIZE - 1, '\0') - fields[i]);
+    std::memcpy(values_[i].text, fields[i], values_[i].length);
+  }
+}
+
+const LineExpander::Value* LineExpander::ValueOf(char letter) const {
+  switch (letter) {
+    case 'c':
+      return &values_[0];
+    case 'd':
+      return &values_[1];
+    case 'l':
+      return &values_[2];
+    case 'n':
+      return &values_[3];
+    case 'u':
+      return &values_[4];
+    default:
+      return nullptr;
+  }
+}
+
+// Room for the expansion of line: its bytes, a whole field for each '%' that may begin a
+// placeholder, a word to spare for the last word's store and the newline. A line of megabytes
+// gets room counted from its own '%' signs, never a hundred times its size.
+char* LineExpander::RoomFor(std::string_view line) {
+  std::size_t signs = kShortLine / 2;
+  std::size_t bytes = kShortLine;
+  if (line.size() > kShortLine) {
+    signs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '%'));
+    bytes = line.size();
+  }
+  const std::size_t size = bytes + signs * FIELD_SIZE + kWord + 1;
+  if (size > roomSize_) {
+    room_ = std::make_unique_for_overwrite<char[]>(size);
+    roomSize_ = size;
+  }
+  return room_.get();
+}
+
+std::string_view LineExpander::Expand(std::string_view line) {
+  char* const room = RoomFor(line);
   const char* p = line.data();
   const char* const lineEnd = p + line.size();
-  // A longer line gets room of its own for this call, counted from its '%' signs: a line of
-  // megabytes must not take a hundred times that.
-  std::unique_ptr<char[]> longLineRoom;
-  char* result = shortLineRoom;
-  if (line.size() > kShortLine) {
-    const auto signs = static_cast<std::size_t>(std::count(p, lineEnd, '%'));
-    longLineRoom = std::make_unique_for_overwrite<char[]>(line.size() + signs * FIELD_SIZE +
-                                                          sizeof(std::uint64_t) + 1);
-    result = longLineRoom.get();
-  }
-  char* out = result;
+  char* out = room;
   for (;;) {
-    // Up to the next '%' or newline, a word at a time while a whole word is left.
-    while (lineEnd - p >= 8) {
-      const std::uint64_t word = Word(p);
-      const std::uint64_t stop = Matches(word, '%') | Matches(word, '\n');
-      std::memcpy(out, &word, sizeof word);
-      if (stop != 0) {
-        const int skip = std::countr_zero(stop) / 8;
-        out += skip;
-        p += skip;
-        break;
-      }
-      out += 8;
-      p += 8;
-    }
-    while (p < lineEnd && *p != '%' && *p != '\n') *out++ = *p++;
+    CopyRun(p, line.data(), lineEnd, out);
     // The line ends at its first newline; a last line without one gets one, so every written
     // line ends with exactly one newline. A '%' right before the newline stands for itself.
     if (p == lineEnd || *p == '\n') break;
@@ -91,10 +128,11 @@ void ExpandTemplateLine(std::string& line) {
       *out++ = '%';
       break;
     }
-    if (const char* value = PlaceholderValue(p[1])) {
-      // Inserted as it is: a '%' inside a value starts nothing. A value is a text field, so it
-      // fits the room counted for it.
-      for (int i = 0; i < FIELD_SIZE - 1 && value[i] != '\0'; ++i) *out++ = value[i];
+    if (const Value* value = ValueOf(p[1])) {
+      // Inserted as it is: a '%' inside a value starts nothing. The whole field is stored, which
+      // fits the room counted for this '%'; only its text is kept.
+      std::memcpy(out, value->text, FIELD_SIZE);
+      out += value->length;
     } else {
       *out++ = '%';
       *out++ = p[1];
@@ -102,5 +140,5 @@ void ExpandTemplateLine(std::string& line) {
     p += 2;
   }
   *out++ = '\n';
-  line.assign(result, out);
+  return {room, static_cast<std::size_t>(out - room)};
 }

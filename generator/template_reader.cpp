@@ -4,37 +4,40 @@
 
 namespace {
 
-// How much of a line one fgets takes: a line of the format's length in one call.
-constexpr int kChunk = 256;
+constexpr char kFiller = '\1';  // neither NUL nor a newline
 
 }  // namespace
 
-bool ReadTemplateLine(dos::FILE* templateFile, std::string& line) {
-  line.clear();
+TemplateReader::TemplateReader(dos::FILE* templateFile) : file_(templateFile) {}
+
+bool TemplateReader::ReadLine(std::string_view& line) {
+  longLine_.clear();
   for (;;) {
-    // fgets tells no length. Filled beforehand with a byte that is neither NUL nor a newline,
-    // the chunk shows where the bytes read end, also when the line holds NUL bytes: at its
-    // newline, or else at the NUL that fgets put last.
-    const std::size_t start = line.size();
-    line.append(kChunk, '\1');
-    char* chunk = line.data() + start;
-    if (dos::fgets(chunk, kChunk, templateFile) == nullptr) {
-      line.resize(start);
-      return start != 0;
+    std::memset(chunk_.data(), kFiller, written_);
+    // A call that fails may have written any part of the chunk.
+    written_ = kChunk;
+    if (dos::fgets(chunk_.data(), kChunk, file_) == nullptr) {
+      line = longLine_;
+      return !longLine_.empty();
     }
-    if (const void* newline = std::memchr(chunk, '\n', kChunk)) {
-      line.resize(start + (static_cast<const char*>(newline) + 1 - chunk));
+    const auto* newline = static_cast<const char*>(std::memchr(chunk_.data(), '\n', kChunk));
+    std::size_t length;
+    if (newline != nullptr) {
+      length = static_cast<std::size_t>(newline - chunk_.data()) + 1;
+    } else {
+      length = kChunk - 1;
+      while (chunk_[length] != '\0') --length;
+    }
+    written_ = length + 1;
+    const std::string_view piece(chunk_.data(), length);
+    if (newline != nullptr && longLine_.empty()) {
+      line = piece;
       return true;
     }
-    const char* end = chunk + kChunk - 1;
-    while (*end != '\0') --end;
-    line.resize(start + (end - chunk));
+    longLine_.append(piece);
+    if (newline != nullptr) {
+      line = longLine_;
+      return true;
+    }
   }
-}
-
-bool LineBeginsWith(const std::string& line, std::string_view marker) {
-  // Most lines differ at once; the first byte settles them without a call.
-  if (marker.empty()) return true;
-  if (line.empty() || line[0] != marker[0]) return false;
-  return line.compare(0, marker.size(), marker) == 0;
 }

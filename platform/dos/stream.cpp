@@ -194,6 +194,22 @@ std::size_t PutRaw(Stream* s, const unsigned char* bytes, std::size_t count) {
 std::size_t Put(Stream* s, const unsigned char* bytes, std::size_t count) {
   static constexpr unsigned char kCr = '\r';
   if (!s->text) return PutRaw(s, bytes, count);
+  if (count <= static_cast<std::size_t>(s->Limit() - s->curp) / 2) {
+    // Room for the bytes even if every one is an LF: whole runs copied, no flush to watch for.
+    const unsigned char* p = bytes;
+    const unsigned char* const end = bytes + count;
+    while (p < end) {
+      const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', end - p));
+      const std::size_t run = static_cast<std::size_t>((lf ? lf : end) - p);
+      std::memcpy(s->curp, p, run);
+      s->curp += run;
+      if (!lf) break;
+      *s->curp++ = '\r';
+      *s->curp++ = '\n';
+      p = lf + 1;
+    }
+    return count;
+  }
   std::size_t done = 0;
   while (done < count) {
     const auto* lf =
@@ -352,7 +368,9 @@ int fputs(const char* text, FILE* f) {
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {
   Stream* s = Of(f);
   if (size == 0 || count == 0 || !BeginRead(s)) return 0;
-  if (count > static_cast<std::size_t>(-1) / size) count = static_cast<std::size_t>(-1) / size;
+  if (size != 1 && count > static_cast<std::size_t>(-1) / size) {
+    count = static_cast<std::size_t>(-1) / size;
+  }
   auto* out = static_cast<unsigned char*>(buffer);
   const std::size_t want = size * count;
   std::size_t got = 0;
@@ -374,7 +392,10 @@ std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* f) {
   Stream* s = Of(f);
   if (size == 0 || count == 0 || !BeginWrite(s)) return 0;
-  if (count > static_cast<std::size_t>(-1) / size) count = static_cast<std::size_t>(-1) / size;
+  // No division for the common size of 1, which never overflows.
+  if (size != 1 && count > static_cast<std::size_t>(-1) / size) {
+    count = static_cast<std::size_t>(-1) / size;
+  }
   return Put(s, static_cast<const unsigned char*>(buffer), size * count) / size;
 }
 

@@ -1,7 +1,9 @@
 #include <dos.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,30 @@ TEST(TextMode, WritingConvertsWholeRunsAcrossTheWriteBuffer) {
     EXPECT_EQ(dos::fclose(f), 0);
     EXPECT_EQ(ReadBytes("out"), expected) << "fputc, LF at " << at;
   }
+}
+
+TEST(TextMode, ShortWritesFillTheWriteBufferToItsLastByte) {
+  ScratchDir scratch;
+  // Lines of every length up to a few dozen bytes, one of them nothing but LFs, written one call
+  // each until they have filled the buffer several times, so that each place in it is reached
+  // by some line and the last pieces of room are taken by lines that need all of it.
+  const std::string pieces[] = {
+      "a\n", "", "\n\n\n", "bcdefghij\n", "no newline", "\n", std::string(37, 'k') + "\n"};
+  std::string text;
+  for (std::size_t i = 0; text.size() < 3 * kBufferSize; ++i) {
+    text += pieces[i % std::size(pieces)] + std::string(i % 11, 'p');
+  }
+  std::string expected;
+  for (char c : text) expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  dos::FILE* f = dos::fopen("out", "w");
+  ASSERT_NE(f, nullptr);
+  for (std::size_t i = 0, at = 0; at < text.size(); ++i) {
+    const std::size_t length = std::min(text.size() - at, i % 41);
+    EXPECT_EQ(dos::fwrite(text.data() + at, 1, length, f), length);
+    at += length;
+  }
+  EXPECT_EQ(dos::fclose(f), 0);
+  EXPECT_EQ(ReadBytes("out"), expected);
 }
 
 TEST(Streams, FgetsSplitsALineLongerThanItsBuffer) {

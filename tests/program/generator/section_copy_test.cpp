@@ -231,9 +231,16 @@ TEST_F(SectionCopyTest, LinesComeOutWholeWhereverTheReadingSplitsThem) {
 
 TEST_F(SectionCopyTest, LastLineWithoutNewlineKeepsItsNulBytes) {
   using namespace std::string_literals;
-  Template tmpl("%source\nx\0y %l"s);
-  EXPECT_FALSE(tmpl.Copy("hello.c", "%source").endFound);
-  EXPECT_EQ(ReadBytes("hello.c"), "x\0y hello\r\n"s);
+  // Lines are read through one buffer, line after line: nothing an earlier, longer line left in
+  // it may end the last line or lengthen it.
+  for (std::size_t before : {0, 20, 254, 255, 256, 3000}) {
+    const std::string earlier(before, 'e');
+    const std::string earlierLine = before == 0 ? "" : earlier + "\n";
+    const std::string earlierOut = before == 0 ? "" : earlier + "\r\n";
+    Template tmpl("%source\n" + earlierLine + "x\0y %l"s);
+    EXPECT_FALSE(tmpl.Copy("hello.c", "%source").endFound) << before;
+    EXPECT_EQ(ReadBytes("hello.c"), earlierOut + "x\0y hello\r\n"s) << before;
+  }
 }
 
 TEST_F(SectionCopyTest, ExistingOutputIsOverwritten) {

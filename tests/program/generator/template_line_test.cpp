@@ -14,7 +14,7 @@ void SetField(char (&field)[FIELD_SIZE], const std::string& text) {
   std::strcpy(field, text.c_str());
 }
 
-class ExpandTemplateLineTest : public testing::Test {
+class LineExpanderTest : public testing::Test {
  protected:
   void SetUp() override {
     SetField(projectSettings.programName, "hello");
@@ -24,13 +24,13 @@ class ExpandTemplateLineTest : public testing::Test {
     SetField(projectSettings.authorName, "Tools Group");
   }
 
-  static std::string Expand(std::string line) {
-    ExpandTemplateLine(line);
-    return line;
+  static std::string Expand(const std::string& line) {
+    LineExpander expander;
+    return std::string(expander.Expand(line));
   }
 };
 
-TEST_F(ExpandTemplateLineTest, ReplacesTheFivePlaceholdersAndNothingElse) {
+TEST_F(LineExpanderTest, ReplacesTheFivePlaceholdersAndNothingElse) {
   struct Case {
     const char* line;
     const char* expanded;
@@ -62,17 +62,17 @@ TEST_F(ExpandTemplateLineTest, ReplacesTheFivePlaceholdersAndNothingElse) {
   }
 }
 
-TEST_F(ExpandTemplateLineTest, EmptyValueAppendsNothing) {
+TEST_F(LineExpanderTest, EmptyValueAppendsNothing) {
   projectSettings.authorName[0] = '\0';
   EXPECT_EQ(Expand("Author: %n\n"), "Author: \n");
 }
 
-TEST_F(ExpandTemplateLineTest, ValueHoldingAPlaceholderIsInsertedLiterally) {
+TEST_F(LineExpanderTest, ValueHoldingAPlaceholderIsInsertedLiterally) {
   SetField(projectSettings.description, "uses %d and %l, 100%");
   EXPECT_EQ(Expand("/* %d */\n"), "/* uses %d and %l, 100% */\n");
 }
 
-TEST_F(ExpandTemplateLineTest, LongLinesAndValuesAreNeitherCutNorSplit) {
+TEST_F(LineExpanderTest, LongLinesAndValuesAreNeitherCutNorSplit) {
   std::string longValue(119, 'v');
   SetField(projectSettings.description, longValue);
   SetField(projectSettings.authorName, std::string(119, 'a'));
@@ -90,6 +90,37 @@ TEST_F(ExpandTemplateLineTest, LongLinesAndValuesAreNeitherCutNorSplit) {
     for (int i = 0; i < count; ++i) expected += longValue;
     EXPECT_EQ(Expand(line + "\n"), expected + "\n") << count << " placeholders";
   }
+}
+
+// Runs are scanned a word at a time and a line's last bytes as the top of its last word: a
+// placeholder, a lone '%' or the line's end at every place in and around a word gives the same.
+TEST_F(LineExpanderTest, PlaceholdersAndLineEndsAnywhereInAWord) {
+  for (std::size_t lead = 0; lead < 20; ++lead) {
+    const std::string x(lead, 'x');
+    for (std::size_t trail = 0; trail < 20; ++trail) {
+      const std::string y(trail, 'y');
+      const std::string where = std::to_string(lead) + " + " + std::to_string(trail);
+      EXPECT_EQ(Expand(x + "%l" + y + "\n"), x + "hello" + y + "\n") << where;
+      EXPECT_EQ(Expand(x + "%l" + y), x + "hello" + y + "\n") << where;
+      EXPECT_EQ(Expand(x + "%q" + y + "%"), x + "%q" + y + "%\n") << where;
+      EXPECT_EQ(Expand(x + "\n" + y + "%l\n"), x + "\n") << where;
+    }
+  }
+}
+
+// One expander serves a whole section: its room grows for a longer line, and what an earlier,
+// longer line left in it never shows in a later one.
+TEST_F(LineExpanderTest, EachLineOfASectionStandsAlone) {
+  std::string manyFields;
+  for (int i = 0; i < 600; ++i) manyFields += "%d";
+  std::string expected;
+  for (int i = 0; i < 600; ++i) expected += "Greets the user";
+  LineExpander expander;
+  EXPECT_EQ(expander.Expand("short %l\n"), "short hello\n");
+  EXPECT_EQ(expander.Expand(manyFields + "\n"), expected + "\n");
+  EXPECT_EQ(expander.Expand("%u"), "HELLO\n");
+  EXPECT_EQ(expander.Expand(std::string(3000, 'z') + "\n"), std::string(3000, 'z') + "\n");
+  EXPECT_EQ(expander.Expand("\n"), "\n");
 }
 
 }  // namespace
