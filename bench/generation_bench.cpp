@@ -15,6 +15,7 @@
 // generate and copy-icon print the seconds their own call took.
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/generation_run.h"
 #include "generator/icon_copy.h"
@@ -159,10 +161,13 @@ double ReadLines(bool expand) {
   if (templateFile == nullptr) throw std::runtime_error("no template");
   {
     TemplateReader reader(templateFile);
-    LineExpander expander;
+    const LineExpander expander;
+    std::vector<char> room;
     std::string_view line;
     while (reader.ReadLine(line)) {
-      if (expand) expander.Expand(line);
+      if (!expand) continue;
+      room.resize(std::max(room.size(), LineExpander::RoomFor(line)));
+      expander.Expand(line, room.data());
     }
   }
   dos::fclose(templateFile);

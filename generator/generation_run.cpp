@@ -27,7 +27,8 @@ void GenerateProjectFiles(HWND owner) {
     MessageBox(owner, kTemplateFileName, "Cannot open file", MB_OK);
     return;
   }
+  TemplateReader reader(templateFile.get());
   for (const Section& section : kSections) {
-    if (!WriteSection(templateFile.get(), projectSettings.*section.path, section.marker)) break;
+    if (!WriteSection(reader, projectSettings.*section.path, section.marker)) break;
   }
 }

@@ -4,7 +4,7 @@
 #ifndef GENERATOR_SECTION_COPY_H
 #define GENERATOR_SECTION_COPY_H
 
-#include <dos.h>
+#include "generator/template_reader.h"
 
 struct SectionCopy {
   bool markerFound = false;  // false: the template ended first and no output was touched
@@ -13,6 +13,6 @@ struct SectionCopy {
   bool endFound = false;     // false: the template ended inside the body
 };
 
-SectionCopy CopySection(dos::FILE* templateFile, const char* outputPath, const char* marker);
+SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const char* marker);
 
 #endif

@@ -15,9 +15,9 @@ constexpr const char* kTemplateEndsEarly = "Template ends early";
 
 }  // namespace
 
-bool WriteSection(dos::FILE* templateFile, const char* outputPath, const char* marker) {
+bool WriteSection(TemplateReader& reader, const char* outputPath, const char* marker) {
   ShowProgress(outputPath);
-  const SectionCopy copy = CopySection(templateFile, outputPath, marker);
+  const SectionCopy copy = CopySection(reader, outputPath, marker);
   if (!copy.markerFound) {
     const std::string text = std::string(kTemplateFileName) + ": no section " + marker;
     MessageBox(mainWindow, text.c_str(), kTemplateEndsEarly, MB_OK);

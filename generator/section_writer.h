@@ -3,9 +3,9 @@
 #ifndef GENERATOR_SECTION_WRITER_H
 #define GENERATOR_SECTION_WRITER_H
 
-#include <dos.h>
+#include "generator/template_reader.h"
 
 // False when the template has ended, so no later section can be found: the run stops there.
-bool WriteSection(dos::FILE* templateFile, const char* outputPath, const char* marker);
+bool WriteSection(TemplateReader& reader, const char* outputPath, const char* marker);
 
 #endif

@@ -1,9 +1,11 @@
 #include "generator/template_line.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -62,16 +64,30 @@ void CopyRun(const char*& p, const char* lineStart, const char* lineEnd, char*& 
   p += run;
 }
 
-// Lines of the format's length are expanded in room sized for every two of their characters
-// being a placeholder, so it is made once for all of them.
+// Which of the values a letter after '%' stands for, -1 for none: a table, since a jump on the
+// letter is mispredicted about once per placeholder.
+constexpr const char kLetters[] = "cdlnu";
+constexpr std::array<signed char, 256> kValueOfLetter = [] {
+  std::array<signed char, 256> table{};
+  table.fill(-1);
+  for (signed char i = 0; kLetters[i] != '\0'; ++i) {
+    table[static_cast<unsigned char>(kLetters[i])] = i;
+  }
+  return table;
+}();
+
+// Lines of the format's length get room for every two of their characters being a placeholder,
+// which needs no count.
 constexpr std::size_t kShortLine = 512;
 
 }  // namespace
 
 LineExpander::LineExpander() {
+  // In the order of kLetters.
   const char* fields[] = {projectSettings.capitalizedName, projectSettings.description,
                           projectSettings.programName, projectSettings.authorName,
                           projectSettings.upperName};
+  static_assert(std::size(fields) == std::size(kLetters) - 1);
   for (std::size_t i = 0; i < values_.size(); ++i) {
     values_[i].length = static_cast<std::size_t>(
         std::find(fields[i], fields[i] + FIELD_SIZE - 1, '\0') - fields[i]);
@@ -79,46 +95,20 @@ LineExpander::LineExpander() {
   }
 }
 
-const LineExpander::Value* LineExpander::ValueOf(char letter) const {
-  switch (letter) {
-    case 'c':
-      return &values_[0];
-    case 'd':
-      return &values_[1];
-    case 'l':
-      return &values_[2];
-    case 'n':
-      return &values_[3];
-    case 'u':
-      return &values_[4];
-    default:
-      return nullptr;
-  }
+// The line's bytes, a whole field for each '%' that may begin a placeholder, a word to spare for
+// the last word's store and the newline. A line of megabytes gets room counted from its own '%'
+// signs, never a hundred times its size.
+std::size_t LineExpander::RoomFor(std::string_view line) {
+  const std::size_t signs =
+      line.size() <= kShortLine
+          ? line.size() / 2
+          : static_cast<std::size_t>(std::count(line.begin(), line.end(), '%'));
+  return line.size() + signs * FIELD_SIZE + kWord + 1;
 }
 
-// Room for the expansion of line: its bytes, a whole field for each '%' that may begin a
-// placeholder, a word to spare for the last word's store and the newline. A line of megabytes
-// gets room counted from its own '%' signs, never a hundred times its size.
-char* LineExpander::RoomFor(std::string_view line) {
-  std::size_t signs = kShortLine / 2;
-  std::size_t bytes = kShortLine;
-  if (line.size() > kShortLine) {
-    signs = static_cast<std::size_t>(std::count(line.begin(), line.end(), '%'));
-    bytes = line.size();
-  }
-  const std::size_t size = bytes + signs * FIELD_SIZE + kWord + 1;
-  if (size > roomSize_) {
-    room_ = std::make_unique_for_overwrite<char[]>(size);
-    roomSize_ = size;
-  }
-  return room_.get();
-}
-
-std::string_view LineExpander::Expand(std::string_view line) {
-  char* const room = RoomFor(line);
+char* LineExpander::Expand(std::string_view line, char* out) const {
   const char* p = line.data();
   const char* const lineEnd = p + line.size();
-  char* out = room;
   for (;;) {
     CopyRun(p, line.data(), lineEnd, out);
     // The line ends at its first newline; a last line without one gets one, so every written
@@ -128,7 +118,8 @@ std::string_view LineExpander::Expand(std::string_view line) {
       *out++ = '%';
       break;
     }
-    if (const Value* value = ValueOf(p[1])) {
+    if (const int slot = kValueOfLetter[static_cast<unsigned char>(p[1])]; slot >= 0) {
+      const Value* value = &values_[static_cast<std::size_t>(slot)];
       // Inserted as it is: a '%' inside a value starts nothing. The whole field is stored, which
       // fits the room counted for this '%'; only its text is kept.
       std::memcpy(out, value->text, FIELD_SIZE);
@@ -140,5 +131,5 @@ std::string_view LineExpander::Expand(std::string_view line) {
     p += 2;
   }
   *out++ = '\n';
-  return {room, static_cast<std::size_t>(out - room)};
+  return out;
 }

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstddef>
-#include <memory>
 #include <string_view>
 
 #include "settings/project_settings.h"
@@ -13,12 +12,13 @@
 class LineExpander {
  public:
   LineExpander();
-  LineExpander(const LineExpander&) = delete;
-  LineExpander& operator=(const LineExpander&) = delete;
 
-  // line up to its first newline, expanded, ending with exactly one newline; it stays valid until
-  // the next call.
-  std::string_view Expand(std::string_view line);
+  // The bytes Expand may use for line: more than its expansion needs.
+  static std::size_t RoomFor(std::string_view line);
+
+  // Puts line up to its first newline, expanded and ending with exactly one newline, at out,
+  // which has RoomFor(line) bytes; the end of what it put there.
+  char* Expand(std::string_view line, char* out) const;
 
  private:
   struct Value {
@@ -26,12 +26,7 @@ class LineExpander {
     std::size_t length = 0;
   };
 
-  const Value* ValueOf(char letter) const;
-  char* RoomFor(std::string_view line);
-
-  std::array<Value, 5> values_;
-  std::unique_ptr<char[]> room_;
-  std::size_t roomSize_ = 0;
+  std::array<Value, 5> values_;  // %c, %d, %l, %n, %u
 };
 
 #endif

@@ -2,34 +2,27 @@
 
 #include <cstring>
 
-namespace {
-
-constexpr char kFiller = '\1';  // neither NUL nor a newline
-
-}  // namespace
-
-TemplateReader::TemplateReader(dos::FILE* templateFile) : file_(templateFile) {}
+TemplateReader::TemplateReader(dos::FILE* templateFile)
+    : file_(templateFile), block_(std::make_unique_for_overwrite<char[]>(kBlock)) {}
 
 bool TemplateReader::ReadLine(std::string_view& line) {
   longLine_.clear();
   for (;;) {
-    std::memset(chunk_.data(), kFiller, written_);
-    // A call that fails may have written any part of the chunk.
-    written_ = kChunk;
-    if (dos::fgets(chunk_.data(), kChunk, file_) == nullptr) {
-      line = longLine_;
-      return !longLine_.empty();
+    if (next_ == end_) {
+      // Text mode's rules are the stream's: what fread gives is what the program reads.
+      const std::size_t got = dos::fread(block_.get(), 1, kBlock, file_);
+      if (got == 0) {
+        line = longLine_;
+        return !longLine_.empty();
+      }
+      next_ = block_.get();
+      end_ = next_ + got;
     }
-    const auto* newline = static_cast<const char*>(std::memchr(chunk_.data(), '\n', kChunk));
-    std::size_t length;
-    if (newline != nullptr) {
-      length = static_cast<std::size_t>(newline - chunk_.data()) + 1;
-    } else {
-      length = kChunk - 1;
-      while (chunk_[length] != '\0') --length;
-    }
-    written_ = length + 1;
-    const std::string_view piece(chunk_.data(), length);
+    const char* const start = next_;
+    const auto* newline =
+        static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end_ - start)));
+    next_ = newline != nullptr ? newline + 1 : end_;
+    const std::string_view piece(start, static_cast<std::size_t>(next_ - start));
     if (newline != nullptr && longLine_.empty()) {
       line = piece;
       return true;

@@ -4,16 +4,16 @@
 
 #include <dos.h>
 
-#include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 inline constexpr const char* kTemplateFileName = "skelmint.dat";
 inline constexpr std::string_view kEndMarker = "%end";
 
-// The template's lines one after another. It reads nothing ahead of the line it gives, so
-// readers of the same file may take turns.
+// The template's lines one after another, read from the file a block at a time: a run reads the
+// whole template through one reader.
 class TemplateReader {
  public:
   explicit TemplateReader(dos::FILE* templateFile);
@@ -24,17 +24,15 @@ class TemplateReader {
   // until the next call. False at the end of the template (or on a read error) with nothing read.
   bool ReadLine(std::string_view& line);
 
- private:
-  // How much of a line one fgets takes: a line of the format's length in one call.
-  static constexpr int kChunk = 256;
+  // How much of the file one read takes. Tests put lines across its boundaries.
+  static constexpr std::size_t kBlock = 64 * 1024;
 
+ private:
   dos::FILE* file_;
-  // fgets tells no length. Every byte of the chunk is kFiller before each call, so what the call
-  // leaves shows where its bytes end, also when the line holds NUL bytes: at its newline, or else
-  // at the NUL that fgets put last. Only the bytes a call wrote are filled again.
-  std::array<char, kChunk> chunk_;
-  std::size_t written_ = kChunk;  // how many of the chunk's bytes the last call may have written
-  std::string longLine_;          // a line longer than the chunk, put together piece by piece
+  std::unique_ptr<char[]> block_;
+  const char* next_ = nullptr;  // the bytes read and not yet given: [next_, end_)
+  const char* end_ = nullptr;
+  std::string longLine_;  // a line that runs past the end of a block, put together
 };
 
 // True when line's first characters are exactly marker's: the rest of the line is ignored.

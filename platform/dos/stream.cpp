@@ -63,6 +63,17 @@ std::vector<Stream*>& ClosedAtExit() {
   return *streams;
 }
 
+// memcpy for runs of any length. Long runs go in pieces of a few KiB: above that the host's memcpy
+// turns to a string instruction that some processors run ten times slower when the destination
+// lies a little past the source modulo a page, as a stream's buffer and the program's may.
+void CopyRun(unsigned char* to, const unsigned char* from, std::size_t count) {
+  constexpr std::size_t kPiece = 2048;
+  for (; count > kPiece; count -= kPiece, to += kPiece, from += kPiece) {
+    std::memcpy(to, from, kPiece);
+  }
+  std::memcpy(to, from, count);
+}
+
 // Where fgetc may take bytes inline up to: the end of what is read ahead, or in text mode the
 // first CR or Ctrl-Z before it.
 void SetReadWindow(Stream* s) {
@@ -182,11 +193,28 @@ std::size_t PutRaw(Stream* s, const unsigned char* bytes, std::size_t count) {
     if (s->curp == s->Limit() && (!Flush(s) || s->curp == s->Limit())) break;
     const std::size_t chunk =
         std::min(count - taken, static_cast<std::size_t>(s->Limit() - s->curp));
-    std::memcpy(s->curp, bytes + taken, chunk);
+    CopyRun(s->curp, bytes + taken, chunk);
     s->curp += chunk;
     taken += chunk;
   }
   return taken;
+}
+
+// Converts count bytes into the buffer, which has room for twice as many: whole runs copied, each
+// LF as CR LF, with no flush to watch for.
+void PutConverted(Stream* s, const unsigned char* bytes, std::size_t count) {
+  const unsigned char* p = bytes;
+  const unsigned char* const end = bytes + count;
+  while (p < end) {
+    const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', end - p));
+    const std::size_t run = static_cast<std::size_t>((lf ? lf : end) - p);
+    CopyRun(s->curp, p, run);
+    s->curp += run;
+    if (!lf) break;
+    *s->curp++ = '\r';
+    *s->curp++ = '\n';
+    p = lf + 1;
+  }
 }
 
 // Writes count bytes of the program's, each LF as CR LF in text mode; the number of the
@@ -194,24 +222,17 @@ std::size_t PutRaw(Stream* s, const unsigned char* bytes, std::size_t count) {
 std::size_t Put(Stream* s, const unsigned char* bytes, std::size_t count) {
   static constexpr unsigned char kCr = '\r';
   if (!s->text) return PutRaw(s, bytes, count);
-  if (count <= static_cast<std::size_t>(s->Limit() - s->curp) / 2) {
-    // Room for the bytes even if every one is an LF: whole runs copied, no flush to watch for.
-    const unsigned char* p = bytes;
-    const unsigned char* const end = bytes + count;
-    while (p < end) {
-      const auto* lf = static_cast<const unsigned char*>(std::memchr(p, '\n', end - p));
-      const std::size_t run = static_cast<std::size_t>((lf ? lf : end) - p);
-      std::memcpy(s->curp, p, run);
-      s->curp += run;
-      if (!lf) break;
-      *s->curp++ = '\r';
-      *s->curp++ = '\n';
-      p = lf + 1;
-    }
-    return count;
-  }
   std::size_t done = 0;
   while (done < count) {
+    // As many bytes as fit the room even if each is an LF go in whole.
+    const std::size_t slice =
+        std::min(count - done, static_cast<std::size_t>(s->Limit() - s->curp) / 2);
+    if (slice > 0) {
+      PutConverted(s, bytes + done, slice);
+      done += slice;
+      continue;
+    }
+    // Less than two bytes of room: the next run and its LF go through the flushes.
     const auto* lf =
         static_cast<const unsigned char*>(std::memchr(bytes + done, '\n', count - done));
     const std::size_t run = (lf ? static_cast<std::size_t>(lf - bytes) : count) - done;
@@ -340,7 +361,7 @@ char* fgets(char* buffer, int size, FILE* f) {
       const std::size_t run = std::min(room - n, static_cast<std::size_t>(s->rend - s->curp));
       const auto* lf = static_cast<const unsigned char*>(std::memchr(s->curp, '\n', run));
       const std::size_t take = lf ? static_cast<std::size_t>(lf - s->curp) + 1 : run;
-      std::memcpy(buffer + n, s->curp, take);
+      CopyRun(reinterpret_cast<unsigned char*>(buffer) + n, s->curp, take);
       s->curp += take;
       n += take;
       if (lf) break;
@@ -377,7 +398,7 @@ std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {
   while (got < want) {
     if (s->curp < s->rend) {
       const std::size_t chunk = std::min(want - got, static_cast<std::size_t>(s->rend - s->curp));
-      std::memcpy(out + got, s->curp, chunk);
+      CopyRun(out + got, s->curp, chunk);
       s->curp += chunk;
       got += chunk;
       continue;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "support/file_size_limit.h"
@@ -24,17 +25,22 @@ class Template {
     WriteBytes("skelmint.dat", text);
     file_ = dos::fopen("skelmint.dat", "r");
     if (file_ == nullptr) throw std::runtime_error("cannot open template");
+    reader_ = std::make_unique<TemplateReader>(file_);
   }
-  ~Template() { dos::fclose(file_); }
+  ~Template() {
+    reader_.reset();
+    dos::fclose(file_);
+  }
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
 
   SectionCopy Copy(const char* outputPath, const char* marker) {
-    return CopySection(file_, outputPath, marker);
+    return CopySection(*reader_, outputPath, marker);
   }
 
  private:
   dos::FILE* file_;
+  std::unique_ptr<TemplateReader> reader_;
 };
 
 class SectionCopyTest : public testing::Test {
@@ -220,20 +226,50 @@ TEST_F(SectionCopyTest, LinesComeOutWholeWhereverTheReadingSplitsThem) {
     EXPECT_EQ(ReadBytes("hello.c"), c.expected) << c.name;
   }
   // A placeholder's '%' and its letter on either side of wherever a line is split, and a '%'
-  // that ends a long line.
+  // that ends a long line; then the same where the template is read in blocks, with LF and
+  // CR LF line ends.
   for (std::size_t at = 240; at < 280; ++at) {
     const std::string lead(at, 'x');
     Template tmpl("%source\n" + lead + "%l\n" + lead + "%\n%end\n");
     EXPECT_TRUE(tmpl.Copy("hello.c", "%source").written) << "% at " << at;
     EXPECT_EQ(ReadBytes("hello.c"), lead + "hello\r\n" + lead + "%\r\n") << "% at " << at;
   }
+  const std::string marker = "%source\n";
+  for (const char* lineEnd : {"\n", "\r\n"}) {
+    for (std::size_t at = TemplateReader::kBlock - 4; at <= TemplateReader::kBlock + 1; ++at) {
+      const std::string lead(at - marker.size(), 'x');
+      Template tmpl(marker + lead + "%l" + lineEnd + "%c" + lineEnd + "%end\n");
+      EXPECT_TRUE(tmpl.Copy("hello.c", "%source").endFound) << "% at " << at;
+      EXPECT_EQ(ReadBytes("hello.c"), lead + "hello\r\nHello\r\n") << "% at " << at;
+    }
+  }
+}
+
+// Expanded lines are written a block at a time: many short lines that expand to far more than
+// a block, whole fields among them, then a line longer than a block.
+TEST_F(SectionCopyTest, ManyLinesComeOutWholeAcrossTheWriteBlocks) {
+  const std::string field(FIELD_SIZE - 1, 'd');
+  std::strcpy(projectSettings.description, field.c_str());
+  std::string body, expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string count = std::to_string(i);
+    body += count + " %d %l\n";
+    expected += count + " " + field + " hello\r\n";
+  }
+  const std::string longLine(3 * TemplateReader::kBlock, 'z');
+  body += longLine + "%u\n";
+  expected += longLine + "HELLO\r\n";
+  Template tmpl("%source\n" + body + "%end\n");
+  SectionCopy copy = tmpl.Copy("hello.c", "%source");
+  EXPECT_TRUE(copy.written && copy.endFound);
+  EXPECT_EQ(ReadBytes("hello.c"), expected);
 }
 
 TEST_F(SectionCopyTest, LastLineWithoutNewlineKeepsItsNulBytes) {
   using namespace std::string_literals;
-  // Lines are read through one buffer, line after line: nothing an earlier, longer line left in
-  // it may end the last line or lengthen it.
-  for (std::size_t before : {0, 20, 254, 255, 256, 3000}) {
+  // Also where the last line begins a read block or runs across into the next.
+  constexpr std::size_t kBlock = TemplateReader::kBlock;
+  for (std::size_t before : {std::size_t{0}, std::size_t{20}, kBlock - 12, kBlock - 9, kBlock}) {
     const std::string earlier(before, 'e');
     const std::string earlierLine = before == 0 ? "" : earlier + "\n";
     const std::string earlierOut = before == 0 ? "" : earlier + "\r\n";

@@ -43,8 +43,9 @@ inline std::string GenerateFromTemplate(const std::filesystem::path& dataDir, co
   dos::FILE* tmpl = dos::fopen((dataDir / "skelmint.dat").c_str(), "r");
   if (tmpl == nullptr) return "cannot open skelmint.dat";
   std::string problem;
+  TemplateReader reader(tmpl);
   for (int i = 0; i < 5 && problem.empty(); ++i) {
-    SectionCopy copy = CopySection(tmpl, SectionPath(i), kSectionMarkers[i]);
+    SectionCopy copy = CopySection(reader, SectionPath(i), kSectionMarkers[i]);
     if (!(copy.markerFound && copy.opened && copy.written && copy.endFound))
       problem = std::string("section ") + kSectionMarkers[i] + " not written whole";
   }

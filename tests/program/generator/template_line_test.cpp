@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "settings/project_settings.h"
@@ -24,9 +25,12 @@ class LineExpanderTest : public testing::Test {
     SetField(projectSettings.authorName, "Tools Group");
   }
 
+  // The expansion in exactly the room asked for, so that a store past it shows.
   static std::string Expand(const std::string& line) {
-    LineExpander expander;
-    return std::string(expander.Expand(line));
+    const LineExpander expander;
+    auto room = std::make_unique<char[]>(LineExpander::RoomFor(line));
+    const char* end = expander.Expand(line, room.get());
+    return std::string(room.get(), static_cast<std::size_t>(end - room.get()));
   }
 };
 
@@ -106,21 +110,6 @@ TEST_F(LineExpanderTest, PlaceholdersAndLineEndsAnywhereInAWord) {
       EXPECT_EQ(Expand(x + "\n" + y + "%l\n"), x + "\n") << where;
     }
   }
-}
-
-// One expander serves a whole section: its room grows for a longer line, and what an earlier,
-// longer line left in it never shows in a later one.
-TEST_F(LineExpanderTest, EachLineOfASectionStandsAlone) {
-  std::string manyFields;
-  for (int i = 0; i < 600; ++i) manyFields += "%d";
-  std::string expected;
-  for (int i = 0; i < 600; ++i) expected += "Greets the user";
-  LineExpander expander;
-  EXPECT_EQ(expander.Expand("short %l\n"), "short hello\n");
-  EXPECT_EQ(expander.Expand(manyFields + "\n"), expected + "\n");
-  EXPECT_EQ(expander.Expand("%u"), "HELLO\n");
-  EXPECT_EQ(expander.Expand(std::string(3000, 'z') + "\n"), std::string(3000, 'z') + "\n");
-  EXPECT_EQ(expander.Expand("\n"), "\n");
 }
 
 }  // namespace
