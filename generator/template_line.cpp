@@ -76,6 +76,9 @@ constexpr std::array<signed char, 256> kValueOfLetter = [] {
   return table;
 }();
 
+// Most values are a word or a few: that many bytes are stored first.
+constexpr std::size_t kShortValue = 32;
+
 // Lines of the format's length get room for every two of their characters being a placeholder,
 // which needs no count.
 constexpr std::size_t kShortLine = 512;
@@ -120,9 +123,13 @@ char* LineExpander::Expand(std::string_view line, char* out) const {
     }
     if (const int slot = kValueOfLetter[static_cast<unsigned char>(p[1])]; slot >= 0) {
       const Value* value = &values_[static_cast<std::size_t>(slot)];
-      // Inserted as it is: a '%' inside a value starts nothing. The whole field is stored, which
-      // fits the room counted for this '%'; only its text is kept.
-      std::memcpy(out, value->text, FIELD_SIZE);
+      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
+      // pieces, its first ones alone when it is short, which fit the room counted for this '%';
+      // only its text is kept.
+      std::memcpy(out, value->text, kShortValue);
+      if (value->length > kShortValue) {
+        std::memcpy(out + kShortValue, value->text + kShortValue, FIELD_SIZE - kShortValue);
+      }
       out += value->length;
     } else {
       *out++ = '%';

@@ -22,7 +22,7 @@ class LineExpander {
 
  private:
   struct Value {
-    char text[FIELD_SIZE] = {};  // a whole field, so that it is copied in one piece
+    char text[FIELD_SIZE] = {};  // a whole field, so that it is copied in fixed pieces
     std::size_t length = 0;
   };
 

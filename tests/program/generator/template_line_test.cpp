@@ -71,6 +71,15 @@ TEST_F(LineExpanderTest, EmptyValueAppendsNothing) {
   EXPECT_EQ(Expand("Author: %n\n"), "Author: \n");
 }
 
+// A value is stored in pieces of fixed size: each length around a piece's end comes out whole.
+TEST_F(LineExpanderTest, ValuesOfEveryLengthAreInsertedWhole) {
+  for (std::size_t length = 0; length < FIELD_SIZE; ++length) {
+    const std::string value(length, 'v');
+    SetField(projectSettings.description, value);
+    EXPECT_EQ(Expand("<%d|%d>\n"), "<" + value + "|" + value + ">\n") << length;
+  }
+}
+
 TEST_F(LineExpanderTest, ValueHoldingAPlaceholderIsInsertedLiterally) {
   SetField(projectSettings.description, "uses %d and %l, 100%");
   EXPECT_EQ(Expand("/* %d */\n"), "/* uses %d and %l, 100% */\n");
