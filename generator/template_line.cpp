@@ -1,5 +1,6 @@
 #include "generator/template_line.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -45,26 +46,27 @@ std::uint64_t Matches(std::uint64_t word, unsigned char byte) {
   return (x - kOnes) & ~x & kHighs;
 }
 
-// Room for the expansion of a line of length characters: every two of them may be a
-// placeholder whose value fills a whole field, and a word more for the last word's copy. Kept
-// from line to line, so expanding costs no allocation once lines stop growing.
-char* ResultRoom(std::size_t length) {
-  static std::unique_ptr<char[]> room;
-  static std::size_t size = 0;
-  const std::size_t needed = length + (length / 2 + 1) * FIELD_SIZE + sizeof(std::uint64_t);
-  if (needed > size) {
-    room = std::make_unique_for_overwrite<char[]>(needed);
-    size = needed;
-  }
-  return room.get();
-}
+// Lines of the format's length are expanded in room kept for them, sized for every two of their
+// characters being a placeholder whose value fills a whole field, and a word more for the last
+// word's copy; it is no heap memory, so expanding costs no allocation.
+constexpr std::size_t kShortLine = 512;
+char shortLineRoom[kShortLine + (kShortLine / 2) * FIELD_SIZE + sizeof(std::uint64_t) + 1];
 
 }  // namespace
 
 void ExpandTemplateLine(std::string& line) {
   const char* p = line.data();
   const char* const lineEnd = p + line.size();
-  char* const result = ResultRoom(line.size());
+  // A longer line gets room of its own for this call, counted from its '%' signs: a line of
+  // megabytes must not take a hundred times that.
+  std::unique_ptr<char[]> longLineRoom;
+  char* result = shortLineRoom;
+  if (line.size() > kShortLine) {
+    const auto signs = static_cast<std::size_t>(std::count(p, lineEnd, '%'));
+    longLineRoom = std::make_unique_for_overwrite<char[]>(line.size() + signs * FIELD_SIZE +
+                                                          sizeof(std::uint64_t) + 1);
+    result = longLineRoom.get();
+  }
   char* out = result;
   for (;;) {
     // Up to the next '%' or newline, a word at a time while a whole word is left.

@@ -64,10 +64,10 @@ for i in "${!targets[@]}"; do
 done
 echo "total: $total executions in ${seconds} s"
 
-# Only inputs that reach code the seeds do not are added, so the corpora stay small.
+# Only inputs that reach code (an edge) the seeds do not are added, so the corpora stay small.
 for name in "${targets[@]}"; do
-  "$out/fuzz_$name" -merge=1 "fuzz/corpus/$name" "$out/found/$name" >"$out/$name.merge.log" 2>&1 ||
-    status=1
+  "$out/fuzz_$name" -merge=1 -use_counters=0 "fuzz/corpus/$name" "$out/found/$name" \
+    >"$out/$name.merge.log" 2>&1 || status=1
 done
 echo "corpora merged into fuzz/corpus/"
 exit "$status"

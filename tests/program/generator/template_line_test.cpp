@@ -81,6 +81,15 @@ TEST_F(ExpandTemplateLineTest, LongLinesAndValuesAreNeitherCutNorSplit) {
 
   std::string longLine(5000, 'x');
   EXPECT_EQ(Expand(longLine + "%u\n"), longLine + "HELLO\n");
+
+  // Lines that are nothing but placeholders of whole-field values, short and long: each expands
+  // to its full length.
+  for (int count : {1, 255, 256, 257, 3000}) {
+    std::string line, expected;
+    for (int i = 0; i < count; ++i) line += "%d";
+    for (int i = 0; i < count; ++i) expected += longValue;
+    EXPECT_EQ(Expand(line + "\n"), expected + "\n") << count << " placeholders";
+  }
 }
 
 }  // namespace
