@@ -124,19 +124,19 @@ void Open(Model& m, int file, FuzzedDataProvider& in) {
   const std::string path = platformSpelling ? PlatformPath(file) : HostPath(file);
   dos::FILE* f = dos::fopen(path.c_str(), mode);
 
-  const std::string spec = mode;
-  const bool known = spec != "x" && spec != "r+x";
-  const bool opens = known && (spec[0] != 'r' || m.files[file].has_value());
-  if ((f != nullptr) != opens) Fail("fopen(" + spec + ") decided otherwise than the model");
+  const std::string modeText = mode;
+  const bool known = modeText != "x" && modeText != "r+x";
+  const bool opens = known && (modeText[0] != 'r' || m.files[file].has_value());
+  if ((f != nullptr) != opens) Fail("fopen(" + modeText + ") decided otherwise than the model");
   if (!f) return;
   Stream s;
   s.f = f;
-  s.text = spec.find('b') == std::string::npos;
-  const bool plus = spec.find('+') != std::string::npos;
-  s.canRead = spec[0] == 'r' || plus;
-  s.canWrite = spec[0] != 'r' || plus;
-  s.append = spec[0] == 'a';
-  if (spec[0] == 'w' || !m.files[file]) m.files[file] = "";  // made, or emptied
+  s.text = modeText.find('b') == std::string::npos;
+  const bool plus = modeText.find('+') != std::string::npos;
+  s.canRead = modeText[0] == 'r' || plus;
+  s.canWrite = modeText[0] != 'r' || plus;
+  s.append = modeText[0] == 'a';
+  if (modeText[0] == 'w' || !m.files[file]) m.files[file] = "";  // made, or emptied
   m.streams[file] = s;
 }
 

@@ -19,11 +19,14 @@ done
 
 work=$(mktemp -d)
 socket="skelmint-package-$$"
-installed_before=$(dpkg-query -W -f='${Status}' skelmint 2>/dev/null || true)
+installed="" installed_before=""
 cleanup() {
   tmux -L "$socket" kill-server 2>/dev/null || true
-  # A skelmint this test installed goes again; one that was there before stays (updated).
-  [[ $installed_before == *"install ok installed"* ]] || dpkg -r skelmint >/dev/null 2>&1 || true
+  # A skelmint this test installed goes again (still under the lock); one that was there before
+  # stays, updated.
+  if [[ -n $installed && $installed_before != *"install ok installed"* ]]; then
+    dpkg -r skelmint >/dev/null 2>&1 || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,6 +55,7 @@ grep -q libncursesw6 <<<"$depends" || fail "the package does not depend on ncurs
 # whose dpkg is told to leave out manual pages and documents get these two all the same.
 exec 9>/tmp/skelmint-package-test.lock
 flock -w 600 9 || fail "another package test holds the lock"
+installed_before=$(dpkg-query -W -f='${Status}' skelmint 2>/dev/null || true)
 # An apt or dpkg run of anything else holds dpkg's own lock for a while: wait for it.
 for _ in $(seq 1 150); do
   if dpkg -i --path-include='/usr/share/man/man1/skelmint.1*' \
@@ -62,7 +66,7 @@ for _ in $(seq 1 150); do
   grep -q "lock" "$work/dpkg.log" || break
   sleep 2
 done
-[[ -n ${installed:-} ]] || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
+[[ -n $installed ]] || { cat "$work/dpkg.log"; fail "dpkg -i failed"; }
 [[ $(command -v skelmint) == /usr/bin/skelmint ]] || fail "skelmint is not /usr/bin/skelmint on the PATH"
 
 # The options, with no terminal at all.
