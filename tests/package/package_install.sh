@@ -32,6 +32,8 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
+# shellcheck source=../support/make_project.sh
+source "$source_dir/tests/support/make_project.sh"
 
 bash "$source_dir/scripts/package.sh" "$build" >"$work/package.log" 2>&1 ||
   { cat "$work/package.log"; fail "scripts/package.sh failed"; }
@@ -102,29 +104,8 @@ mkdir "$work/scratch"
 (cd "$work/scratch" && cp /usr/share/skelmint/* .)
 tm -f /dev/null new-session -d -s test -x 80 -y 25 -c "$work/scratch" "skelmint; echo \$? >status"
 wait_for "Make Program"
-keys M-m
-wait_for "Program name (no path):"
-keys -l hello
-keys Tab
-keys -l proj
-keys Enter
-wait_for "Progam description:"
-keys -l "Says hello"
-keys Enter
-wait_for "Author's name:"
-keys -l "Package Test"
-keys Enter
-wait_for "How to Compile and Link"
-keys Enter
-wait_gone "How to Compile and Link"
-keys M-f
-wait_for "Exit"
-keys e
-for _ in $(seq 1 400); do
-  [[ -s $work/scratch/status ]] && break
-  sleep 0.05
-done
-[[ $(cat "$work/scratch/status" 2>/dev/null) == 0 ]] || fail "the program did not end with 0"
+type_make_program hello proj "Says hello" "Package Test"
+wait_status "$work/scratch/status"
 
 for f in hello.c hello.h hello.def hello.rc hello; do
   [[ -s $work/scratch/proj/$f ]] || fail "proj/$f was not written"

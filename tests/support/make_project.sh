@@ -11,6 +11,15 @@ make_project() {
   tm -f /dev/null new-session -d -s test -x 100 -y 30 -c "$work" \
     "'$program'; echo \$? >make-status"
   wait_for "File  Make Program  Author"
+  type_make_program "$name" "$directory" "$description" "$author"
+  wait_status "$work/make-status"
+}
+
+# Types a whole Make Program into the program shown in tmux session "test" (its main window up),
+# answers the build instructions, then ends it with File > Exit.
+#   type_make_program NAME DIRECTORY DESCRIPTION AUTHOR
+type_make_program() {
+  local name=$1 directory=$2 description=$3 author=$4
   keys M-m
   wait_for "Program name (no path):"
   keys -l "$name"
@@ -29,9 +38,14 @@ make_project() {
   keys M-f
   wait_for "Exit"
   keys e
+}
+
+# Waits for the exit status a tmux session's command writes to FILE, and fails unless it is 0.
+#   wait_status FILE
+wait_status() {
   for _ in $(seq 1 400); do
-    [[ -s $work/make-status ]] && break
+    [[ -s $1 ]] && break
     sleep 0.05
   done
-  [[ $(cat "$work/make-status" 2>/dev/null) == 0 ]] || fail "Skelmint did not end with status 0"
+  [[ $(cat "$1" 2>/dev/null) == 0 ]] || fail "Skelmint did not end with status 0"
 }
