@@ -9,15 +9,13 @@
 
 #include "ico_file.h"
 #include "res/resource_format.h"
+#include "fuzz_support.h"
 
 namespace {
 
 namespace res = platform::res;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using fuzzsupport::Fail;
 
 bool SameImage(const res::IconImage& a, const res::IconImage& b) {
   return a.width == b.width && a.height == b.height && a.bitCount == b.bitCount &&

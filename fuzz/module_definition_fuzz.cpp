@@ -13,27 +13,14 @@
 
 #include "generated_source.h"
 #include "module_definition.h"
+#include "fuzz_support.h"
 
 namespace {
 
 std::string path;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
-
-// "file:line: what" on one line (the file's name may hold anything but a newline).
-bool IsOneErrorLine(const std::string& error) {
-  if (error.find('\n') != std::string::npos) return false;
-  for (std::size_t colon = error.find(':'); colon != std::string::npos;
-       colon = error.find(':', colon + 1)) {
-    std::size_t end = colon + 1;
-    while (end < error.size() && error[end] >= '0' && error[end] <= '9') ++end;
-    if (end > colon + 1 && error.compare(end, 2, ": ") == 0 && end + 2 < error.size()) return true;
-  }
-  return false;
-}
+using fuzzsupport::Fail;
+using fuzzsupport::IsOneErrorLine;
 
 // The value of the C++ string literal that follows "NAME[] = " in the source.
 std::string LiteralAfter(const std::string& source, const std::string& name) {

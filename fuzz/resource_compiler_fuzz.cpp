@@ -16,6 +16,7 @@
 #include "kernel/module.h"
 #include "res/resource_format.h"
 #include "script_compiler.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -23,10 +24,8 @@ namespace res = platform::res;
 
 std::string scriptPath;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using fuzzsupport::Fail;
+using fuzzsupport::IsOneErrorLine;
 
 rc::IcoImage SmallImage(int side, int bitCount) {
   res::IconImage image;
@@ -50,18 +49,6 @@ void Put(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-}
-
-// "file:line: what" on one line (the file's name may hold anything but a newline).
-bool IsOneErrorLine(const std::string& error) {
-  if (error.find('\n') != std::string::npos) return false;
-  for (std::size_t colon = error.find(':'); colon != std::string::npos;
-       colon = error.find(':', colon + 1)) {
-    std::size_t end = colon + 1;
-    while (end < error.size() && error[end] >= '0' && error[end] <= '9') ++end;
-    if (end > colon + 1 && error.compare(end, 2, ": ") == 0 && end + 2 < error.size()) return true;
-  }
-  return false;
 }
 
 void CheckReadsBack(const std::vector<res::Resource>& compiled) {

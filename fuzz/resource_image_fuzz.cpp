@@ -12,6 +12,7 @@
 
 #include "kernel/module.h"
 #include "res/resource_format.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ namespace res = platform::res;
 
 HINSTANCE instance;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using fuzzsupport::Fail;
 
 bool StartsWith(const std::vector<uint8_t>& written, const std::vector<uint8_t>& read) {
   return written.size() <= read.size() && std::equal(written.begin(), written.end(), read.begin());

@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include "fuzz_support.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ constexpr int kCtrlZ = 26;
 
 std::filesystem::path scratch;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using fuzzsupport::Fail;
 
 struct Stream {
   dos::FILE* f = nullptr;

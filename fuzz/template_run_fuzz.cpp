@@ -23,6 +23,7 @@
 #include "settings/app_globals.h"
 #include "settings/project_settings.h"
 #include "testing/session.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ using platform::testing::Session;
 
 fs::path scratch;
 
-[[noreturn]] void Fail(const std::string& what) {
-  std::fprintf(stderr, "%s\n", what.c_str());
-  std::abort();
-}
+using fuzzsupport::Fail;
 
 LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(window, message, wParam, lParam);
@@ -149,30 +147,16 @@ void Answer(FuzzedDataProvider& in, char (&field)[FIELD_SIZE], const char* alpha
   std::snprintf(field, FIELD_SIZE, "%s", kept.c_str());
 }
 
-// The program reads its data files from the current directory: each run works in the scratch
-// directory, and gives the fuzzer its own back (it reads and writes its corpus relative to it).
-struct InScratch {
-  fs::path previous = fs::current_path();
-  InScratch() { fs::current_path(scratch); }
-  ~InScratch() { fs::current_path(previous); }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (fs::temp_directory_path() / "template-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) Fail("no scratch directory");
-  scratch = pattern;
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-  });
+  scratch = fuzzsupport::MakeScratchDirectory("template-fuzz");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  InScratch inScratch;
+  fuzzsupport::InDirectory inScratch(scratch);
   projectSettings = {};
   // The name as the program dialog lets it through; the description and the author anything a
   // field can hold.

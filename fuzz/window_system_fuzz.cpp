@@ -22,6 +22,7 @@
 #include "user/menu/menu.h"
 #include "user/state.h"
 #include "user/window.h"
+#include "fuzz_support.h"
 
 namespace {
 
@@ -183,32 +184,18 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
   }
 }
 
-// The program reads its data files from the current directory: each run works in the scratch
-// directory, and gives the fuzzer its own back (it reads and writes its corpus relative to it).
-struct InScratch {
-  fs::path previous = fs::current_path();
-  InScratch() { fs::current_path(scratch); }
-  ~InScratch() { fs::current_path(previous); }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::string pattern = (fs::temp_directory_path() / "window-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) Fail("no scratch directory");
-  scratch = pattern;
+  scratch = fuzzsupport::MakeScratchDirectory("window-fuzz");
   fs::copy_file(fs::path(SKELMINT_DATA_DIR) / "skelmint.dat", scratch / "skelmint.dat");
   fs::copy_file(fs::path(SKELMINT_DATA_DIR) / "target.ico", scratch / "target.ico");
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-  });
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  InScratch inScratch;
+  fuzzsupport::InDirectory inScratch(scratch);
   events.clear();
   Tidy();
   // Each run starts as a fresh process of the program would.
