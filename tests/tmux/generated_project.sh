@@ -8,18 +8,10 @@ set -euo pipefail
 program=$(realpath "$1")
 source_dir=$2
 build_dir=$3
-command -v tmux >/dev/null || { echo "tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
 socket="skelmint-generated-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
+setup_tmux_test
 # shellcheck source=../support/make_project.sh
 source "$source_dir/tests/support/make_project.sh"
 

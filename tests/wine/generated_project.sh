@@ -10,16 +10,10 @@ program=$(realpath "$1")
 source_dir=$(realpath "$2")
 export WINE_ARTIFACTS=${WINE_ARTIFACTS:-$PWD/wine-pictures}
 
-work=$(mktemp -d)
 socket="skelmint-wine-project-$$"
-cleanup() {
-  tmux -L "$socket" kill-server 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # shellcheck source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
+setup_tmux_test
 # shellcheck source=../support/make_project.sh
 source "$source_dir/tests/support/make_project.sh"
 # shellcheck source=../support/wine_session.sh
