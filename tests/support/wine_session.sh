@@ -219,25 +219,23 @@ wine_wait_untitled() {
   _wine_fail "no new window without a name after $seconds s"
 }
 
-wine_wait_focus() {
-  local id=$1 seconds=${2:-30} end
+# Polls COMMAND until it succeeds; past SECONDS it fails saying WHAT did not come about.
+_wine_until() {
+  local seconds=$1 what=$2 end
+  shift 2
   end=$((SECONDS + seconds))
   while ((SECONDS <= end)); do
-    [[ $(xdotool getwindowfocus 2>/dev/null) == "$id" ]] && return 0
+    "$@" && return 0
     sleep 0.05
   done
-  _wine_fail "the window $id has not got the focus after $seconds s"
+  _wine_fail "$what after $seconds s"
 }
+_wine_not() { ! "$@"; }
+_wine_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+_wine_none_named() { [[ -z $(_wine_windows "$1") ]]; }
 
-wine_wait_id_gone() {
-  local id=$1 seconds=${2:-30} end
-  end=$((SECONDS + seconds))
-  while ((SECONDS <= end)); do
-    wine_shown "$id" || return 0
-    sleep 0.1
-  done
-  _wine_fail "the window $id is still shown after $seconds s"
-}
+wine_wait_focus() { _wine_until "${2:-30}" "the window $1 has not got the focus" _wine_has_focus "$1"; }
+wine_wait_id_gone() { _wine_until "${2:-30}" "the window $1 is still shown" _wine_not wine_shown "$1"; }
 
 wine_wait_window() {
   local title=$1 seconds=${2:-30} ids end
@@ -258,13 +256,7 @@ wine_wait_window() {
 }
 
 wine_wait_gone() {
-  local title=$1 seconds=${2:-30} end
-  end=$((SECONDS + seconds))
-  while ((SECONDS <= end)); do
-    [[ -z $(_wine_windows "$title") ]] && return 0
-    sleep 0.1
-  done
-  _wine_fail "the window named '$title' is still shown after $seconds s"
+  _wine_until "${2:-30}" "the window named '$1' is still shown" _wine_none_named "$1"
 }
 
 # The keys go through the X server's test extension to whichever window has the focus, as a
@@ -272,15 +264,7 @@ wine_wait_gone() {
 wine_keys() { xdotool key --delay 40 -- "$@"; }
 wine_type() { xdotool type --delay 40 -- "$1"; }
 
-wine_wait_file() {
-  local path=$1 seconds=${2:-30} end
-  end=$((SECONDS + seconds))
-  while ((SECONDS <= end)); do
-    [[ -e $path ]] && return 0
-    sleep 0.1
-  done
-  _wine_fail "no file $path after $seconds s"
-}
+wine_wait_file() { _wine_until "${2:-30}" "no file $1" test -e "$1"; }
 
 wine_wait_exit() {
   local seconds=${1:-30} end
