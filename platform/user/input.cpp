@@ -210,7 +210,8 @@ void PumpInput() {
       break;
     case InputEvent::Type::kInterrupt:
       // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
-      // no Escape included, as File > Exit leaves it (no file is open while input is awaited).
+      // no Escape included, as File > Exit leaves it. A failure's message box waits here while
+      // the template is open: exit closes every open stream first.
       menu::CancelMenu();
       dos::exit(0);
     case InputEvent::Type::kPaste:
