@@ -17,7 +17,9 @@ cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
 
 for lang in C.UTF-8 C; do
   scenario="TERM=$term LANG=$lang"
+  # A server of its own for each locale: the last one's may still be going away.
   tm kill-server 2>/dev/null || true
+  socket="skelmint-term-$term-$lang-$$"
   rm -f "$work"/settings.* "$work/bells" "$work/pid"
   printf '#!/bin/sh\nexec env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LANG=%s TERM=%s "%s"\n' \
     "$lang" "$term" "$program" >"$work/run"
