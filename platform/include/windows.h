@@ -66,6 +66,7 @@
 #define SS_USERITEM 0x0000000AL
 #define SS_SIMPLE 0x0000000BL
 #define SS_LEFTNOWORDWRAP 0x0000000CL
+#define SS_TYPEMASK 0x0000001FL
 #define SS_NOPREFIX 0x00000080L
 
 /* Edit control styles. */
@@ -95,6 +96,7 @@
 #define BS_USERBUTTON 0x08L
 #define BS_AUTORADIOBUTTON 0x09L
 #define BS_OWNERDRAW 0x0BL
+#define BS_TYPEMASK 0x0FL
 #define BS_LEFTTEXT 0x20L
 
 /* List box styles. */
