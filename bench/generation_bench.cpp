@@ -154,20 +154,28 @@ int MeasureHeap(int runs) {
   return 0;
 }
 
-// Every line of the template read, and expanded when asked, as the run reads them.
-double ReadLines(bool expand) {
+// The template read through the run's reader, and expanded when asked into a room that is
+// used again and again and never written, as the run reads and expands it.
+double ReadTemplate(bool expand) {
   const auto start = Clock::now();
   dos::FILE* templateFile = dos::fopen(kTemplateFileName, "r");
   if (templateFile == nullptr) throw std::runtime_error("no template");
   {
     TemplateReader reader(templateFile);
     const LineExpander expander;
-    std::vector<char> room;
-    std::string_view line;
-    while (reader.ReadLine(line)) {
-      if (!expand) continue;
-      room.resize(std::max(room.size(), LineExpander::RoomFor(line)));
-      expander.Expand(line, room.data());
+    static char room[64 * 1024];
+    const char* const stop = room + sizeof room - LineExpander::kSpare;
+    char* out = room;
+    while (reader.Ahead(2)) {
+      if (!expand) {
+        reader.Take(reader.End());
+        continue;
+      }
+      const char* in = reader.Next();
+      if (expander.Expand(in, reader.End(), false, out, stop) == LineExpander::Stop::kRoomFull) {
+        out = room;
+      }
+      reader.Take(in);
     }
   }
   dos::fclose(templateFile);
@@ -176,8 +184,8 @@ double ReadLines(bool expand) {
 
 int Phases() {
   FillSettings();
-  const double reading = ReadLines(false);
-  std::printf("%.6f %.6f\n", reading, ReadLines(true));
+  const double reading = ReadTemplate(false);
+  std::printf("%.6f %.6f\n", reading, ReadTemplate(true));
   return 0;
 }
 
