@@ -395,10 +395,10 @@ char* _fputroom(FILE* f, std::size_t need, char** limit) {
   return reinterpret_cast<char*>(s->curp);
 }
 
+// The bytes stay in the buffer like any written: a failure shows at the flush that meets it.
 int _fputdone(FILE* f, char* end) {
-  Stream* s = Of(f);
-  s->curp = reinterpret_cast<unsigned char*>(end);
-  return s->failed ? EOF_ : 0;
+  Of(f)->curp = reinterpret_cast<unsigned char*>(end);
+  return 0;
 }
 
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {

@@ -65,7 +65,7 @@ int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
 // bytes put there are written as they are; _fputdone takes those up to end. No other call on
 // the stream may come between the two.
 char* _fputroom(FILE* stream, std::size_t need, char** limit);
-int _fputdone(FILE* stream, char* end);  // 0, or EOF_
+int _fputdone(FILE* stream, char* end);  // 0, or EOF_ when the bytes could not be taken
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);
 int fflush(FILE* stream);
