@@ -172,6 +172,13 @@
 #define MF_END 0x0080
 #define MF_SEPARATOR 0x0800
 
+/* Accelerator flags. */
+#define FVIRTKEY TRUE
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
 /* Message box styles and results. */
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
@@ -300,6 +307,7 @@ DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
+DECLARE_HANDLE(HACCEL);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
 typedef void* HGDIOBJ;
@@ -383,6 +391,7 @@ typedef struct tagPAINTSTRUCT {
 #define RT_MENU MAKEINTRESOURCE(4)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 #define RT_STRING MAKEINTRESOURCE(6)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define IDC_ARROW MAKEINTRESOURCE(32512)
@@ -410,6 +419,13 @@ HGLOBAL WINAPI LoadResource(HINSTANCE instance, HRSRC resource);
 LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
+
+/* ---- USER: string tables and accelerators. */
+int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
+HACCEL WINAPI LoadAccelerators(HINSTANCE instance, LPCSTR tableName);
+/* A key message that matches an entry of the table becomes WM_COMMAND (or WM_SYSCOMMAND for an
+   item of the system menu) sent to the window, with 1 in the high word of lParam. */
+int WINAPI TranslateAccelerator(HWND window, HACCEL table, LPMSG msg);
 
 /* ---- USER: classes and windows. */
 ATOM WINAPI RegisterClass(const WNDCLASS* windowClass);
