@@ -134,7 +134,7 @@ Thing MYTYPE { "hi", 3 }
 8 300 DISCARDABLE BEGIN 5, 6 END
 )");
   const std::string resFile = (dir.Path() / "agree.res").string();
-  const std::string windres = "x86_64-w64-mingw32-windres -I " + std::string(PLATFORM_INCLUDE_DIR) +
+  const std::string windres = std::string(WINDRES) + " -I " + std::string(PLATFORM_INCLUDE_DIR) +
                               " -I " + dir.Path().string() + " -O res -o " + resFile + " " + script;
   ASSERT_EQ(std::system((windres + " 2>&1").c_str()), 0) << windres;
   std::vector<testsupport::ResRecord> theirs;
