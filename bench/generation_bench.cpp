@@ -212,7 +212,7 @@ double ReadTemplate(bool expand) {
   {
     TemplateReader reader(templateFile);
     const LineExpander expander;
-    static char room[256 * 1024];  // as large as a stream's buffer
+    static char room[64 * 1024];  // as large as a stream's buffer
     const char* const stop = room + sizeof room - LineExpander::kSpare;
     char* out = room;
     while (reader.Ahead(2)) {

@@ -5,10 +5,11 @@
 
 namespace {
 
+// A marker line cut by a failed read is no line.
 bool FindMarker(TemplateReader& reader, const char* marker) {
   while (reader.Ahead(1)) {
     const bool found = reader.LineBeginsWith(marker);
-    reader.SkipLine();
+    if (!reader.SkipLine() && reader.Failed()) return false;
     if (found) return true;
   }
   return false;
@@ -69,6 +70,9 @@ SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const ch
   const LineExpander expander;
   OutputRoom room(output.get());
   bool lineStart = true;
+  // Where the current line's expansion begins while it is still in the room, so that a line cut
+  // by a failed read can be taken back; null once the room has gone to the file with part of it.
+  char* lineOut = nullptr;
   for (;;) {
     if (lineStart) {
       if (!reader.Ahead(1)) break;
@@ -84,6 +88,7 @@ SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const ch
         continue;
       }
       lineStart = false;
+      lineOut = room.Out();
     }
     const char* in = reader.Next();
     const LineExpander::Stop stop =
@@ -92,13 +97,21 @@ SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const ch
     if (stop == LineExpander::Stop::kLineEnd) {
       lineStart = true;
     } else if (stop == LineExpander::Stop::kRoomFull) {
+      const char* const before = room.Out();
       if (!room.Renew()) {
         reader.SkipLine();
         lineStart = true;
+      } else if (room.Out() != before) {
+        lineOut = nullptr;
       }
     } else if (!reader.Ahead(2) && reader.Ended() && reader.Next() == reader.End()) {
-      // The template ends inside the line: it is written with a newline of its own.
-      LineExpander::EndLine(room.Out());
+      // The template ends inside the line: it is written with a newline of its own, unless a
+      // read failed there.
+      if (!reader.Failed()) {
+        LineExpander::EndLine(room.Out());
+      } else if (lineOut != nullptr) {
+        room.Out() = lineOut;
+      }
       break;
     }
   }

@@ -20,19 +20,20 @@ bool TemplateReader::ReadOn(std::size_t count) {
     next_ = kept;
     end_ = read + got;
     ended_ = got == 0;
+    failed_ = ended_ && dos::ferror(file_) != 0;
   }
   return static_cast<std::size_t>(end_ - next_) >= count;
 }
 
-void TemplateReader::SkipLine() {
+bool TemplateReader::SkipLine() {
   for (;;) {
     const auto* newline =
         static_cast<const char*>(std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
     if (newline != nullptr) {
       next_ = newline + 1;
-      return;
+      return true;
     }
     next_ = end_;
-    if (!Ahead(1)) return;
+    if (!Ahead(1)) return false;
   }
 }

@@ -23,8 +23,11 @@ class TemplateReader {
   const char* Next() const { return next_; }
   const char* End() const { return end_; }
   void Take(const char* to) { next_ = to; }
-  // Nothing stands in the file beyond End(): the template ends there (or a read failed).
+  // Nothing stands in the file beyond End(): the template ends there, or a read failed.
   bool Ended() const { return ended_; }
+  // Whether a read of the template failed. Nothing is read after it, though the stream could go
+  // on from past the bytes it lost; the part of a line read before it is no line.
+  bool Failed() const { return failed_; }
 
   // True when at least count bytes (at most kAhead) stand unread, reading on when fewer do and
   // the template has more.
@@ -36,8 +39,9 @@ class TemplateReader {
   bool LineBeginsWith(std::string_view marker) {
     return Ahead(marker.size()) && std::string_view(next_, marker.size()) == marker;
   }
-  // Passes over the rest of the current line and its newline.
-  void SkipLine();
+  // Passes over the rest of the current line and its newline; false when the template ended
+  // first.
+  bool SkipLine();
 
   // How much of the file one read takes. Tests put lines across its boundaries.
   static constexpr std::size_t kBlock = 64 * 1024;
@@ -52,6 +56,7 @@ class TemplateReader {
   const char* next_;               // the bytes read and not yet taken: [next_, end_)
   const char* end_;
   bool ended_ = false;
+  bool failed_ = false;
 };
 
 #endif

@@ -7,7 +7,7 @@
 
 namespace platform::dos_streams {
 
-inline constexpr std::size_t kBufferSize = 256 * 1024;
+inline constexpr std::size_t kBufferSize = 64 * 1024;
 
 }  // namespace platform::dos_streams
 
