@@ -92,7 +92,7 @@ SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const ch
     }
     const char* in = reader.Next();
     const LineExpander::Stop stop =
-        expander.Expand(in, reader.End(), reader.Ended(), room.Out(), room.Stop());
+        expander.ExpandLines(in, reader.End(), reader.Ended(), room.Out(), room.Stop(), lineOut);
     reader.Take(in);
     if (stop == LineExpander::Stop::kLineEnd) {
       lineStart = true;

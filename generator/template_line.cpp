@@ -89,6 +89,9 @@ constexpr std::array<signed char, 256> kValueOfLetter = [] {
   return table;
 }();
 
+// A line that begins with '%' and as many bytes may be the section's "%end".
+constexpr std::size_t kEndMarkerLength = 4;
+
 // Most values are a word or a few: that many bytes are stored first.
 constexpr std::size_t kShortValue = 32;
 
@@ -111,8 +114,9 @@ LineExpander::LineExpander() {
   }
 }
 
-LineExpander::Stop LineExpander::Expand(const char*& p, const char* end, bool last, char*& out,
-                                        const char* stop) const {
+template <bool kThroughLines>
+LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last, char*& out,
+                                     const char* stop, char*& lineOut) const {
   const char* in = p;
   char* o = out;
   const auto leave = [&](Stop why) {
@@ -121,13 +125,20 @@ LineExpander::Stop LineExpander::Expand(const char*& p, const char* end, bool la
     return why;
   };
   for (;;) {
+    if (o > stop) return leave(Stop::kRoomFull);
     const auto room = static_cast<std::size_t>(stop - o);
     const char* const runEnd = static_cast<std::size_t>(end - in) <= room ? end : in + room;
     if (!CopyRun(in, runEnd, o)) return leave(in == end ? Stop::kNeedInput : Stop::kRoomFull);
     if (*in == '\n') {
       ++in;
       EndLine(o);
-      return leave(Stop::kLineEnd);
+      // The next line goes on here unless it may be the section's end, which is the caller's.
+      if (!kThroughLines || end - in < static_cast<std::ptrdiff_t>(kEndMarkerLength) ||
+          *in == '%') {
+        return leave(Stop::kLineEnd);
+      }
+      lineOut = o;
+      continue;
     }
     // A '%': what it means depends on the byte after it.
     if (end - in < 2) {
@@ -157,6 +168,16 @@ LineExpander::Stop LineExpander::Expand(const char*& p, const char* end, bool la
       o += 2;
     }
     in += 2;
-    if (o > stop) return leave(Stop::kRoomFull);
   }
+}
+
+LineExpander::Stop LineExpander::Expand(const char*& p, const char* end, bool last, char*& out,
+                                        const char* stop) const {
+  char* lineOut = out;
+  return Run<false>(p, end, last, out, stop, lineOut);
+}
+
+LineExpander::Stop LineExpander::ExpandLines(const char*& p, const char* end, bool last, char*& out,
+                                             const char* stop, char*& lineOut) const {
+  return Run<true>(p, end, last, out, stop, lineOut);
 }

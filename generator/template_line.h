@@ -28,6 +28,11 @@ class LineExpander {
   // end, so a '%' just before it stands for itself. A line that ends without a newline is ended
   // by EndLine.
   Stop Expand(const char*& p, const char* end, bool last, char*& out, const char* stop) const;
+  // The same through the lines that follow, until one ends where the next may begin with
+  // "%end" (it begins with '%', or too few of its bytes are read to tell) or the room is full;
+  // lineOut is left where the output of the last line begun starts.
+  Stop ExpandLines(const char*& p, const char* end, bool last, char*& out, const char* stop,
+                   char*& lineOut) const;
   static void EndLine(char*& out) {
     *out++ = '\r';
     *out++ = '\n';
@@ -40,6 +45,10 @@ class LineExpander {
     char text[2 * FIELD_SIZE + 16] = {};
     std::size_t length = 0;
   };
+
+  template <bool kThroughLines>
+  Stop Run(const char*& p, const char* end, bool last, char*& out, const char* stop,
+           char*& lineOut) const;
 
   std::array<Value, 5> values_;  // %c, %d, %l, %n, %u
 };

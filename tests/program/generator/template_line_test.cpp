@@ -163,6 +163,43 @@ TEST_F(LineExpanderTest, ALineSplitAnywhereExpandsAsWhole) {
   }
 }
 
+// Lines one after another through a room that fills up anywhere: each newline, each run and
+// each placeholder at every place around the room's stop, the lines beginning with '%' handed
+// back to the caller, and nothing stored past the room.
+TEST_F(LineExpanderTest, LinesGoOnThroughFullRoomsUpToOneThatMayEndTheSection) {
+  std::string text, expected;
+  for (int i = 0; i < 600; ++i) {
+    const std::string lead(static_cast<std::size_t>(i % 37), 'x');
+    text += lead + (i % 3 ? "%l" : "%q") + "\n";
+    expected += lead + (i % 3 ? "hello" : "%q") + "\r\n";
+    if (i % 97 == 0) {
+      text += "%c at the start\n";
+      expected += "Hello at the start\r\n";
+    }
+  }
+  const LineExpander expander;
+  constexpr std::size_t kRoom = 2 * LineExpander::kSpare;
+  for (std::size_t fill = 0; fill < 64; ++fill) {
+    auto room = std::make_unique<char[]>(kRoom);
+    const char* const stop = room.get() + kRoom - LineExpander::kSpare;
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
+    std::string written;
+    char* out = room.get() + fill;  // the first room begins part full
+    char* lineOut = out;
+    while (p < end) {
+      const LineExpander::Stop why = expander.ExpandLines(p, end, true, out, stop, lineOut);
+      ASSERT_NE(why, LineExpander::Stop::kNeedInput) << fill;
+      if (why == LineExpander::Stop::kRoomFull || p == end) {
+        written.append(room.get(), static_cast<std::size_t>(out - room.get()));
+        out = room.get();
+      }
+    }
+    written.append(room.get(), static_cast<std::size_t>(out - room.get()));
+    EXPECT_EQ(written.substr(fill), expected) << fill;
+  }
+}
+
 // Runs are scanned a word at a time and a line's last bytes as the top of its last word: a
 // placeholder, a lone '%' or the line's end at every place in and around a word gives the same.
 TEST_F(LineExpanderTest, PlaceholdersAndLineEndsAnywhereInAWord) {
