@@ -163,6 +163,7 @@
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_GETMINMAXINFO 0x0024
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
 #define WM_GETDLGCODE 0x0087
@@ -375,6 +376,16 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+
+/* WM_GETMINMAXINFO's lParam: the sizes a window may take, for a program to narrow. */
+typedef struct tagMINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+} MINMAXINFO;
+typedef MINMAXINFO* LPMINMAXINFO;
 
 typedef struct tagRECT {
   int left;

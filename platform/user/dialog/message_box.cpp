@@ -77,6 +77,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT) 
   HWND box = CreateDialogWindow(nullptr, t, owner, RECT{x, y, x + width, y + height});
   if (!box) return 0;
   DialogOf(box)->modal = true;
+  Find(box)->placement = Placement::kCentred;
   HWND ownerTop = TopLevelOf(owner);
   bool disabled = DisableOwner(ownerTop);
   StartDialog(box, MessageBoxProc, true);
