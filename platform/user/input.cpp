@@ -5,6 +5,7 @@
 
 #include "display/driver.h"
 #include "user/geometry.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
 #include "user/input.h"
@@ -167,9 +168,11 @@ void HandleMouseDown(const InputEvent& ev) {
                 top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
     return;
   }
+  if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
+  if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
   UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
   if (!message) return;
   S().mouseTarget = target->handle;
@@ -178,6 +181,7 @@ void HandleMouseDown(const InputEvent& ev) {
 
 void HandleMouseUp(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
+  if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   Window* target = Find(S().mouseTarget);
   S().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;

@@ -57,6 +57,11 @@ struct WindowClass {
 
 enum class ShowState { kNormal, kMinimized, kMaximized };
 
+// A scroll bar's range and position: a window's own bars, or a scroll bar control's.
+struct ScrollRange {
+  int min = 0, max = 0, pos = 0;
+};
+
 struct Window {
   HWND handle = nullptr;
   std::shared_ptr<WindowClass> windowClass;
@@ -81,6 +86,9 @@ struct Window {
   bool erase = false;
   RECT update{};
   display::Surface buffer{0, 0};
+
+  // The bars WS_HSCROLL and WS_VSCROLL show in the non-client area (scroll_bars.h).
+  ScrollRange hscroll{0, 100, 0}, vscroll{0, 100, 0};
 
   // The child that had the focus when this top-level window lost it, given it back on activation.
   HWND savedFocus = nullptr;
