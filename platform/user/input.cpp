@@ -143,15 +143,28 @@ LPARAM ClientPoint(const Window& w, int x, int y) {
   return MAKELONG(x - client.left, y - client.top);
 }
 
+// A press outside a dropped list closes it, as its window would on losing the mouse.
+void CancelDroppedLists(int x, int y) {
+  std::vector<HWND> dropped;
+  for (HWND h : S().topLevel)
+    if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
+                             !Contains(ScreenRect(*w), x, y))
+      dropped.push_back(h);
+  for (HWND h : dropped)
+    if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
+}
+
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
     return;
   }
+  CancelDroppedLists(ev.x, ev.y);
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
-  if (S().active != handle) Activate(handle);
+  const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
+  if (S().active != handle && !dropped) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||

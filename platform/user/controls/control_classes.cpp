@@ -1,4 +1,5 @@
 #include "user/controls/button/button.h"
+#include "user/controls/combobox/combobox.h"
 #include "user/controls/controls.h"
 #include "user/controls/edit/edit.h"
 #include "user/controls/listbox/listbox.h"
@@ -8,8 +9,9 @@
 namespace platform::user::controls {
 
 std::span<const BuiltInClass* const> ControlClasses() {
-  static const BuiltInClass* const kClasses[] = {&kStaticClass, &kEditClass, &kButtonClass,
-                                                 &kScrollBarClass, &kListBoxClass};
+  static const BuiltInClass* const kClasses[] = {&kStaticClass,    &kEditClass,    &kButtonClass,
+                                                 &kScrollBarClass, &kListBoxClass, &kComboListClass,
+                                                 &kComboBoxClass};
   return kClasses;
 }
 

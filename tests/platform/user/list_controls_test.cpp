@@ -8,6 +8,7 @@
 #include "kernel/module.h"
 #include "res/resource_format.h"
 #include "testing/session.h"
+#include "user/state.h"
 
 namespace user_test {
 namespace {
@@ -16,7 +17,16 @@ namespace res = platform::res;
 using platform::display::Key;
 using platform::testing::Session;
 
-enum : UINT { kFruitId = 300, kPickId = 301, kLevelId = 302, kDepthId = 303, kDoneId = 304 };
+enum : UINT {
+  kFruitId = 300,
+  kPickId = 301,
+  kLevelId = 302,
+  kDepthId = 303,
+  kSimpleId = 305,
+  kDropId = 306,
+  kChoiceId = 307,
+  kDoneId = 304,
+};
 
 res::DialogItem Item(const char* className, UINT id, DWORD style, int16_t x, int16_t y, int16_t cx,
                      int16_t cy, const char* text = "") {
@@ -35,21 +45,27 @@ res::DialogItem Item(const char* className, UINT id, DWORD style, int16_t x, int
 // "LISTSBOX" at the screen's top left corner, without a frame, so control cells are dialog
 // cells: a sorted list box of seven rows (a border round five strings, the bar in column 15) at
 // column 2, row 1; a multiple-selection one of three strings at column 20; a horizontal scroll
-// bar of 20 cells at row 8; a vertical one of 5 cells at column 38; a push button.
+// bar of 20 cells at row 8; a vertical one of 5 cells at column 38; on row 10 a simple combo box
+// (its list on rows 11 to 14), a drop-down one at column 20 and a drop-down list at column 36
+// whose list of seven rows, dropped from row 16, reaches past the dialog's last row, 19; a push
+// button.
 class ListTemplates {
  public:
   ListTemplates() {
     res::DialogTemplate t;
     t.style = WS_POPUP;
     t.cx = 200;
-    t.cy = 100;
+    t.cy = 160;
     t.items = {
         Item("listbox", kFruitId, LBS_STANDARD | WS_TABSTOP, 8, 8, 60, 56),
         Item("listbox", kPickId, LBS_MULTIPLESEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP, 80, 8, 60,
              40),
         Item("scrollbar", kLevelId, SBS_HORZ | WS_TABSTOP, 8, 64, 80, 8),
         Item("scrollbar", kDepthId, SBS_VERT, 152, 8, 4, 40),
-        Item("button", kDoneId, BS_DEFPUSHBUTTON | WS_TABSTOP, 8, 80, 40, 8, "Done"),
+        Item("combobox", kSimpleId, CBS_SIMPLE | CBS_SORT | WS_TABSTOP, 8, 80, 60, 40),
+        Item("combobox", kDropId, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, 80, 80, 60, 48),
+        Item("combobox", kChoiceId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 144, 128, 48, 64),
+        Item("button", kDoneId, BS_DEFPUSHBUTTON | WS_TABSTOP, 8, 144, 40, 8, "Done"),
     };
     std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "LISTSBOX"}});
     image_ = res::WriteImage(
@@ -77,6 +93,13 @@ INT_PTR CALLBACK ListsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         SendDlgItemMessage(dialog, kFruitId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(fruit));
       for (const char* pick : {"one", "two", "three"})
         SendDlgItemMessage(dialog, kPickId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(pick));
+      for (const char* colour : {"red", "green", "blue"})
+        SendDlgItemMessage(dialog, kSimpleId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(colour));
+      for (const char* number : {"one", "two", "three", "four"})
+        SendDlgItemMessage(dialog, kDropId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(number));
+      for (const char* letter :
+           {"alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta"})
+        SendDlgItemMessage(dialog, kChoiceId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(letter));
       SetScrollRange(GetDlgItem(dialog, kLevelId), SB_CTL, 0, 20, FALSE);
       SetScrollPos(GetDlgItem(dialog, kLevelId), SB_CTL, 10, FALSE);
       return TRUE;
@@ -86,7 +109,9 @@ INT_PTR CALLBACK ListsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
       }
       // The focus coming and going is told too, and left out here.
-      if (HIWORD(lParam) == LBN_SETFOCUS || HIWORD(lParam) == LBN_KILLFOCUS) {
+      if (wParam == kFruitId || wParam == kPickId
+              ? HIWORD(lParam) == LBN_SETFOCUS || HIWORD(lParam) == LBN_KILLFOCUS
+              : HIWORD(lParam) == CBN_SETFOCUS || HIWORD(lParam) == CBN_KILLFOCUS) {
         ++focusNotes;
         return TRUE;
       }
@@ -330,6 +355,143 @@ TEST_F(ListControlsTest, AScrollBarControlAsksItsParentAndMovesWhenItIsSet) {
     EXPECT_EQ(GetScrollPos(depth, SB_CTL), 0);
     EXPECT_EQ(session_.Region(38, 1, 1, 5), "▲\n░\n░\n░\n▼");
   });
+  session_.Enter();
+  Run();
+}
+
+LRESULT Combo(UINT id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendDlgItemMessage(box, static_cast<int>(id), message, wParam, lParam);
+}
+
+std::string ItemText(UINT id) {
+  char text[64] = "";
+  GetDlgItemText(box, static_cast<int>(id), text, sizeof text);
+  return text;
+}
+
+std::string Told(UINT id, int code) {
+  return std::to_string(id) + ":" + std::to_string(code);
+}
+
+// The dropped list of a combo box: the one visible top-level window besides the dialog.
+HWND DroppedList() {
+  for (const auto& [number, w] : platform::user::S().windows)
+    if (w->handle != box && !w->IsChild() && IsWindowVisible(w->handle)) return w->handle;
+  return nullptr;
+}
+
+TEST_F(ListControlsTest, ComboBoxMessagesGoToTheListAndShowTheChoice) {
+  session_.Then([] {
+    EXPECT_EQ(Combo(kSimpleId, CB_GETCOUNT), 3);
+    char text[16] = "";
+    EXPECT_EQ(Combo(kSimpleId, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text)), 4);
+    EXPECT_STREQ(text, "blue");  // sorted
+    EXPECT_EQ(Combo(kSimpleId, CB_SETCURSEL, 2), 2);
+    EXPECT_EQ(ItemText(kSimpleId), "red");
+    EXPECT_EQ(Combo(kSimpleId, CB_SETCURSEL, 3), CB_ERR);
+    EXPECT_EQ(Combo(kSimpleId, CB_GETLBTEXTLEN, 3), CB_ERR);
+    EXPECT_EQ(Combo(kSimpleId, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), Str("GREEN")), 1);
+    EXPECT_EQ(Combo(kDropId, CB_SELECTSTRING, static_cast<WPARAM>(-1), Str("t")), 1);  // "two"
+    EXPECT_EQ(ItemText(kDropId), "two");
+    EXPECT_EQ(Combo(kChoiceId, CB_SETCURSEL, 3), 3);
+    EXPECT_EQ(ItemText(kChoiceId), "delta");               // a drop-down list's text is its choice
+    EXPECT_EQ(Combo(kChoiceId, CB_LIMITTEXT, 5), CB_ERR);  // it has no field to limit
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_TRUE(told.empty());
+
+    EXPECT_EQ(Combo(kChoiceId, CB_SHOWDROPDOWN, TRUE), TRUE);
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
+    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_DROPDOWN)}));
+    // Seven rows below the box's row, past the dialog's last.
+    HWND list = DroppedList();
+    ASSERT_NE(list, nullptr);
+    RECT listRect, dialogRect, comboRect;
+    GetWindowRect(list, &listRect);
+    GetWindowRect(box, &dialogRect);
+    GetWindowRect(GetDlgItem(box, kChoiceId), &comboRect);
+    EXPECT_EQ(comboRect.bottom - comboRect.top, 1);  // the box itself is one row
+    EXPECT_EQ(listRect.top, comboRect.bottom);
+    EXPECT_EQ(listRect.bottom - listRect.top, 7);
+    EXPECT_GT(listRect.bottom, dialogRect.bottom);
+    Combo(kChoiceId, CB_SHOWDROPDOWN, FALSE);
+    EXPECT_EQ(told.back(), Told(kChoiceId, CBN_CLOSEUP));
+    EXPECT_FALSE(IsWindowVisible(list));
+
+    EXPECT_EQ(Combo(kDropId, CB_RESETCONTENT), CB_OKAY);
+    EXPECT_EQ(ItemText(kDropId), "");
+    EXPECT_EQ(Combo(kDropId, CB_GETCURSEL), CB_ERR);
+    EXPECT_EQ(Combo(kDropId, WM_USER + 5, 1, 1), 0);  // unknown: the default procedure's
+  });
+  session_.Enter();
+  Run();
+}
+
+TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
+  // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field.
+  session_.Tab().Tab().Tab().Tab().Type("fi").Then([] {
+    EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kDropId));
+    EXPECT_EQ(ItemText(kDropId), "fi");
+    EXPECT_EQ(told, std::vector<std::string>(
+                        {Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE),
+                         Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE)}));
+    told.clear();
+  });
+  // Down chooses the first string; the field shows it.
+  session_.Press(Key::kDown).Then([] {
+    EXPECT_EQ(ItemText(kDropId), "one");
+    EXPECT_EQ(told, std::vector<std::string>({Told(kDropId, CBN_SELCHANGE)}));
+    told.clear();
+  });
+  // F4 drops the list below the field; Down moves on in it; Enter closes it, ending nothing.
+  session_.Press(Key::kF4).Then([&] {
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), TRUE);
+    // The border on row 11, then "one", "two" and "three": the box is not sorted.
+    EXPECT_EQ(session_.Region(21, 12, 5, 3), "one  \ntwo  \nthree") << session_.Screen();
+  });
+  session_.Press(Key::kDown).Enter().Then([] {
+    EXPECT_EQ(ItemText(kDropId), "two");
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_EQ(told,
+              std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_SELCHANGE),
+                                        Told(kDropId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  // Alt+Down opens it, Escape closes it: neither reaches the dialog.
+  session_.Press(Key::kDown, platform::testing::kAlt).Escape().Then([] {
+    EXPECT_EQ(told,
+              std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  session_.Enter();
+  EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
+  // The box's row is 16 from column 36; a click on it drops the list, rows 17 to 23: the
+  // border, then "alpha" on row 18.
+  session_.Click(38, 16).Then([&] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(box, kChoiceId));
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
+    EXPECT_EQ(session_.Region(37, 18, 5, 1), "alpha") << session_.Screen();
+  });
+  session_.Click(38, 20).Then([] {  // "gamma"
+    EXPECT_EQ(ItemText(kChoiceId), "gamma");
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_DROPDOWN),
+                                              Told(kChoiceId, CBN_SELCHANGE),
+                                              Told(kChoiceId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "epsilon"); });
+  session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "eta"); });
+  session_.Press(Key::kHome).Then([] { EXPECT_EQ(ItemText(kChoiceId), "alpha"); });
+  session_.Press(Key::kEnd).Then([&] {
+    EXPECT_EQ(ItemText(kChoiceId), "theta");
+    EXPECT_EQ(session_.Region(36, 16, 12, 1), "theta      ▼");
+  });
+  // A press anywhere else takes a dropped list away.
+  session_.Press(Key::kF4).Click(2, 18).Then(
+      [] { EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE); });
   session_.Enter();
   Run();
 }

@@ -28,9 +28,15 @@ struct ListBoxState : ClassState {
   int current = -1;
   int top = 0;  // the first string shown
   ScrollDrag drag;
+  // The combo box whose strings these are: it is told of changes (whatever its parent), and a
+  // click leaves the focus with it.
+  HWND combo = nullptr;
 };
 
 extern const BuiltInClass kListBoxClass;
+// The list a drop-down combo box drops: a list box as a top-level window of its own, so that it
+// may reach past the dialog.
+extern const BuiltInClass kComboListClass;
 
 // Where the box's parts lie on the screen: the border (WS_BORDER, when there is room for one),
 // the rows of strings and, while they do not all fit, the scroll bar.

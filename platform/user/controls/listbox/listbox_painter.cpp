@@ -10,7 +10,9 @@ namespace platform::user::controls {
 ListBoxLayout LayoutOfListBox(const Window& window, const ListBoxState& state) {
   ListBoxLayout layout;
   RECT r = ScreenRect(window);
-  layout.border = (window.style & WS_BORDER) && r.right - r.left >= 3 && r.bottom - r.top >= 3;
+  // A dropped list is a top-level window: a border there would be a frame, so it draws its own.
+  const bool framed = (window.style & WS_BORDER) || (window.BuiltIn() && window.BuiltIn()->dropped);
+  layout.border = framed && r.right - r.left >= 3 && r.bottom - r.top >= 3;
   if (layout.border) r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   const int visible = r.bottom - r.top;
   const bool needed =

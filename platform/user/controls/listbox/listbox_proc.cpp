@@ -10,6 +10,11 @@
 namespace platform::user::controls {
 
 const BuiltInClass kListBoxClass{"listbox", ListBoxWindowProc, DrawListBox, NewState<ListBoxState>};
+const BuiltInClass kComboListClass{.name = "ComboLBox",
+                                   .proc = ListBoxWindowProc,
+                                   .paint = DrawListBox,
+                                   .makeState = NewState<ListBoxState>,
+                                   .dropped = true};
 
 namespace {
 
@@ -46,8 +51,10 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix) {
 }
 
 void Notify(const Window& w, int code) {
-  if (!w.IsChild()) return;
-  SendMessage(w.parent, WM_COMMAND, static_cast<WPARAM>(w.id),
+  const ListBoxState* s = StateOf<ListBoxState>(&w);
+  const HWND to = s && s->combo ? s->combo : w.IsChild() ? w.parent : nullptr;
+  if (!to) return;
+  SendMessage(to, WM_COMMAND, static_cast<WPARAM>(w.id),
               MAKELONG(handles::Number(w.handle), static_cast<WORD>(code)));
 }
 
@@ -202,7 +209,7 @@ void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
     s.drag.Press(BarRange(w, s), layout.bar.bottom - layout.bar.top, r.top + y - layout.bar.top);
     return;
   }
-  if (S().focus != handle) SetFocus(handle);
+  if (S().focus != handle && !s.combo) SetFocus(handle);
   Window* still = Find(handle);
   ListBoxState* state = StateOf<ListBoxState>(still);
   if (!state) return;
@@ -374,6 +381,10 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     }
     case WM_VSCROLL:
       Scroll(*w, *s, static_cast<int>(wParam), static_cast<int16_t>(LOWORD(lParam)));
+      return 0;
+    case WM_CANCELMODE:
+      s->drag = ScrollDrag{};
+      if (s->combo) SendMessage(s->combo, CB_SHOWDROPDOWN, FALSE, 0);
       return 0;
     default:
       return DefWindowProc(handle, message, wParam, lParam);
