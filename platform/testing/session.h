@@ -52,6 +52,7 @@ class Session {
   Session& Escape() { return Press(display::Key::kEscape); }
   Session& Tab() { return Press(display::Key::kTab); }
   Session& Alt(char letter);                     // Alt+letter
+  Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   // The left button pressed at one cell and released at another.
   Session& Drag(int fromX, int fromY, int toX, int toY);

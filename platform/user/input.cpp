@@ -131,10 +131,15 @@ bool ReachableWhileModal(const Window& top) {
   return false;
 }
 
+// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
+// lets the click through to what lies under it.
 Window* ChildAt(Window& parent, int x, int y) {
-  for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it)
-    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y))
-      return ChildAt(*c, x, y);
+  const std::vector<HWND> children = parent.children;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
+      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
+      if ((c = Find(*it))) return ChildAt(*c, x, y);
+    }
   return &parent;
 }
 
