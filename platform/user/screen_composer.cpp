@@ -8,6 +8,7 @@
 #include "user/paint/canvas.h"
 #include "user/paint/paint.h"
 #include "user/size_move.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -34,6 +35,7 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     builtIn->paint(canvas, window);
   else
     Blit(canvas, window);
+  DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
