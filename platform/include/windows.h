@@ -237,6 +237,46 @@
 #define MF_END 0x0080
 #define MF_SEPARATOR 0x0800
 
+/* Accelerator flags. */
+#define FVIRTKEY TRUE
+#define FNOINVERT 0x02
+#define FSHIFT 0x04
+#define FCONTROL 0x08
+#define FALT 0x10
+
+/* Global and local memory flags. */
+#define GMEM_FIXED 0x0
+#define GMEM_MOVEABLE 0x2
+#define GMEM_NOCOMPACT 0x10
+#define GMEM_NODISCARD 0x20
+#define GMEM_ZEROINIT 0x40
+#define GMEM_MODIFY 0x80
+#define GMEM_DISCARDABLE 0x100
+#define GMEM_NOT_BANKED 0x1000
+#define GMEM_SHARE 0x2000
+#define GMEM_DDESHARE 0x2000
+#define GMEM_NOTIFY 0x4000
+#define GMEM_LOWER GMEM_NOT_BANKED
+#define GMEM_INVALID_HANDLE 0x8000
+#define GMEM_DISCARDED 0x4000
+#define GMEM_LOCKCOUNT 0x00ff
+#define GHND (GMEM_MOVEABLE | GMEM_ZEROINIT)
+#define GPTR (GMEM_FIXED | GMEM_ZEROINIT)
+#define LMEM_FIXED 0x0
+#define LMEM_MOVEABLE 0x2
+#define LMEM_NOCOMPACT 0x10
+#define LMEM_NODISCARD 0x20
+#define LMEM_ZEROINIT 0x40
+#define LMEM_MODIFY 0x80
+#define LMEM_DISCARDABLE 0xf00
+#define LMEM_INVALID_HANDLE 0x8000
+#define LMEM_DISCARDED 0x4000
+#define LMEM_LOCKCOUNT 0xff
+#define LHND (LMEM_MOVEABLE | LMEM_ZEROINIT)
+#define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
+#define NONZEROLHND (LMEM_MOVEABLE)
+#define NONZEROLPTR (LMEM_FIXED)
+
 /* Message box styles and results. */
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
@@ -404,6 +444,8 @@ typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef void* LPVOID;
+typedef const void* LPCVOID;
+typedef size_t SIZE_T;
 typedef void* HANDLE;
 
 #define TRUE 1
@@ -424,8 +466,10 @@ DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
+DECLARE_HANDLE(HACCEL);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
+typedef HANDLE HLOCAL;
 typedef void* HGDIOBJ;
 typedef HINSTANCE HMODULE;
 
@@ -507,6 +551,7 @@ typedef struct tagPAINTSTRUCT {
 #define RT_MENU MAKEINTRESOURCE(4)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 #define RT_STRING MAKEINTRESOURCE(6)
+#define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define IDC_ARROW MAKEINTRESOURCE(32512)
@@ -541,6 +586,34 @@ HGLOBAL WINAPI LoadResource(HINSTANCE instance, HRSRC resource);
 LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
+
+/* Memory: a fixed block's handle is its address; a moveable block is locked for its address,
+   which stays put until it is unlocked as often. */
+HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
+HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags);
+LPVOID WINAPI GlobalLock(HGLOBAL memory);
+BOOL WINAPI GlobalUnlock(HGLOBAL memory);
+HGLOBAL WINAPI GlobalFree(HGLOBAL memory);
+SIZE_T WINAPI GlobalSize(HGLOBAL memory);
+UINT WINAPI GlobalFlags(HGLOBAL memory);
+HGLOBAL WINAPI GlobalHandle(LPCVOID address);
+#define GlobalDiscard(h) GlobalReAlloc((h), 0, GMEM_MOVEABLE)
+HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes);
+HLOCAL WINAPI LocalReAlloc(HLOCAL memory, SIZE_T bytes, UINT flags);
+LPVOID WINAPI LocalLock(HLOCAL memory);
+BOOL WINAPI LocalUnlock(HLOCAL memory);
+HLOCAL WINAPI LocalFree(HLOCAL memory);
+SIZE_T WINAPI LocalSize(HLOCAL memory);
+UINT WINAPI LocalFlags(HLOCAL memory);
+HLOCAL WINAPI LocalHandle(LPCVOID address);
+#define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
+
+/* ---- USER: string tables and accelerators. */
+int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
+HACCEL WINAPI LoadAccelerators(HINSTANCE instance, LPCSTR tableName);
+/* A key message that matches an entry of the table becomes WM_COMMAND (or WM_SYSCOMMAND for an
+   item of the system menu) sent to the window, with 1 in the high word of lParam. */
+int WINAPI TranslateAccelerator(HWND window, HACCEL table, LPMSG msg);
 
 /* ---- USER: classes and windows. */
 ATOM WINAPI RegisterClass(const WNDCLASS* windowClass);

@@ -120,6 +120,15 @@ Session& Session::Alt(char letter) {
   return *this;
 }
 
+Session& Session::Ctrl(char letter) {
+  display::InputEvent e;
+  e.key = display::Key::kChar;
+  e.ch = static_cast<uint8_t>(letter);
+  e.ctrl = true;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Click(int x, int y, int button) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kMouseDown;

@@ -53,6 +53,7 @@ class Session {
   Session& Escape() { return Press(display::Key::kEscape); }
   Session& Tab() { return Press(display::Key::kTab); }
   Session& Alt(char letter);                     // Alt+letter
+  Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
