@@ -277,6 +277,28 @@
 #define NONZEROLHND (LMEM_MOVEABLE)
 #define NONZEROLPTR (LMEM_FIXED)
 
+/* OpenFile styles. */
+#define OF_READ 0x0
+#define OF_WRITE 0x1
+#define OF_READWRITE 0x2
+#define OF_SHARE_COMPAT 0x0
+#define OF_SHARE_EXCLUSIVE 0x10
+#define OF_SHARE_DENY_WRITE 0x20
+#define OF_SHARE_DENY_READ 0x30
+#define OF_SHARE_DENY_NONE 0x40
+#define OF_PARSE 0x100
+#define OF_DELETE 0x200
+#define OF_VERIFY 0x400
+#define OF_CANCEL 0x800
+#define OF_CREATE 0x1000
+#define OF_PROMPT 0x2000
+#define OF_EXIST 0x4000
+#define OF_REOPEN 0x8000
+#define OFS_MAXPATHNAME 128
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+
 /* Message box styles and results. */
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
@@ -439,6 +461,9 @@ typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+typedef char CHAR;
+typedef const CHAR* LPCCH;
+typedef int HFILE;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 typedef size_t SIZE_T;
@@ -538,6 +563,17 @@ typedef struct tagPAINTSTRUCT {
   BYTE rgbReserved[16];
 } PAINTSTRUCT;
 
+#define HFILE_ERROR ((HFILE)-1)
+
+typedef struct _OFSTRUCT {
+  BYTE cBytes;
+  BYTE fFixedDisk;
+  WORD nErrCode;
+  WORD Reserved1;
+  WORD Reserved2;
+  CHAR szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT, *LPOFSTRUCT;
+
 #define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)((WORD)(i)))
 /* A resource name that is a number rather than a string. */
 #define IS_INTRESOURCE(p) (((uintptr_t)(p)) >> 16 == 0)
@@ -596,6 +632,17 @@ SIZE_T WINAPI LocalSize(HLOCAL memory);
 UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
+
+/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
+   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
+   success. */
+HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
+HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
+HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
+UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
+UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes);
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
+HFILE WINAPI _lclose(HFILE file);
 
 /* ---- USER: string tables and accelerators. */
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
