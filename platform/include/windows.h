@@ -179,6 +179,7 @@
 #define WM_SYSCOMMAND 0x0112
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -236,6 +237,24 @@
 #define MF_MENUBREAK 0x0040
 #define MF_END 0x0080
 #define MF_SEPARATOR 0x0800
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_UNHILITE 0x0000
+#define MF_HILITE 0x0080
+#define MF_SYSMENU 0x2000
+#define MF_MOUSESELECT 0x8000
+
+/* TrackPopupMenu flags. */
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+#define TPM_TOPALIGN 0x0000
+#define TPM_VCENTERALIGN 0x0010
+#define TPM_BOTTOMALIGN 0x0020
+#define TPM_NONOTIFY 0x0080
+#define TPM_RETURNCMD 0x0100
 
 /* Accelerator flags. */
 #define FVIRTKEY TRUE
@@ -457,6 +476,7 @@ typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
@@ -735,6 +755,26 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI DrawMenuBar(HWND window);
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+/* For MF_POPUP, id is the popup's handle, which the new item then owns. */
+BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+/* DeleteMenu destroys the popup the item opens; RemoveMenu leaves it to the caller. */
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+int WINAPI GetMenuItemCount(HMENU menu);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int bufferMax, UINT flags);
+/* The window's own copy of its system menu, for the program to add to; with revert TRUE the
+   copy goes and the standard menu is back (the result is then NULL). */
+HMENU WINAPI GetSystemMenu(HWND window, BOOL revert);
+/* Opens the popup at a screen cell and tracks it until a choice or Escape: the command goes to
+   the window as WM_COMMAND, or with TPM_RETURNCMD is the result instead (0 for none). */
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window,
+                           const RECT* rect);
 
 /* ---- GDI. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);

@@ -44,6 +44,12 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_INITMENUPOPUP:
       programLog.menuInits.push_back(message);
       return 0;
+    case WM_MENUSELECT:
+      programLog.menuSelects.emplace_back(wParam, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      programLog.sysCommands.push_back(wParam);
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_SIZE:
       programLog.sizeTypes.push_back(wParam);
       return DefWindowProc(window, message, wParam, lParam);
