@@ -88,6 +88,7 @@ struct Window {
   std::vector<HWND> children;  // creation order, which for dialogs is template order
   UINT id = 0;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;  // the program's copy (GetSystemMenu), owned by the window
   bool destroyed = false;
 
   ShowState show = ShowState::kNormal;

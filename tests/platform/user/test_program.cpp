@@ -44,6 +44,13 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_INITMENUPOPUP:
       programLog.menuInits.push_back(message);
       return 0;
+    case WM_MENUSELECT:
+      programLog.menuSelects.emplace_back(wParam, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      programLog.sysCommands.push_back(wParam);
+      if ((wParam & 0xFFF0) == SC_MOVE && programLog.refuseMove) return 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_SIZE:
       programLog.sizeTypes.push_back(wParam);
       programLog.sizes.push_back(POINT{LOWORD(lParam), HIWORD(lParam)});
@@ -59,9 +66,6 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       if (programLog.minTrackSize.x) info->ptMinTrackSize = programLog.minTrackSize;
       return 0;
     }
-    case WM_SYSCOMMAND:
-      if ((wParam & 0xFFF0) == SC_MOVE && programLog.refuseMove) return 0;
-      return DefWindowProc(window, message, wParam, lParam);
     default:
       if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
         programLog.mouseMessages.push_back(message);
