@@ -527,6 +527,7 @@ typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
