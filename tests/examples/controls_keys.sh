@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034 # read by the scripts that source this file
 # The row of keys both runs of examples/controls type into its dialog, and what its OK must then
 # write. A word is a key (Tab, Space, Down, Enter, F4, Right, Left, End); "text:..." is typed.
 # Name; the check box; the 3-state box twice; Medium of the radio group; two strings down the
