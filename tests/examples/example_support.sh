@@ -3,6 +3,7 @@
 # built for the terminal and for Windows by scripts/build-project.sh, run in a folder of its own
 # for each (the files it writes land there), and the files the two runs wrote compared byte for
 # byte. Needs tmux_screen.sh and wine_session.sh sourced, $work, $source_dir and $build_dir set.
+: "${work:?}" "${source_dir:?}" "${build_dir:?}"
 
 # Builds examples/NAME both ways; sets terminal_program, windows_program, terminal_run and
 # wine_run_dir (the folders each run starts in, empty).
