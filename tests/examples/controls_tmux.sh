@@ -5,8 +5,8 @@
 # Usage: controls_tmux.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
-source_dir=$1
-build_dir=$2
+source_dir=$(realpath "$1")
+build_dir=$(realpath "$2")
 socket="skelmint-example-controls-$$"
 # shellcheck source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
@@ -14,15 +14,11 @@ setup_tmux_test
 # shellcheck source=controls_keys.sh
 source "$source_dir/tests/examples/controls_keys.sh"
 
-# A copy, so the build's folder never lands in the source tree.
-cp -r "$source_dir/examples/controls" "$work/project"
-SKELMINT_BUILD_DIR=$build_dir SKELMINT_WERROR=ON bash "$source_dir/scripts/build-project.sh" \
-  "$work/project" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build-project.sh failed"; }
-built=$(tail -n 1 "$work/build.log")
-[[ -x $built ]] || { cat "$work/build.log"; fail "the last line names no program: $built"; }
+# shellcheck source=example_support.sh
+source "$source_dir/tests/examples/example_support.sh"
+build_example controls
 
-mkdir "$work/run"
-start_from_shell "$work/run" "$built"
+start_from_shell "$terminal_run" "$terminal_program"
 wait_for "Every control"
 for key in "${controls_keys[@]}"; do
   case $key in
@@ -31,10 +27,10 @@ for key in "${controls_keys[@]}"; do
   esac
 done
 check_restored 0
-[[ -f $work/run/controls.txt ]] || fail "OK wrote no controls.txt"
+[[ -f $terminal_run/controls.txt ]] || fail "OK wrote no controls.txt"
 printf '%s' "$controls_expected" >"$work/expected.txt"
-if ! cmp -s "$work/expected.txt" "$work/run/controls.txt"; then
-  diff "$work/expected.txt" "$work/run/controls.txt" || true
+if ! cmp -s "$work/expected.txt" "$terminal_run/controls.txt"; then
+  diff "$work/expected.txt" "$terminal_run/controls.txt" || true
   fail "controls.txt is not what the keys make of the controls"
 fi
 echo "PASS"

@@ -20,17 +20,13 @@ source "$source_dir/tests/support/wine_session.sh"
 # shellcheck source=controls_keys.sh
 source "$source_dir/tests/examples/controls_keys.sh"
 
-cp -r "$source_dir/examples/controls" "$work/project"
-SKELMINT_BUILD_DIR=$build_dir SKELMINT_WERROR=ON bash "$source_dir/scripts/build-project.sh" \
-  --windows "$work/project" >"$work/build.log" 2>&1 ||
-  { cat "$work/build.log"; fail "build-project.sh --windows failed"; }
-exe=$(tail -n 1 "$work/build.log")
-[[ -f $exe ]] || { cat "$work/build.log"; fail "the last line names no program: $exe"; }
+# shellcheck source=example_support.sh
+source "$source_dir/tests/examples/example_support.sh"
+build_example controls
 
 wine_start "$work/wine"
-mkdir "$work/run"
-cd "$work/run"
-wine_run "$exe"
+cd "$wine_run_dir"
+wine_run "$windows_program"
 dialog=$(wine_wait_window "$(wine_exact "Every control")" 120)
 wine_wait_focus "$dialog" 60
 for key in "${controls_keys[@]}"; do
