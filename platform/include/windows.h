@@ -6,6 +6,7 @@
 /* The resource compiler runs scripts through the preprocessor with RC_INVOKED defined: it needs
    only the constants, never the declarations. */
 #ifndef RC_INVOKED
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 #endif
@@ -16,6 +17,7 @@
 #define PASCAL
 #define WINAPI
 #define CALLBACK
+#define WINAPIV
 
 /* ---- Style, message and id constants (also seen by the resource compiler). */
 
@@ -265,6 +267,7 @@ extern "C" {
 /* ---- Types. The integer widths are those of the 16-bit platform where programs rely on them;
    LPARAM is wide enough for a pointer on this host. */
 typedef int BOOL;
+typedef char CHAR;
 typedef short SHORT;
 typedef unsigned char BYTE;
 typedef uint16_t WORD;
@@ -410,6 +413,34 @@ HGLOBAL WINAPI LoadResource(HINSTANCE instance, HRSRC resource);
 LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
+
+/* ---- KERNEL: strings. lstrcmp and lstrcmpi sort as words do, not byte by byte. */
+int WINAPI lstrlen(LPCSTR text);
+LPSTR WINAPI lstrcpy(LPSTR target, LPCSTR source);
+LPSTR WINAPI lstrcat(LPSTR target, LPCSTR source);
+int WINAPI lstrcmp(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpi(LPCSTR a, LPCSTR b);
+
+/* ---- USER: strings in the 8-bit character set. wsprintf writes at most 1,024 bytes, its zero
+   included. */
+int WINAPIV wsprintf(LPSTR buffer, LPCSTR format, ...);
+int WINAPI wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
+LPSTR WINAPI AnsiUpper(LPSTR text);
+LPSTR WINAPI AnsiLower(LPSTR text);
+DWORD WINAPI AnsiUpperBuff(LPSTR text, DWORD length);
+DWORD WINAPI AnsiLowerBuff(LPSTR text, DWORD length);
+LPSTR WINAPI AnsiNext(LPCSTR current);
+LPSTR WINAPI AnsiPrev(LPCSTR start, LPCSTR current);
+BOOL WINAPI IsCharAlpha(CHAR ch);
+BOOL WINAPI IsCharAlphaNumeric(CHAR ch);
+BOOL WINAPI IsCharUpper(CHAR ch);
+BOOL WINAPI IsCharLower(CHAR ch);
+#define CharUpper(text) AnsiUpper(text)
+#define CharLower(text) AnsiLower(text)
+#define CharUpperBuff(text, length) AnsiUpperBuff(text, length)
+#define CharLowerBuff(text, length) AnsiLowerBuff(text, length)
+#define CharNext(current) AnsiNext(current)
+#define CharPrev(start, current) AnsiPrev(start, current)
 
 /* ---- USER: classes and windows. */
 ATOM WINAPI RegisterClass(const WNDCLASS* windowClass);
