@@ -117,6 +117,7 @@
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_TIMER 0x0113
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
 #define WM_MOUSEMOVE 0x0200
@@ -126,8 +127,161 @@
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
 #define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#define WM_CAPTURECHANGED 0x0215
 #define WM_PASTE 0x0302
 #define WM_USER 0x0400
+
+/* Mouse-message key flags (wParam). */
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+
+/* PeekMessage. */
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define PM_NOYIELD 0x0002
+
+/* Window and class data offsets. Those holding a pointer exist in their wide form only, as they
+   do where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr). */
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID (-12)
+#define GWLP_WNDPROC (-4)
+#define GWLP_HINSTANCE (-6)
+#define GWLP_HWNDPARENT (-8)
+#define GWLP_USERDATA (-21)
+#define GWLP_ID (-12)
+#define GCL_CBWNDEXTRA (-18)
+#define GCL_CBCLSEXTRA (-20)
+#define GCL_STYLE (-26)
+#define GCW_ATOM (-32)
+#define GCLP_MENUNAME (-8)
+#define GCLP_HBRBACKGROUND (-10)
+#define GCLP_HCURSOR (-12)
+#define GCLP_HICON (-14)
+#define GCLP_HMODULE (-16)
+#define GCLP_WNDPROC (-24)
+
+/* GetWindow. */
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+
+/* SetWindowPos. */
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_FRAMECHANGED 0x0020
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+
+/* System metrics, in cells. */
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CXCURSOR 13
+#define SM_CYCURSOR 14
+#define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_MOUSEPRESENT 19
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_SWAPBUTTON 23
+#define SM_CXMIN 28
+#define SM_CYMIN 29
+#define SM_CXSIZE 30
+#define SM_CYSIZE 31
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+#define SM_CMOUSEBUTTONS 43
+
+/* ScrollWindowEx's flags are not here; ScrollWindow takes none. DrawText. */
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_NOCLIP 0x00000100
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+
+/* GDI: stock objects, pens, hatches, background modes, text alignment. */
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
+#define OEM_FIXED_FONT 10
+#define ANSI_FIXED_FONT 11
+#define ANSI_VAR_FONT 12
+#define SYSTEM_FONT 13
+#define DEVICE_DEFAULT_FONT 14
+#define DEFAULT_PALETTE 15
+#define SYSTEM_FIXED_FONT 16
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define TA_NOUPDATECP 0
+#define TA_UPDATECP 1
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+#define CLR_INVALID 0xFFFFFFFF
+#define GDI_ERROR (0xFFFFFFFFL)
+#define FW_NORMAL 400
+#define ANSI_CHARSET 0
+#define FF_MODERN (3 << 4)
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -227,6 +381,9 @@
 #define EM_LIMITTEXT 0x00C5
 
 /* Virtual keys. */
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_MBUTTON 0x04
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
@@ -268,6 +425,7 @@ extern "C" {
    LPARAM is wide enough for a pointer on this host. */
 typedef int BOOL;
 typedef char CHAR;
+typedef int INT;
 typedef short SHORT;
 typedef unsigned char BYTE;
 typedef uint16_t WORD;
@@ -278,6 +436,8 @@ typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
@@ -301,6 +461,8 @@ DECLARE_HANDLE(HINSTANCE);
 DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
+DECLARE_HANDLE(HPEN);
+DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 typedef HICON HCURSOR;
@@ -310,6 +472,7 @@ typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 /* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
    Its empty parameter list leaves it unprototyped in C, so that C casts to it and back freely. */
 typedef INT_PTR(WINAPI* FARPROC)();
@@ -318,6 +481,13 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+typedef POINT* LPPOINT;
+
+typedef struct tagSIZE {
+  LONG cx;
+  LONG cy;
+} SIZE;
+typedef SIZE* LPSIZE;
 
 typedef struct tagRECT {
   int left;
@@ -326,6 +496,32 @@ typedef struct tagRECT {
   int bottom;
 } RECT;
 typedef RECT* LPRECT;
+
+/* The metrics of the one font: a cell a character. */
+typedef struct tagTEXTMETRICA {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  BYTE tmFirstChar;
+  BYTE tmLastChar;
+  BYTE tmDefaultChar;
+  BYTE tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+} TEXTMETRICA;
+typedef TEXTMETRICA TEXTMETRIC;
+typedef TEXTMETRIC* LPTEXTMETRIC;
 
 typedef struct tagMSG {
   HWND hwnd;
@@ -487,7 +683,9 @@ BOOL WINAPI UpdateWindow(HWND window);
 HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC WINAPI GetDC(HWND window);
+HDC WINAPI GetWindowDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
+int WINAPI GetSystemMetrics(int index);
 DWORD WINAPI GetSysColor(int index);
 BOOL WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
@@ -515,14 +713,48 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI DrawMenuBar(HWND window);
 
-/* ---- GDI. */
+/* ---- GDI. Coordinates are character cells: one cell is one unit, and the one font is one cell
+   a character. The 16-bit MoveTo is MoveToEx here, as in the real API's successor. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
+HPEN WINAPI CreatePen(int style, int width, COLORREF color);
+HGDIOBJ WINAPI GetStockObject(int index);
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+/* An object still selected into a context is freed once the last context lets it go. */
 BOOL WINAPI DeleteObject(HGDIOBJ object);
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int WINAPI SaveDC(HDC dc);
+BOOL WINAPI RestoreDC(HDC dc, int savedDC);
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF color);
+COLORREF WINAPI GetTextColor(HDC dc);
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF color);
+COLORREF WINAPI GetBkColor(HDC dc);
+int WINAPI SetBkMode(HDC dc, int mode);
+int WINAPI GetBkMode(HDC dc);
+UINT WINAPI SetTextAlign(HDC dc, UINT align);
+UINT WINAPI GetTextAlign(HDC dc);
+BOOL WINAPI GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
+BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, LPSIZE size);
+BOOL WINAPI GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
+BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                       UINT count, const INT* widths);
+int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
+BOOL WINAPI LineTo(HDC dc, int x, int y);
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
+BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                int yEnd);
+BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                int yEnd);
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
+BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
+COLORREF WINAPI GetPixel(HDC dc, int x, int y);
 
 #ifdef __cplusplus
 }
