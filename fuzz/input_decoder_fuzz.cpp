@@ -17,6 +17,7 @@ using platform::display::InputEvent;
 using platform::display::Key;
 using platform::display::terminal::ByteSource;
 using platform::display::terminal::Decoded;
+using platform::display::terminal::InputCharset;
 using platform::display::terminal::InputDecoder;
 
 constexpr int kColumns = 132, kRows = 50;
@@ -87,9 +88,10 @@ std::string Describe(Decoded result, const InputEvent& e) {
 }
 
 // Everything decoded, the way a driver asks: a look that does not wait, then a wait.
-std::string DecodeAll(const uint8_t* data, size_t size, bool utf8, std::vector<bool> startsPart) {
+std::string DecodeAll(const uint8_t* data, size_t size, const InputCharset& charset,
+                      std::vector<bool> startsPart) {
   PartedBytes bytes(data, size, std::move(startsPart));
-  InputDecoder decoder(bytes, kEscapeDelayMs, utf8);
+  InputDecoder decoder(bytes, kEscapeDelayMs, charset);
   decoder.SetScreenSize(kColumns, kRows);
   std::string out;
   // Every call takes at least one byte or ends a wait, so this bounds a decoder that loops.
@@ -105,24 +107,34 @@ std::string DecodeAll(const uint8_t* data, size_t size, bool utf8, std::vector<b
   std::abort();
 }
 
+// The character set of the locale: UTF-8, Latin-1, or ASCII alone (the C locale).
+InputCharset CharsetFor(uint8_t choice) {
+  if (!(choice & 0x80)) return InputCharset::Utf8();
+  if (!(choice & 0x40)) return InputCharset::Latin1();
+  InputCharset ascii;
+  ascii.utf8 = false;
+  for (auto& meaning : ascii.single) meaning = InputCharset::kRefused;
+  return ascii;
+}
+
 }  // namespace
 
 // The first byte chooses the character set and the parts; the rest is what the terminal sent.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  const bool utf8 = !(data[0] & 0x80);
-  unsigned seed = data[0] & 0x7f;
+  const InputCharset charset = CharsetFor(data[0]);
+  unsigned seed = data[0] & 0x3f;
   ++data;
   --size;
 
-  const std::string whole = DecodeAll(data, size, utf8, std::vector<bool>(size, false));
+  const std::string whole = DecodeAll(data, size, charset, std::vector<bool>(size, false));
   std::vector<bool> everyByte(size, true), someBytes(size, false);
   for (size_t i = 0; i < size; ++i) {
     seed = seed * 1103515245u + 12345u;
     someBytes[i] = (seed >> 16) % 3 == 0;
   }
   for (const auto& parts : {everyByte, someBytes}) {
-    const std::string parted = DecodeAll(data, size, utf8, parts);
+    const std::string parted = DecodeAll(data, size, charset, parts);
     if (parted != whole) {
       std::fprintf(stderr, "split reads changed the events:\n  whole: %s\n  split: %s\n",
                    whole.c_str(), parted.c_str());

@@ -11,23 +11,19 @@ namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;
 
-void AddBuiltIn(const char* name, Kind kind, WNDPROC proc) {
+void AddBuiltIn(const BuiltInClass& builtIn) {
   auto c = std::make_shared<WindowClass>();
-  c->name = name;
-  c->kind = kind;
-  c->proc = proc;
-  c->builtIn = true;
+  c->name = builtIn.name;
+  c->proc = builtIn.proc;
+  c->builtIn = &builtIn;
   S().classes.push_back(std::move(c));
 }
 
 }  // namespace
 
 void RegisterBuiltInClasses() {
-  AddBuiltIn("#32770", Kind::kDialog,
-             dialog::DialogWindowProc);  // the dialog class, message boxes too
-  AddBuiltIn("static", Kind::kStatic, controls::StaticWindowProc);
-  AddBuiltIn("edit", Kind::kEdit, controls::EditWindowProc);
-  AddBuiltIn("button", Kind::kButton, controls::ButtonWindowProc);
+  AddBuiltIn(dialog::kDialogClass);
+  for (const BuiltInClass* control : controls::ControlClasses()) AddBuiltIn(*control);
 }
 
 std::shared_ptr<WindowClass> FindClass(const char* name) {

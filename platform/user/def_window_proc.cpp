@@ -59,7 +59,7 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      if (ReallyVisible(*w)) paint::Present();
+      paint::ShowChangeAtOnce(*w);
       return 1;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

@@ -11,7 +11,7 @@ FrameLayout LayoutOf(const Window& window) {
   FrameLayout layout;
   if (window.IsChild()) return layout;
   DWORD style = window.style;
-  layout.frame = HasFrame(style, window.kind == Kind::kDialog);
+  layout.frame = HasFrame(style, window.BuiltIn() && window.BuiltIn()->dialogFrame);
   layout.caption = (style & WS_CAPTION) == WS_CAPTION;
   layout.sysMenuBox = layout.caption && (style & WS_SYSMENU);
   layout.minBox = layout.caption && (style & WS_MINIMIZEBOX) && !(style & WS_POPUP);

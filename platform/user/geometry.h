@@ -1,6 +1,6 @@
 // Where a window's parts lie in cells: the frame, the title bar with its boxes, the menu bar and
-// the client area. Shared by the renderer, the mouse and the client-rectangle queries, so what is
-// drawn and what is hit are the same cells.
+// the client area. Shared by the screen composer, the mouse and the client-rectangle queries, so
+// what is drawn and what is hit are the same cells.
 #ifndef PLATFORM_USER_GEOMETRY_H
 #define PLATFORM_USER_GEOMETRY_H
 

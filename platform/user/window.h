@@ -14,9 +14,34 @@
 
 namespace platform::user {
 
-// The built-in classes are drawn by the window system itself from their state; windows of a
-// program's own classes keep a cell buffer that their procedures paint through device contexts.
-enum class Kind { kProgram, kDialog, kStatic, kEdit, kButton };
+namespace paint {
+struct Canvas;
+}
+
+struct Window;
+
+// What a built-in class keeps on each of its windows, as a program's class keeps its window extra
+// bytes: an edit field's caret, a button's press, a dialog's procedure. Each class derives its own.
+struct ClassState {
+  virtual ~ClassState() = default;
+};
+template <class T>
+std::unique_ptr<ClassState> NewState() {
+  return std::make_unique<T>();
+}
+
+// What the window system does for a built-in class beyond its procedure. Windows of a program's
+// own classes keep a cell buffer that their procedures paint through device contexts; those of a
+// built-in class are drawn by its painter from their state at every composition.
+struct BuiltInClass {
+  const char* name = nullptr;
+  WNDPROC proc = nullptr;
+  void (*paint)(const paint::Canvas& canvas, const Window& window) = nullptr;
+  std::unique_ptr<ClassState> (*makeState)() = nullptr;  // null: the class keeps none
+  // Where the caret shows while the window has the focus, in screen cells; null: never.
+  bool (*caret)(const Window& window, int& x, int& y) = nullptr;
+  bool dialogFrame = false;  // DS_MODALFRAME gives its top-level windows a border
+};
 
 struct WindowClass {
   std::string name;
@@ -27,8 +52,7 @@ struct WindowClass {
   HCURSOR cursor = nullptr;
   HBRUSH background = nullptr;
   std::string menuName;
-  Kind kind = Kind::kProgram;
-  bool builtIn = false;
+  const BuiltInClass* builtIn = nullptr;  // null for a program's class
 };
 
 enum class ShowState { kNormal, kMinimized, kMaximized };
@@ -36,7 +60,6 @@ enum class ShowState { kNormal, kMinimized, kMaximized };
 struct Window {
   HWND handle = nullptr;
   std::shared_ptr<WindowClass> windowClass;
-  Kind kind = Kind::kProgram;
   WNDPROC proc = nullptr;
   std::string text;
   DWORD style = 0;
@@ -59,30 +82,24 @@ struct Window {
   RECT update{};
   display::Surface buffer{0, 0};
 
-  // Dialogs.
-  DLGPROC dialogProc = nullptr;
-  bool modal = false;
-  bool dialogEnded = false;
-  INT_PTR dialogResult = 0;
-  HWND savedFocus = nullptr;  // the control that had the focus when the dialog lost it
+  // The child that had the focus when this top-level window lost it, given it back on activation.
+  HWND savedFocus = nullptr;
 
-  // Edit controls: caret and first shown character, as indexes into text. The selection runs
-  // between anchor and caret; nothing is selected while they are equal.
-  size_t caret = 0;
-  size_t anchor = 0;
-  size_t scroll = 0;
-  size_t limit = 0;  // EM_LIMITTEXT; 0 for none
-
-  // Push buttons: pressed by the mouse, waiting for the release.
-  bool pressed = false;
-
-  // Icon statics: the icon named by the text, loaded when the control is made.
-  HICON icon = nullptr;
+  std::unique_ptr<ClassState> state;  // a built-in class's own record; null otherwise
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
   bool Enabled() const { return (style & WS_DISABLED) == 0; }
+  const BuiltInClass* BuiltIn() const { return windowClass ? windowClass->builtIn : nullptr; }
+  // Drawn by its class's painter rather than from a buffer its procedure paints.
+  bool DrawnBySystem() const { return BuiltIn() && BuiltIn()->paint; }
 };
+
+// The class's own record of the window, or null when the window is not of the class keeping T.
+template <class T>
+T* StateOf(const Window* window) {
+  return window ? dynamic_cast<T*>(window->state.get()) : nullptr;
+}
 
 Window* Find(HWND handle);  // nullptr for a handle that names no live window
 HWND TopLevelOf(HWND handle);

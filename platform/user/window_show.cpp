@@ -14,7 +14,7 @@ namespace platform::user {
 void ResizeBuffer(Window& window) {
   // The system's classes are drawn from their state, so a control far larger than the screen
   // holds no cells at all.
-  const bool painted = window.kind == Kind::kProgram;
+  const bool painted = !window.DrawnBySystem();
   const int width = painted ? ClientWidth(window) : 0, height = painted ? ClientHeight(window) : 0;
   display::Surface& buffer = window.buffer;
   if (buffer.Columns() == width && buffer.Rows() == height) return;
@@ -104,8 +104,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     LoseFocusInside(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
-    // Gone from the screen at once, as a destroyed window is, also where no message loop runs.
-    if (wasShown) paint::Present();
+    paint::ShowChangeAtOnce(wasShown);
     return TRUE;
   }
   w->style |= WS_VISIBLE;

@@ -77,7 +77,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   Window& w = *owned;
   w.handle = handles::ToHandle<HWND>(number);
   w.windowClass = windowClass;
-  w.kind = windowClass->kind;
+  if (const BuiltInClass* builtIn = windowClass->builtIn; builtIn && builtIn->makeState)
+    w.state = builtIn->makeState();
   w.proc = windowClass->proc;
   w.text = windowName ? windowName : "";
   bool visible = style & WS_VISIBLE;
@@ -170,7 +171,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   handles::Release(number);
 
   ActivateNextAfter(handle);
-  if (wasVisible) paint::Present();
+  paint::ShowChangeAtOnce(wasVisible);
   return TRUE;
 }
 

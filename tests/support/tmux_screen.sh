@@ -64,6 +64,13 @@ wait_prompt() {
   fail "the shell prompt never came back"
 }
 flag() { tm display-message -p -t test "#{$1}"; }
+# Every bell rung in the session from now on is counted in $work/bells; bells gives the count.
+count_bells() {
+  tm set-hook -g alert-bell "run-shell 'echo bell >>$work/bells'"
+  tm set -g monitor-bell on
+  tm set -g bell-action any
+}
+bells() { if [[ -f "$work/bells" ]]; then wc -l <"$work/bells"; else echo 0; fi; }
 # After a program started by start_from_shell has ended: its exit status was STATUS,
 # and the terminal is as it was before it.
 check_restored() {

@@ -38,11 +38,7 @@ locate() {
 # The paste scenario types UTF-8, which the program reads as such only in a UTF-8 locale.
 if [[ $scenario == paste ]]; then export LC_ALL=C.UTF-8; fi
 start_from_shell "$work" "$program"
-# Every bell the program rings is counted in a file.
-tm set-hook -g alert-bell "run-shell 'echo bell >>$work/bells'"
-tm set -g monitor-bell on
-tm set -g bell-action any
-bells() { if [[ -f "$work/bells" ]]; then wc -l <"$work/bells"; else echo 0; fi; }
+count_bells
 wait_for "File  Make Program  Author"
 wait_for "Skelmint"
 

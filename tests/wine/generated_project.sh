@@ -20,11 +20,14 @@ source "$source_dir/tests/support/make_project.sh"
 source "$source_dir/tests/support/wine_session.sh"
 
 make_project "$program" "$source_dir" "$work" hello proj 'Ann'\''s "demo" & co' 'José Roe'
-bash "$source_dir/tests/support/cross_build_project.sh" "$work/proj" hello "$work/cross"
+SKELMINT_WERROR=ON bash "$source_dir/scripts/build-project.sh" --windows "$work/proj" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; fail "build-project.sh --windows failed"; }
+exe=$(tail -n 1 "$work/build.log")
+[[ $exe == "$work/proj/build-windows/hello.exe" && -f $exe ]] || fail "build-project.sh --windows printed $exe last"
 
 wine_start "$work/wine"
 cd "$work/proj"
-wine_run "$work/cross/hello.exe"
+wine_run "$exe"
 wine_wait_window "$(wine_exact Hello)" 120 >/dev/null
 wine_keys alt+f a
 wine_wait_window "$(wine_exact "About Hello")" 60 >/dev/null

@@ -99,6 +99,10 @@ class Parser {
 
   bool Dialog(Pending& p);
   bool Control(res::DialogItem& item);
+  bool GeneralControl(res::DialogItem& item);
+  bool Rectangle(res::DialogItem& item);
+  bool IconName(std::string& name);
+  bool ExtendedStyle();
   bool Menu(Pending& p);
   bool MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth);
   bool Icon(Pending& p);
@@ -302,6 +306,7 @@ bool Parser::Dialog(Pending& p) {
       d.menuName = Upper(menu.text);
     } else if (IsWord(option, "CLASS")) {
       ok = String("the class name", d.className);
+      d.className = Upper(d.className);
     } else if (option.kind == TokenKind::kEnd) {
       return Fail(option, "dialog without BEGIN");
     } else {
@@ -326,72 +331,140 @@ bool Parser::Dialog(Pending& p) {
   return true;
 }
 
+// The control statements of a dialog: the class each makes and its style. A statement without
+// a style takes its default; with one, the style is added to its base, which for some statements
+// lacks the default's WS_TABSTOP or WS_GROUP (the given style says what the control is then).
+struct ControlStatement {
+  const char* word;
+  const char* className;
+  uint32_t defaultStyle;
+  uint32_t styledBase;
+  bool hasText;
+};
+constexpr ControlStatement kControlStatements[] = {
+    {"PUSHBUTTON", "button", BS_PUSHBUTTON | WS_TABSTOP, BS_PUSHBUTTON | WS_TABSTOP, true},
+    {"DEFPUSHBUTTON", "button", BS_DEFPUSHBUTTON | WS_TABSTOP, BS_DEFPUSHBUTTON | WS_TABSTOP, true},
+    {"CHECKBOX", "button", BS_CHECKBOX | WS_TABSTOP, BS_CHECKBOX | WS_TABSTOP, true},
+    {"AUTOCHECKBOX", "button", BS_AUTOCHECKBOX | WS_TABSTOP, BS_AUTOCHECKBOX | WS_TABSTOP, true},
+    {"STATE3", "button", BS_3STATE | WS_TABSTOP, BS_3STATE, true},
+    {"AUTO3STATE", "button", BS_AUTO3STATE | WS_TABSTOP, BS_AUTO3STATE, true},
+    {"RADIOBUTTON", "button", BS_RADIOBUTTON | WS_TABSTOP, BS_RADIOBUTTON, true},
+    {"AUTORADIOBUTTON", "button", BS_AUTORADIOBUTTON | WS_TABSTOP, BS_AUTORADIOBUTTON, true},
+    {"GROUPBOX", "button", BS_GROUPBOX, BS_GROUPBOX, true},
+    {"LTEXT", "static", SS_LEFT | WS_GROUP, SS_LEFT, true},
+    {"CTEXT", "static", SS_CENTER | WS_GROUP, SS_CENTER, true},
+    {"RTEXT", "static", SS_RIGHT | WS_GROUP, SS_RIGHT, true},
+    {"EDITTEXT", "edit", ES_LEFT | WS_BORDER | WS_TABSTOP, ES_LEFT | WS_BORDER | WS_TABSTOP, false},
+    {"LISTBOX", "listbox", LBS_NOTIFY | WS_BORDER, LBS_NOTIFY | WS_BORDER, false},
+    {"COMBOBOX", "combobox", CBS_SIMPLE | WS_TABSTOP, 0, false},
+    {"SCROLLBAR", "scrollbar", SBS_HORZ, SBS_HORZ, false},
+};
+
+// A resource given by number is written "#number", as the platform's loaders take it.
+std::string NumberedName(int64_t number) {
+  return "#" + std::to_string(number);
+}
+
+bool Parser::ExtendedStyle() {
+  const Token& first = Peek();
+  int64_t v;
+  if (!Expression(v)) return false;
+  if (v != 0) return Fail(first, "extended styles do not exist in this platform's dialogs");
+  return true;
+}
+
+// An icon's text names its picture: in quotes, a bare name or a number.
+bool Parser::IconName(std::string& name) {
+  const Token& token = Peek();
+  if (token.kind == TokenKind::kName || token.kind == TokenKind::kString) {
+    Next();
+    name = token.text;
+    return true;
+  }
+  if (token.kind == TokenKind::kNumber) {
+    int64_t v;
+    if (!Number(1, UINT16_MAX, "icon number", v)) return false;
+    name = NumberedName(v);
+    return true;
+  }
+  return Fail(token, "expected the icon's name, found " + Quote(token));
+}
+
+bool Parser::Rectangle(res::DialogItem& item) {
+  return Coordinate("x", item.x) && Expect(',', "after x") && Coordinate("y", item.y) &&
+         Expect(',', "after y") && Coordinate("width", item.cx) && Expect(',', "after width") &&
+         Coordinate("height", item.cy);
+}
+
+// CONTROL text, id, class, style, x, y, width, height [, extended style]
+bool Parser::GeneralControl(res::DialogItem& item) {
+  if (Peek().kind == TokenKind::kNumber) {
+    int64_t v;
+    if (!Number(0, UINT16_MAX, "text number", v)) return false;
+    item.text = NumberedName(v);
+  } else if (!String("the control's text", item.text)) {
+    return false;
+  }
+  if (!Expect(',', "after the text") || !Id(item.id) || !Expect(',', "after the id")) return false;
+  const Token& cls = Next();
+  bool known = false;
+  for (const ControlStatement& s : kControlStatements)
+    known = known || Upper(cls.text) == Upper(s.className);
+  if (cls.kind == TokenKind::kName ? !known : cls.kind != TokenKind::kString)
+    return Fail(cls, "expected the control's class, found " + Quote(cls));
+  if (cls.text.empty()) return Fail(cls, "empty control class");
+  // The stored template tells a predefined class from a named one by its first byte.
+  if (static_cast<uint8_t>(cls.text[0]) >= 0x80)
+    return Fail(cls, "control class " + Quoted(cls.text) + " begins with a byte above 127");
+  item.className = Upper(cls.text);
+  if (!Expect(',', "after the class") || !Style(kControlBase, item.style) ||
+      !Expect(',', "after the style") || !Rectangle(item))
+    return false;
+  if (!IsPunct(Peek(), ',')) return true;
+  Next();
+  return ExtendedStyle();
+}
+
 bool Parser::Control(res::DialogItem& item) {
   const Token& statement = Next();
-  struct Short {
-    const char* word;
-    const char* className;
-    uint32_t style;
-  };
-  static constexpr Short kShort[] = {
-      {"LTEXT", "static", SS_LEFT | WS_GROUP},
-      {"CTEXT", "static", SS_CENTER | WS_GROUP},
-      {"RTEXT", "static", SS_RIGHT | WS_GROUP},
-      {"ICON", "static", SS_ICON},
-      {"EDITTEXT", "edit", ES_LEFT | WS_BORDER | WS_TABSTOP},
-      {"PUSHBUTTON", "button", BS_PUSHBUTTON | WS_TABSTOP},
-      {"DEFPUSHBUTTON", "button", BS_DEFPUSHBUTTON | WS_TABSTOP},
-  };
-  auto rectangle = [&] {
-    return Coordinate("x", item.x) && Expect(',', "after x") && Coordinate("y", item.y) &&
-           Expect(',', "after y") && Coordinate("width", item.cx) && Expect(',', "after width") &&
-           Coordinate("height", item.cy);
-  };
+  if (IsWord(statement, "CONTROL")) return GeneralControl(item);
 
-  if (IsWord(statement, "CONTROL")) {
-    if (!String("the control's text", item.text) || !Expect(',', "after the text") ||
-        !Id(item.id) || !Expect(',', "after the id"))
+  // ICON name, id, x, y [, width, height [, style [, extended style]]]: without a size the
+  // control takes its picture's.
+  if (IsWord(statement, "ICON")) {
+    item.className = "static";
+    if (!IconName(item.text) || !Expect(',', "after the icon's name") || !Id(item.id) ||
+        !Expect(',', "after the id") || !Coordinate("x", item.x) || !Expect(',', "after x") ||
+        !Coordinate("y", item.y))
       return false;
-    const Token& cls = Next();
-    if (cls.kind != TokenKind::kName && cls.kind != TokenKind::kString)
-      return Fail(cls, "expected the control's class, found " + Quote(cls));
-    static constexpr const char* kClasses[] = {"BUTTON",  "EDIT",      "STATIC",
-                                               "LISTBOX", "SCROLLBAR", "COMBOBOX"};
-    for (const char* known : kClasses) {
-      if (SameWord(cls.text, known)) item.className = Upper(cls.text);
-    }
-    if (item.className.empty()) return Fail(cls, "unknown control class " + Quoted(cls.text));
-    for (char& c : item.className) c = static_cast<char>(c - 'A' + 'a');
-    return Expect(',', "after the class") && Style(kControlBase, item.style) &&
-           Expect(',', "after the style") && rectangle();
+    item.style = kControlBase | SS_ICON;
+    if (!IsPunct(Peek(), ',')) return true;
+    Next();
+    if (!Coordinate("width", item.cx) || !Expect(',', "after width") ||
+        !Coordinate("height", item.cy))
+      return false;
+    if (!IsPunct(Peek(), ',')) return true;
+    Next();
+    if (!Style(item.style, item.style)) return false;
+    if (!IsPunct(Peek(), ',')) return true;
+    Next();
+    return ExtendedStyle();
   }
 
-  for (const Short& s : kShort) {
+  // The others: [text,] id, x, y, width, height [, style [, extended style]]
+  for (const ControlStatement& s : kControlStatements) {
     if (!IsWord(statement, s.word)) continue;
     item.className = s.className;
-    bool isEdit = SameWord(statement.text, "EDITTEXT"), isIcon = SameWord(statement.text, "ICON");
-    if (!isEdit && (!String("the control's text", item.text) || !Expect(',', "after the text")))
+    if (s.hasText && (!String("the control's text", item.text) || !Expect(',', "after the text")))
       return false;
-    if (!Id(item.id) || !Expect(',', "after the id")) return false;
-    if (isIcon) {
-      // The icon's size is optional: it takes the picture's own.
-      if (!Coordinate("x", item.x) || !Expect(',', "after x") || !Coordinate("y", item.y))
-        return false;
-      if (IsPunct(Peek(), ',')) {
-        Next();
-        if (!Coordinate("width", item.cx) || !Expect(',', "after width") ||
-            !Coordinate("height", item.cy))
-          return false;
-      }
-    } else if (!rectangle()) {
-      return false;
-    }
-    item.style = kControlBase | s.style;
-    if (IsPunct(Peek(), ',')) {
-      Next();
-      return Style(item.style, item.style);
-    }
-    return true;
+    if (!Id(item.id) || !Expect(',', "after the id") || !Rectangle(item)) return false;
+    item.style = kControlBase | s.defaultStyle;
+    if (!IsPunct(Peek(), ',')) return true;
+    Next();
+    if (!Style(kControlBase | s.styledBase, item.style)) return false;
+    if (!IsPunct(Peek(), ',')) return true;
+    Next();
+    return ExtendedStyle();
   }
   return Fail(statement, "unknown statement " + Quote(statement));
 }

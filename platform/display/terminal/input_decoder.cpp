@@ -109,6 +109,22 @@ constexpr int kMaxParameters = 4;
 
 }  // namespace
 
+InputCharset InputCharset::Utf8() {
+  return InputCharset{};
+}
+
+InputCharset InputCharset::Latin1() {
+  InputCharset charset;
+  charset.utf8 = false;
+  for (int byte = 0x80; byte < 0x100; ++byte) {
+    uint8_t ch = 0;
+    int16_t meaning = kControl;
+    if (byte >= 0xa0) meaning = kernel::charset::FromUnicode(byte, ch) ? ch : kRefused;
+    charset.single[byte - 0x80] = meaning;
+  }
+  return charset;
+}
+
 int InputDecoder::Read(int timeoutMs) {
   if (pendingCount_ > 0) {
     int byte = pending_[0];
@@ -158,8 +174,11 @@ Decoded InputDecoder::Plain(int byte, InputEvent& event) {
     event = CharEvent(static_cast<uint8_t>(byte));
   } else if (byte >= 0x80 && utf8_) {
     return Utf8(byte, event);
-  } else if (byte >= 0xa0) {
-    event = CharEvent(static_cast<uint8_t>(byte));
+  } else if (byte >= 0x80) {
+    int16_t meaning = charset_.single[byte - 0x80];
+    if (meaning == InputCharset::kRefused) return Decoded::kRefused;
+    if (meaning == InputCharset::kControl) return Decoded::kDropped;
+    event = CharEvent(static_cast<uint8_t>(meaning));
   } else {
     return Decoded::kDropped;
   }
@@ -337,6 +356,15 @@ Decoded InputDecoder::Paste(InputEvent& event) {
         cp = (cp << 6) | (next & 0x3f);
       }
       if (!whole) cp = 0xfffd;  // broken UTF-8: no character of ours
+    } else if (lead >= 0x80) {
+      int16_t meaning = charset_.single[lead - 0x80];
+      if (meaning < 0) {
+        event.cut = true;
+        break;
+      }
+      event.text += static_cast<char>(meaning);
+      i += length;
+      continue;
     }
     uint8_t ch;
     if (!kernel::charset::FromUnicode(cp, ch) || (cp >= 0x80 && cp < 0xa0)) {

@@ -24,17 +24,32 @@ enum class Decoded {
   kEvent,    // event holds a key, a mouse report, a paste or an interrupt
   kNothing,  // nothing arrived in time
   kDropped,  // bytes were read that mean nothing to us (unknown sequence, wheel, broken UTF-8)
-  kRefused,  // a character outside the platform's character set was typed
+  kRefused,  // a byte the locale or the platform's character set has no character for
   kClosed,
   kWoken,
+};
+
+// What the terminal's bytes from 0x80 stand for: UTF-8, or one character each, as the locale
+// decodes them, given as the platform's 8-bit character or as one of the two marks below.
+struct InputCharset {
+  static constexpr int16_t kRefused = -1;  // no character of the locale, or none of the platform
+  static constexpr int16_t kControl = -2;  // a control character: no key, dropped
+
+  bool utf8 = true;
+  int16_t single[128] = {};  // bytes 0x80 to 0xFF, when not UTF-8
+
+  static InputCharset Utf8();
+  static InputCharset Latin1();  // ISO 8859-1: C1 controls, then the letters of 0xA0 up
 };
 
 class InputDecoder {
  public:
   // escapeDelayMs: how long after an ESC the next byte may come and still belong to it.
-  // utf8: the terminal sends UTF-8; otherwise bytes from 0xA0 are Latin-1 characters.
+  InputDecoder(ByteSource& source, int escapeDelayMs, const InputCharset& charset)
+      : source_(source), delayMs_(escapeDelayMs), utf8_(charset.utf8), charset_(charset) {}
+  // utf8 false: the bytes from 0xA0 are Latin-1 characters.
   InputDecoder(ByteSource& source, int escapeDelayMs, bool utf8)
-      : source_(source), delayMs_(escapeDelayMs), utf8_(utf8) {}
+      : InputDecoder(source, escapeDelayMs, utf8 ? InputCharset::Utf8() : InputCharset::Latin1()) {}
 
   // A paste (between the bracketed-paste marks) longer than this keeps only its beginning.
   static constexpr size_t kMaxPaste = 64 * 1024;
@@ -67,6 +82,7 @@ class InputDecoder {
   ByteSource& source_;
   int delayMs_;
   bool utf8_;
+  InputCharset charset_;
   int pending_[4] = {};  // bytes read ahead and given back, oldest first
   int pendingCount_ = 0;
   int lastButton_ = 0;          // an X10 release does not say which button went up

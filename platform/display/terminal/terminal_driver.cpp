@@ -2,7 +2,6 @@
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
-#include <langinfo.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,9 +15,11 @@
 #include <cwchar>
 #include <unordered_map>
 
+#include "display/terminal/capabilities.h"
 #include "display/terminal/color_map.h"
 #include "display/terminal/glyph_map.h"
 #include "display/terminal/input_decoder.h"
+#include "display/terminal/locale_charset.h"
 #include "display/terminal/size_notice.h"
 #include "display/terminal/terminal_modes.h"
 #include "display/terminal/terminal_signals.h"
@@ -39,11 +40,6 @@ constexpr Cell kUnknownCell{0xffff, 0xff, 0xffffffff, 0xffffffff};
 
 bool driverOpen = false;
 
-std::string Capability(const char* name) {
-  char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : value;
-}
-
 bool UsesMouseReports() {
   if (!Capability("kmous").empty()) return true;
   const char* term = std::getenv("TERM");
@@ -55,10 +51,7 @@ bool UsesMouseReports() {
 }
 
 GlyphSet ChooseGlyphSet() {
-  const char* codeset = nl_langinfo(CODESET);
-  bool utf8 = codeset != nullptr &&
-              (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-  if (!utf8) return GlyphSet::kAscii;
+  if (!LocaleIsUtf8()) return GlyphSet::kAscii;
   const char* term = std::getenv("TERM");
   // The Linux console's fonts have box drawing and blocks but no braille.
   if (term != nullptr && std::strncmp(term, "linux", 5) == 0) return GlyphSet::kConsole;
@@ -165,10 +158,12 @@ bool TerminalDriver::Open(std::string& error) {
   typeahead(-1);
   intrflush(stdscr, FALSE);
 
-  // curses switched to the alternate screen when it started, with the terminal's smcup.
-  modes::PushSequence(Capability("smcup"), Capability("rmcup"));
+  // curses switched to the alternate screen when it started, with the terminal's smcup; a
+  // terminal without one has its screen cleared on exit instead.
+  auto [enterScreen, leaveScreen] = ScreenModes(std::max(LINES, 1));
+  modes::PushSequence(enterScreen, leaveScreen);
   keypad(stdscr, TRUE);
-  modes::PushSequence(Capability("smkx"), Capability("rmkx"));
+  modes::PushSequence(Sent("smkx"), Sent("rmkx"));
   if (UsesMouseReports()) {
     [[maybe_unused]] ssize_t n = write(outFd_, kMouseOn, sizeof kMouseOn - 1);
     modes::PushSequence(kMouseOn, kMouseOff);
@@ -177,7 +172,7 @@ bool TerminalDriver::Open(std::string& error) {
   modes::PushSequence(kPasteOn, kPasteOff);
   curs_set(0);
   cursorMode_ = 0;
-  modes::PushSequence(Capability("civis"), Capability("cnorm"));
+  modes::PushSequence(Sent("civis"), Sent("cnorm"));
 
   int colors = 0;
   if (has_colors() && start_color() == OK) {
@@ -187,7 +182,7 @@ bool TerminalDriver::Open(std::string& error) {
     colors = COLORS;
   }
   depth_ = ChooseColorDepth(colors, std::getenv("NO_COLOR"));
-  modes::PushSequence("", Capability("sgr0") + Capability("op"));
+  modes::PushSequence("", Sent("sgr0") + Sent("op"));
 
   for (int ch = 0; ch < 256; ++ch) {
     char32_t cp = ShownCharacter(static_cast<uint16_t>(ch), glyphs_);
@@ -199,7 +194,7 @@ bool TerminalDriver::Open(std::string& error) {
   }
 
   source_ = std::make_unique<TtyByteSource>(inFd_, signals::WakeFd());
-  decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, glyphs_ != GlyphSet::kAscii);
+  decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, LocaleInputCharset());
   ReadSize();
   ForgetScreen();
   return true;

@@ -13,7 +13,7 @@ namespace platform::display::terminal::modes {
 namespace {
 
 constexpr int kMaxModes = 8;
-constexpr size_t kMaxBytes = 96;
+constexpr size_t kMaxBytes = 512;  // room for a clear padded by NULs at a high speed
 
 struct Bytes {
   char data[kMaxBytes];

@@ -1,29 +1,26 @@
-// The controls room: the built-in button, edit and static classes, each a window procedure and a
-// painter (button_control.cpp, edit_control.cpp, static_control.cpp). It may include the base room
-// (user/*.h), user/paint/ for the canvas, gdi/ and kernel/ (icons).
+// The controls room: one folder for each built-in control class, and the list that registers them
+// (control_classes.cpp). A control is its folder, holding
+//   NAME.h          its state record (a ClassState), its BuiltInClass and what other rooms may ask
+//                   of it (a style's type, whether a window is one);
+//   NAME_proc.cpp   its window procedure and the definition of its BuiltInClass;
+//   NAME_painter.cpp  how it is drawn from its state, in cells, through the canvas.
+// Adding one is adding that folder and one line to ControlClasses(); the class registry, the
+// screen composer and the dialog manager then know it. A control's procedure finds its record
+// with StateOf<ItsState>(window), made for every window of the class before WM_CREATE; messages
+// it does not handle go to DefWindowProc; a change it makes while no message loop may run is
+// shown through paint::ShowChangeAtOnce. Controls may include the base room (user/*.h),
+// user/paint/ (the canvas and ShowChangeAtOnce), gdi/ and kernel/; never dialog/ or menu/.
 #ifndef PLATFORM_USER_CONTROLS_CONTROLS_H
 #define PLATFORM_USER_CONTROLS_CONTROLS_H
 
-#include <windows.h>
+#include <span>
 
-#include "user/paint/canvas.h"
 #include "user/window.h"
 
 namespace platform::user::controls {
 
-// Push buttons; the default one is the one Enter presses.
-LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawButton(const paint::Canvas& canvas, const Window& window, bool focused, bool isDefault);
-
-// Single-line edit controls.
-LRESULT CALLBACK EditWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawEdit(const paint::Canvas& canvas, const Window& window);
-// Where the focused edit control puts the caret, in screen cells.
-bool EditCaret(const Window& window, int& x, int& y);
-
-// Static text and icons.
-LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
-void DrawStatic(const paint::Canvas& canvas, const Window& window);
+// Every built-in control class, in the order the registry registers them.
+std::span<const BuiltInClass* const> ControlClasses();
 
 }  // namespace platform::user::controls
 

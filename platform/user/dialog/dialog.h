@@ -1,18 +1,32 @@
-// The dialog room: the dialog manager (dialog_manager.cpp: templates, the dialog class, modal
-// loops, keyboard navigation), message boxes built on it (message_box.cpp) and dialog units
-// (dialog_units.h). It may include the base room (user/*.h), handles/, kernel/ and res/.
+// The dialog room: the dialog class (dialog_class.cpp: its state, procedure and painter), the
+// dialog manager (dialog_manager.cpp: templates, modal loops, keyboard navigation), message boxes
+// built on it (message_box.cpp) and dialog units (dialog_units.h). It may include the base room
+// (user/*.h), controls/, handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_DIALOG_DIALOG_H
 #define PLATFORM_USER_DIALOG_DIALOG_H
 
 #include <windows.h>
 
 #include "res/resource_format.h"
+#include "user/window.h"
 
 namespace platform::user::dialog {
 
-// For the rest of the window system.
+// The dialog manager's record of a dialog, hung on its window.
+struct DialogState : ClassState {
+  DLGPROC proc = nullptr;
+  bool modal = false;
+  bool ended = false;  // EndDialog was called; the modal loop ends at its next message
+  INT_PTR result = 0;
+};
+
+// The dialog class, "#32770", which message boxes use too.
+extern const BuiltInClass kDialogClass;
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
-HWND DefaultOrFocusedButton(HWND dialog);
+// The record of a window of the dialog class; nullptr for any other window.
+DialogState* DialogOf(HWND window);
+// WM_COMMAND to the dialog as a click of the control (which may be nullptr) sends it.
+void Command(HWND dialog, UINT id, HWND control);
 
 // The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
 

@@ -9,6 +9,8 @@
 #include "user/state.h"
 #include "user/text_util.h"
 #include "user/activation.h"
+#include "user/controls/button/button.h"
+#include "user/controls/static/static.h"
 
 namespace platform::user::dialog {
 namespace {
@@ -49,29 +51,7 @@ void MoveFocus(Window& dialog, bool backwards) {
   FocusControl(stops[next]);
 }
 
-bool IsPushButton(const Window& w) {
-  DWORD type = w.style & 0x0F;
-  return w.kind == Kind::kButton && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
-}
-
-void Command(HWND dialog, UINT id, HWND control) {
-  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
-              MAKELONG(handles::Number(control), BN_CLICKED));
-}
-
 }  // namespace
-
-HWND DefaultOrFocusedButton(HWND dialog) {
-  Window* d = Find(dialog);
-  if (!d) return nullptr;
-  if (Window* f = Find(S().focus); f && f->IsChild() && f->parent == dialog && IsPushButton(*f))
-    return f->handle;
-  for (HWND child : d->children)
-    if (Window* c = Find(child);
-        c && c->kind == Kind::kButton && (c->style & 0x0F) == BS_DEFPUSHBUTTON)
-      return child;
-  return nullptr;
-}
 
 RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
   POINT origin{0, 0};
@@ -97,7 +77,7 @@ namespace {
 // A one-row text wider than its rectangle grows to its length, a centred one on both sides: in
 // the platform's font such a text fits, and on a grid of average characters it must still be read.
 RECT FitText(const res::DialogItem& item, RECT r) {
-  DWORD type = item.style & 0x0F;
+  const DWORD type = controls::StaticType(item.style);
   if (!EqualsIgnoringCase(item.className, "static") || (type != SS_LEFT && type != SS_CENTER) ||
       r.bottom - r.top != 1)
     return r;
@@ -160,14 +140,15 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
 
 void StartDialog(HWND dialog, DLGPROC proc, bool show) {
   Window* d = Find(dialog);
-  if (!d) return;
-  d->dialogProc = proc;
+  DialogState* state = DialogOf(dialog);
+  if (!state) return;
+  state->proc = proc;
   std::vector<HWND> stops = TabStops(*d);
   HWND first = stops.empty() ? nullptr : stops.front();
   LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), 0);
   if (!Find(dialog)) return;
   if (setFocus && first && Find(first)) FocusControl(first);
-  if (show && Find(dialog) && !d->dialogEnded) {
+  if (show && Find(dialog) && !state->ended) {
     ShowWindow(dialog, SW_SHOWNORMAL);
     UpdateWindow(dialog);
   }
@@ -180,15 +161,15 @@ bool DisableOwner(HWND owner) {
 
 int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
   HWND ownerTop = TopLevelOf(owner);
-  Window* d = Find(dialog);
-  if (!d) {  // gone already, during WM_INITDIALOG
+  DialogState* state = DialogOf(dialog);
+  if (!state) {  // gone already, during WM_INITDIALOG
     if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
     return -1;
   }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
   S().modal.push_back(dialog);
-  while (Find(dialog) && !d->dialogEnded) {
+  while (Find(dialog) && !state->ended) {
     MSG msg;
     if (!GetMessage(&msg, nullptr, 0, 0)) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
@@ -203,35 +184,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
   if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);
-  return d->dialogEnded ? d->dialogResult : 0;
-}
-
-LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* d = Find(handle);
-  if (!d) return 0;
-  if (d->dialogProc) {
-    BOOL handled = d->dialogProc(handle, message, wParam, lParam);
-    if (handled) return handled;
-    d = Find(handle);
-    if (!d) return 0;
-  }
-  switch (message) {
-    case WM_INITDIALOG:
-      return 0;
-    case WM_CLOSE:
-      Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the window system draws the dialog's background itself
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      BeginPaint(handle, &paint);
-      EndPaint(handle, &paint);
-      return 0;
-    }
-    default:
-      return DefWindowProc(handle, message, wParam, lParam);
-  }
+  return state->ended ? static_cast<int>(state->result) : 0;
 }
 
 bool ReadTemplate(HINSTANCE instance, const char* name, res::DialogTemplate& t) {
@@ -253,7 +206,7 @@ INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
   if (!dialog) return -1;
-  Find(dialog)->modal = true;
+  DialogOf(dialog)->modal = true;
   HWND ownerTop = TopLevelOf(owner);
   bool disabled = DisableOwner(ownerTop);
   StartDialog(dialog, dialogProc, true);
@@ -270,11 +223,11 @@ HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
 }
 
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
-  Window* d = Find(dialog);
-  if (!d || d->kind != Kind::kDialog) return FALSE;
-  d->dialogEnded = true;
-  d->dialogResult = result;
-  if (!d->modal) ShowWindow(dialog, SW_HIDE);
+  DialogState* state = DialogOf(dialog);
+  if (!state) return FALSE;
+  state->ended = true;
+  state->result = result;
+  if (!state->modal) ShowWindow(dialog, SW_HIDE);
   // Wakes the modal loop, which looks at the flag only when a message arrives.
   PostMessage(dialog, WM_NULL, 0, 0);
   return TRUE;
@@ -323,7 +276,7 @@ BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
         return TRUE;
       case VK_RETURN: {
         if (code & DLGC_WANTALLKEYS) break;
-        HWND button = DefaultOrFocusedButton(dialog);
+        HWND button = controls::DefaultOrFocusedButton(dialog);
         Window* b = Find(button);
         if (b && !b->Enabled()) {
           MessageBeep(0);

@@ -76,7 +76,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT) 
   int x = std::max(0, (columns - width) / 2), y = std::max(0, (rows - height) / 2);
   HWND box = CreateDialogWindow(nullptr, t, owner, RECT{x, y, x + width, y + height});
   if (!box) return 0;
-  Find(box)->modal = true;
+  DialogOf(box)->modal = true;
   HWND ownerTop = TopLevelOf(owner);
   bool disabled = DisableOwner(ownerTop);
   StartDialog(box, MessageBoxProc, true);

@@ -115,7 +115,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
   ClientChanged(*w, oldWidth, oldHeight);
-  paint::Present();
+  paint::ShowChangeAtOnce();
   return TRUE;
 }
 
@@ -161,7 +161,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
 BOOL WINAPI DrawMenuBar(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
-  if (ReallyVisible(*w)) paint::Present();
+  paint::ShowChangeAtOnce(*w);
   return TRUE;
 }
 

@@ -3,7 +3,6 @@
 
 #include "gdi/gdi_internal.h"
 #include "user/geometry.h"
-#include "user/paint/renderer.h"
 #include "user/state.h"
 #include "user/paint/paint.h"
 

@@ -2,14 +2,14 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/paint/renderer.h"
-#include "user/state.h"
 #include "user/paint/paint.h"
+#include "user/screen_composer.h"
+#include "user/state.h"
 
 namespace platform::user::paint {
 
 void InvalidateClient(Window& window, const RECT* clientRect, bool erase) {
-  if (window.kind != Kind::kProgram) return;  // drawn from its state at every composition
+  if (window.DrawnBySystem()) return;  // drawn from its state at every composition
   RECT whole{0, 0, ClientWidth(window), ClientHeight(window)};
   RECT r = clientRect ? Intersect(*clientRect, whole) : whole;
   if (IsEmpty(r)) return;
@@ -62,6 +62,14 @@ void Present() {
   PresentNow();
 }
 
+void ShowChangeAtOnce(bool onScreen) {
+  if (onScreen) Present();
+}
+
+void ShowChangeAtOnce(const Window& changed) {
+  ShowChangeAtOnce(ReallyVisible(changed));
+}
+
 void PresentNow() {
   S().presentDue = false;
   Compose(S().screen);
@@ -110,7 +118,7 @@ BOOL WINAPI UpdateWindow(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
   PaintNow(window);
-  if (Window* still = Find(window); still && ReallyVisible(*still)) Present();
+  if (Window* still = Find(window)) ShowChangeAtOnce(*still);
   return TRUE;
 }
 
@@ -163,7 +171,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 int WINAPI ReleaseDC(HWND window, HDC dc) {
   platform::gdi::DeleteDeviceContext(dc);
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
-  if (Window* w = Find(window); w && ReallyVisible(*w)) Present();
+  if (Window* w = Find(window)) ShowChangeAtOnce(*w);
   return 1;
 }
 

@@ -1,7 +1,7 @@
-// The paint room: update regions, WM_PAINT and composing the screen (paint.cpp, renderer.cpp,
-// frame_painter.cpp), and the canvas every painter draws through (canvas.h). What the rest of the
-// window system may use is declared here; renderer.h is the room's own. It may include the base
-// room (user/*.h), gdi/ and display/; the painters of menus and controls live in their rooms.
+// The paint room: update regions, WM_PAINT and presenting the screen (paint.cpp), window frames
+// (frame_painter.cpp), and the canvas every painter draws through (canvas.h). It knows no class,
+// control or menu: the screen composer (user/screen_composer.cpp) puts their painters together.
+// It may include the base room (user/*.h), gdi/ and display/.
 #ifndef PLATFORM_USER_PAINT_PAINT_H
 #define PLATFORM_USER_PAINT_PAINT_H
 
@@ -21,6 +21,17 @@ HWND NextWindowToPaint();
 // only marks it due.
 void Present();
 void PresentNow();
+// A change made outside painting (a text set, a window hidden or destroyed, a menu bar changed,
+// drawing through GetDC, UpdateWindow) reaches the screen at once instead of at the next wait
+// for input: a program may be busy with no message loop running, as through a long run under a
+// progress box, and what it changed must show meanwhile. onScreen: the changed window showed
+// before the change (a hide, a destroy) or shows after it.
+void ShowChangeAtOnce(bool onScreen = true);
+void ShowChangeAtOnce(const Window& changed);
+
+// The frame painter (frame_painter.cpp): border, title bar and boxes; a minimized window's icon.
+void DrawFrame(const Canvas& canvas, const Window& window, bool active);
+void DrawMinimized(const Canvas& canvas, const Window& window, bool active);
 
 // Single or double lines on the edge cells of r: window frames and open menus.
 void DrawBox(const Canvas& canvas, const RECT& r, uint32_t fg, uint32_t bg, bool doubleLines);

@@ -142,15 +142,15 @@ TEST(TypedValues, EveryValueBuildsWithBothToolchainsAndReachesTheAboutBoxAsTyped
     EXPECT_EQ(filled, 2);
 
     // The cross compiler, its resource compiler and its linker, warnings being errors.
-    const std::string cross = "bash " + std::string(SKELMINT_SOURCE_DIR) +
-                              "/tests/support/cross_build_project.sh . hello cross";
-    ASSERT_EQ(Shell(cross), 0) << cross;
+    const std::string cross = "SKELMINT_WERROR=ON bash " + std::string(SKELMINT_SOURCE_DIR) +
+                              "/scripts/build-project.sh --windows . >build.log 2>&1";
+    ASSERT_EQ(Shell(cross), 0) << cross << "\n" << testsupport::ReadBytes("build.log");
     std::string theirText;
-    ASSERT_TRUE(ResFileData(testsupport::ReadBytes("cross/hello.res"), RT_RCDATA_ID, "AboutText",
-                            theirText));
+    ASSERT_TRUE(ResFileData(testsupport::ReadBytes("build-windows/hello.res"), RT_RCDATA_ID,
+                            "AboutText", theirText));
     EXPECT_EQ(LineAfter(theirText, "; Description: "), values.description);
     EXPECT_EQ(LineAfter(theirText, "; Author: "), values.author);
-    EXPECT_FALSE(testsupport::ReadBytes("cross/hello.exe").empty());
+    EXPECT_FALSE(testsupport::ReadBytes("build-windows/hello.exe").empty());
   }
 }
 

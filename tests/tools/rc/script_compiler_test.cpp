@@ -244,8 +244,10 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
   };
   const Case cases[] = {
       {"unknown statement", "#include <windows.h>\n\nX STRINGTABLE\n", 3, "unknown statement"},
-      {"unknown statement in a dialog", "D DIALOG 0, 0, 1, 1\nBEGIN\n  SCROLLBAR 1, 2\nEND\n", 3,
-       "unknown statement \"SCROLLBAR\""},
+      {"unknown statement in a dialog", "D DIALOG 0, 0, 1, 1\nBEGIN\n  SPINNER 1, 2\nEND\n", 3,
+       "unknown statement \"SPINNER\""},
+      {"a control statement cut short", "D DIALOG 0, 0, 1, 1\nBEGIN\n  LISTBOX 1, 2, 3,\nEND\n", 4,
+       "unknown name \"END\""},
       {"unknown dialog option", "D DIALOG 0, 0, 1, 1\nCOLOR 3\nBEGIN\nEND\n", 2,
        "unknown statement \"COLOR\""},
       {"unterminated string", "D DIALOG 0, 0, 1, 1\nCAPTION \"never closed\nBEGIN\nEND\n", 2,
@@ -254,9 +256,19 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
        "missing END"},
       {"missing END of a popup",
        "M MENU\nBEGIN\n  POPUP \"&File\"\n  BEGIN\n    MENUITEM \"x\", 1\nEND\n", 2, "missing END"},
-      {"unknown control class",
-       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"Fancy\", 0, 0, 0, 1, 1\nEND\n", 3,
-       "unknown control class \"Fancy\""},
+      {"empty control class",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"\", 0, 0, 0, 1, 1\nEND\n", 3,
+       "empty control class"},
+      {"a class the template would take for a predefined one",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"\x81"
+       "dit\", 0, 0, 0, 1, 1\nEND\n",
+       3, "begins with a byte above 127"},
+      {"an unquoted class that is no predefined one",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, Fancy, 0, 0, 0, 1, 1\nEND\n", 3,
+       "expected the control's class, found \"Fancy\""},
+      {"an extended style",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n PUSHBUTTON \"a\", 1, 0, 0, 1, 1, 0,\n 0x200\nEND\n", 4,
+       "extended styles"},
       {"coordinate out of range",
        "D DIALOG 0, 0, 1, 1\nBEGIN\n LTEXT \"\", 1, 40000, 0, 1, 1\nEND\n", 3, "out of range"},
       {"id out of range", "M MENU\nBEGIN\n MENUITEM \"x\", 65536\nEND\n", 3, "out of range"},
@@ -281,9 +293,9 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
        "cannot open icon file \"two\\nlines.ico\""},
       {"a line break in an unknown statement", "\"M\\nENU\" MENU\n", 1,
        "unknown statement \"M\\nENU\""},
-      {"a tab in an unknown control class",
-       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"a\\tb\", 0, 0, 0, 1, 1\nEND\n", 3,
-       "unknown control class \"a\\tb\""},
+      {"a tab in a refused control class",
+       "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"\xFF\\tb\", 0, 0, 0, 1, 1\nEND\n", 3,
+       "control class \"\xFF\\tb\" begins"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

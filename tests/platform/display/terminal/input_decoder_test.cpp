@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,22 @@ TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
   EXPECT_EQ(event.text.size(), InputDecoder::kMaxPaste);
   ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
   EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
+}
+
+// A locale with no characters above ASCII (the C locale): every such byte is refused on its
+// own, typed or pasted, and never becomes a letter of the platform's set.
+TEST(InputDecoder, ASingleByteLocaleRefusesBytesItHasNoCharacterFor) {
+  InputCharset ascii;
+  ascii.utf8 = false;
+  std::fill(std::begin(ascii.single), std::end(ascii.single), InputCharset::kRefused);
+  ScriptedBytes bytes({{0, "f\xc3\xa9\xe2\x82\xacx\x1b[200~ab\xc3\xa9z\x1b[201~"}});
+  InputDecoder decoder(bytes, 30, ascii);
+  std::string out;
+  InputEvent event;
+  for (Decoded result; (result = decoder.Next(-1, event)) != Decoded::kClosed;) {
+    out += result == Decoded::kRefused ? "refused " : Describe(event) + " ";
+  }
+  EXPECT_EQ(out, "f refused refused refused refused refused x Paste[ab]cut ");
 }
 
 TEST(InputDecoder, TimeoutAndWakeAreReportedNotDecoded) {

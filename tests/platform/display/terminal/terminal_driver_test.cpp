@@ -4,8 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/pty_terminal.h"
 
@@ -122,6 +126,85 @@ TEST_F(TerminalDriverTest, ClosingPutsTheTerminalBack) {
   }
   // Last in, first out: the alternate screen, switched on first, is left last.
   EXPECT_LT(closing.find("\x1b[?1000l"), closing.find("\x1b[?1049l"));
+}
+
+// Each terminal gets its screen back its own way, and terminfo's padding ("$<2>" in vt100's
+// sgr0, "$<50>" in its clear) is a delay, never text on the screen.
+TEST_F(TerminalDriverTest, EveryTerminalTypeIsGivenBackWithoutPaddingText) {
+  struct Case {
+    const char* term;
+    const char* leave;  // how the screen is given back
+  };
+  const Case cases[] = {
+      {"xterm-256color", "\x1b[?1049l\x1b[23;0;0t"},
+      {"xterm", "\x1b[?1049l\x1b[23;0;0t"},
+      {"screen", "\x1b[?1049l"},
+      {"tmux-256color", "\x1b[?1049l"},
+      {"vt100", "\x1b[H\x1b[J"},
+      {"vt220", "\x1b[H\x1b[J"},
+      {"linux", "\x1b[H\x1b[J"},
+      {"ansi", "\x1b[H\x1b[J"},
+  };
+  for (const Case& c : cases) {
+    setenv("TERM", c.term, 1);
+    PtyTerminal pty(80, 24);
+    termios before = pty.Settings();
+    auto driver = Open(pty);
+    ASSERT_NE(driver, nullptr) << c.term;
+    Surface surface = Desktop(80, 24);
+    surface.At(3, 3) = Cell{'T', 1, 0xFFFFFF, 0x000080};
+    driver->Present(surface);
+    std::string sent = pty.Drain();
+    driver.reset();
+    std::string closing = pty.Drain();
+    sent += closing;
+    EXPECT_EQ(sent.find("$<"), std::string::npos) << c.term << ": padding sent as text";
+    size_t leave = closing.rfind(c.leave);
+    ASSERT_NE(leave, std::string::npos) << c.term << ": screen not given back: " << closing;
+    EXPECT_EQ(closing.find("\x1b[", leave + std::strlen(c.leave)), std::string::npos)
+        << c.term << ": the screen is given back last";
+    EXPECT_TRUE(SameSettings(pty.Settings(), before)) << c.term;
+  }
+}
+
+// A locale that is not UTF-8 decodes each byte alone: in the C locale the bytes of UTF-8 "é"
+// are no characters, refused one by one rather than taken for Windows-1252 letters, and a
+// character the locale cannot show is drawn as the platform's replacement, '?'.
+TEST_F(TerminalDriverTest, TheLocaleDecidesWhatIsACharacter) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> typed;  // the events of "caf" + UTF-8 "é", then "x"
+    const char* shown;               // what a cell holding 0xE9 sends
+  };
+  const Case cases[] = {
+      {"C.UTF-8", {"c", "a", "f", "\xe9", "x"}, "\xc3\xa9"},
+      {"C", {"c", "a", "f", "refused", "refused", "x"}, "?"},
+  };
+  for (const Case& c : cases) {
+    setenv("LC_ALL", c.locale, 1);
+    PtyTerminal pty(80, 24);
+    auto driver = Open(pty);
+    ASSERT_NE(driver, nullptr) << c.locale;
+    pty.Type("caf\xc3\xa9x");
+    std::vector<std::string> typed;
+    while (typed.empty() || typed.back() != "x") {
+      InputEvent event = driver->WaitEvent();
+      typed.push_back(event.key == Key::kUnmappable ? "refused" : std::string(1, char(event.ch)));
+    }
+    EXPECT_EQ(typed, c.typed) << c.locale;
+    Surface surface = Desktop(80, 24);
+    driver->Present(surface);
+    pty.Drain();
+    surface.At(10, 5) = Cell{0xE9, 0, 0x000000, 0xFFFFFF};
+    driver->Present(surface);
+    std::string change = pty.Drain();
+    EXPECT_NE(change.find(c.shown), std::string::npos) << c.locale << ": " << change;
+    if (std::string(c.locale) == "C") {
+      EXPECT_EQ(change.find('\xc3'), std::string::npos) << "UTF-8 sent to a C locale";
+    }
+  }
+  unsetenv("LC_ALL");
+  std::setlocale(LC_CTYPE, "");
 }
 
 TEST_F(TerminalDriverTest, ResizeIsDeliveredAndASmallTerminalGetsTheNotice) {

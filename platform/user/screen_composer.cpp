@@ -1,16 +1,18 @@
-#include "user/paint/renderer.h"
+#include "user/screen_composer.h"
 
 #include <algorithm>
 
 #include "gdi/gdi_internal.h"
 #include "user/geometry.h"
-#include "user/state.h"
-#include "user/controls/controls.h"
-#include "user/dialog/dialog.h"
 #include "user/menu/menu.h"
+#include "user/paint/canvas.h"
+#include "user/paint/paint.h"
+#include "user/state.h"
 
-namespace platform::user::paint {
+namespace platform::user {
 namespace {
+
+using paint::Canvas;
 
 void Blit(const Canvas& canvas, const Window& window) {
   RECT client = ClientScreenRect(window);
@@ -27,27 +29,10 @@ void Blit(const Canvas& canvas, const Window& window) {
 void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
   if (!window.Visible()) return;
   Canvas canvas = parentCanvas.Clipped(ScreenRect(window));
-  switch (window.kind) {
-    case Kind::kProgram:
-      Blit(canvas, window);
-      break;
-    case Kind::kDialog:
-      canvas.Fill(ClientScreenRect(window), gdi::SysCellColor(COLOR_WINDOWTEXT),
-                  gdi::SysCellColor(COLOR_WINDOW));
-      break;
-    case Kind::kStatic:
-      controls::DrawStatic(canvas, window);
-      break;
-    case Kind::kEdit:
-      controls::DrawEdit(canvas, window);
-      break;
-    case Kind::kButton: {
-      bool isDefault =
-          window.IsChild() && dialog::DefaultOrFocusedButton(window.parent) == window.handle;
-      controls::DrawButton(canvas, window, S().focus == window.handle, isDefault);
-      break;
-    }
-  }
+  if (const BuiltInClass* builtIn = window.BuiltIn(); builtIn && builtIn->paint)
+    builtIn->paint(canvas, window);
+  else
+    Blit(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
@@ -74,11 +59,11 @@ bool CellShows(const Window& window, int x, int y) {
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
   const Window* focus = Find(S().focus);
-  if (!focus || focus->kind != Kind::kEdit || !ReallyVisible(*focus) || menu::MenuTrackingActive())
-    return;
+  const BuiltInClass* builtIn = focus ? focus->BuiltIn() : nullptr;
+  if (!builtIn || !builtIn->caret || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
   if (TopLevelOf(focus->handle) != S().active) return;
   int x = 0, y = 0;
-  if (controls::EditCaret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
+  if (builtIn->caret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
     screen.cursorY = y;
     screen.cursorVisible = true;
@@ -96,10 +81,10 @@ void Compose(display::Surface& screen) {
     if (!w || !w->Visible()) continue;
     bool active = S().active == h;
     if (w->show == ShowState::kMinimized) {
-      DrawMinimized(canvas, *w, active);
+      paint::DrawMinimized(canvas, *w, active);
       continue;
     }
-    DrawFrame(canvas, *w, active);
+    paint::DrawFrame(canvas, *w, active);
     menu::DrawMenuBar(canvas, *w);
     DrawWindowContent(canvas, *w);
   }
@@ -107,4 +92,4 @@ void Compose(display::Surface& screen) {
   PlaceCaret(screen);
 }
 
-}  // namespace platform::user::paint
+}  // namespace platform::user

@@ -1,0 +1,33 @@
+// The button class: push buttons, the default push button.
+#ifndef PLATFORM_USER_CONTROLS_BUTTON_BUTTON_H
+#define PLATFORM_USER_CONTROLS_BUTTON_BUTTON_H
+
+#include <windows.h>
+
+#include "user/paint/canvas.h"
+#include "user/window.h"
+
+namespace platform::user::controls {
+
+struct ButtonState : ClassState {
+  bool pressed = false;  // pressed by the mouse, waiting for the release
+};
+
+extern const BuiltInClass kButtonClass;
+
+// The BS_ type of a button's style: push, default push, check box, radio button...
+constexpr DWORD ButtonType(DWORD style) {
+  return style & BS_TYPEMASK;
+}
+bool IsButton(const Window& window);
+bool IsPushButton(const Window& window);  // a push button or the default one
+// The button Enter presses among the parent's children: the focused push button, or else the
+// default push button; nullptr when there is neither.
+HWND DefaultOrFocusedButton(HWND parent);
+
+LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
+void DrawButton(const paint::Canvas& canvas, const Window& window);
+
+}  // namespace platform::user::controls
+
+#endif

@@ -1,0 +1,59 @@
+// The dialog class: a dialog's record, its procedure (calling the program's dialog procedure
+// first) and its painter.
+#include "gdi/gdi_internal.h"
+#include "handles/handle_table.h"
+#include "user/dialog/dialog.h"
+#include "user/paint/canvas.h"
+#include "user/state.h"
+
+namespace platform::user::dialog {
+namespace {
+
+void DrawDialog(const paint::Canvas& canvas, const Window& window) {
+  canvas.Fill(ClientScreenRect(window), gdi::SysCellColor(COLOR_WINDOWTEXT),
+              gdi::SysCellColor(COLOR_WINDOW));
+}
+
+}  // namespace
+
+const BuiltInClass kDialogClass{
+    "#32770", DialogWindowProc, DrawDialog, NewState<DialogState>, nullptr, true};
+
+DialogState* DialogOf(HWND window) {
+  Window* w = Find(window);
+  return w && w->BuiltIn() == &kDialogClass ? StateOf<DialogState>(w) : nullptr;
+}
+
+void Command(HWND dialog, UINT id, HWND control) {
+  SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
+              MAKELONG(handles::Number(control), BN_CLICKED));
+}
+
+LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  DialogState* state = DialogOf(handle);
+  if (!state) return DefWindowProc(handle, message, wParam, lParam);
+  if (state->proc) {
+    BOOL handled = state->proc(handle, message, wParam, lParam);
+    if (handled) return handled;
+    if (!Find(handle)) return 0;
+  }
+  switch (message) {
+    case WM_INITDIALOG:
+      return 0;
+    case WM_CLOSE:
+      Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // the window system draws the dialog's background itself
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      BeginPaint(handle, &paint);
+      EndPaint(handle, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+}  // namespace platform::user::dialog
