@@ -21,7 +21,7 @@ if [[ $prefix != /usr ]]; then
   echo "$build is configured for the prefix ${prefix:-?}; a Debian package needs /usr" >&2
   exit 1
 fi
-cmake --build "$build" -j "$jobs" --target skelmint
+cmake --build "$build" -j "$jobs" --target installed_files
 
 log=$build/cpack.log
 if ! (cd "$build" && cpack -G DEB -B "$build/package") >"$log" 2>&1; then

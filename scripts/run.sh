@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Skelmint and starts it in this terminal, in a working directory that holds the template
 # (skelmint.dat) and the template icon (target.ico). Generated projects go where you point them,
-# relative to that directory: skelmint-work/ beside this checkout unless SKELMINT_WORKDIR says.
+# relative to that directory: skelmint-work/ at the top of this checkout (git ignores it) unless
+# SKELMINT_WORKDIR names another.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/setup.sh"

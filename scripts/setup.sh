@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing. Groups named as
 # arguments add more: "cross" the Windows cross toolchain, "wine" Wine with a virtual X server and
-# the tools that drive it and take its pictures.
+# the tools that drive it and take its pictures, "package" the Debian package's checker and the
+# zip tools of the Windows download.
 set -euo pipefail
 
 packages=(cmake make g++ clang cpp libgtest-dev libgmock-dev libbenchmark-dev libncurses-dev ncurses-term tmux
@@ -10,6 +11,7 @@ for group in "$@"; do
   case $group in
     cross) packages+=(gcc-mingw-w64-x86-64 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64) ;;
     wine) packages+=(wine64 fonts-wine xvfb xdotool x11-apps xauth netpbm) ;;
+    package) packages+=(lintian zip unzip) ;;
     *) echo "setup.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

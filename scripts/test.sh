@@ -3,7 +3,7 @@
 # and UndefinedBehaviorSanitizer, where each fuzz target of fuzz/ also runs briefly on its corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh cross wine
+bash scripts/setup.sh cross wine package
 
 jobs=${SKELMINT_JOBS:-$(nproc)}
 run_suite() {

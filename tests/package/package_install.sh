@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built by scripts/package.sh from this build, installed
-# with dpkg -i, then the installed command's options, its manual page, and a Make Program in a
-# real terminal (tmux) with the shipped files copied into a scratch directory.
+# The Debian package as a user gets it: built by scripts/package.sh from this build and checked by
+# lintian, installed with dpkg -i, then the installed commands' options, their manual pages, a
+# Make Program in a real terminal (tmux) with the shipped files copied into a scratch directory,
+# and the project it made built by the installed skelmint-build and run.
 # Usage: package_install.sh BUILD_DIR SOURCE_DIR VERSION
 set -euo pipefail
 
@@ -13,7 +14,8 @@ if ((EUID != 0)); then
   echo "FAIL: installing the package with dpkg -i needs root; run the test command as root"
   exit 1
 fi
-for tool in dpkg-deb tmux man; do
+bash "$source_dir/scripts/setup.sh" package >/dev/null
+for tool in dpkg-deb tmux man lintian; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
@@ -41,17 +43,40 @@ deb=$(tail -n 1 "$work/package.log")
 [[ $deb == /*.deb && -f $deb ]] || fail "the last line of scripts/package.sh is not a package: $deb"
 
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/skelmint ./usr/share/skelmint/skelmint.dat ./usr/share/skelmint/target.ico \
-  ./usr/share/man/man1/skelmint.1 ./usr/share/doc/skelmint/README.md; do
+kit=./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/skelmint
+for path in ./usr/bin/skelmint ./usr/bin/skelmint-build ./usr/share/skelmint/skelmint.dat \
+  ./usr/share/skelmint/target.ico ./usr/share/man/man1/skelmint.1.gz \
+  ./usr/share/man/man1/skelmint-build.1.gz ./usr/share/doc/skelmint/README.md \
+  ./usr/share/doc/skelmint/copyright ./usr/share/doc/skelmint/changelog.gz "$kit/project-kit.sh" \
+  "$kit/include/windows.h" "$kit/startup/program_text.h"; do
   grep -qx -- "$path" <<<"$listing" || fail "the package holds no $path"
 done
+# Every public header of the platform goes, whoever added it.
+while read -r header; do
+  grep -qx -- "$kit/include/$header" <<<"$listing" || fail "the package holds no include/$header"
+done < <(cd "$source_dir/platform/include" && find . -type f | sed 's|^\./||')
 # What the README shows or links to in docs/ goes beside it.
 mapfile -t links < <(grep -o '](docs/[^)]*)' "$source_dir/README.md" | sed 's/^](//; s/)$//' | sort -u)
 for link in "${links[@]}"; do
   grep -qx -- "./usr/share/doc/skelmint/$link" <<<"$listing" || fail "the package holds no $link"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-grep -q libncursesw6 <<<"$depends" || fail "the package does not depend on ncursesw: $depends"
+for need in libncursesw6 gcc g++ libncurses-dev; do
+  tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF -- "$need" ||
+    fail "the package does not depend on $need: $depends"
+done
+grep -q gcc-mingw-w64-x86-64 <<<"$(dpkg-deb -f "$deb" Suggests)" ||
+  fail "the package does not suggest the cross compiler"
+
+# Debian's checks: no error and no warning but the two about the mail address the project does
+# not have; each note at info level is one the README explains.
+lintian --pedantic --display-info "$deb" >"$work/lintian" 2>&1 || true
+unexplained=$(grep -E '^[EW]: ' "$work/lintian" |
+  grep -vE '^E: skelmint: (malformed-contact Maintainer The|bogus-mail-host-in-debian-changelog The Skelmint developers <>)( |$)' || true)
+[[ -z $unexplained ]] || fail "lintian: $unexplained"
+while read -r tag; do
+  grep -qF -- "\`$tag\`" "$source_dir/README.md" || fail "lintian says $tag, which the README does not explain"
+done < <(sed -n 's/^I: skelmint: \([a-z0-9-]*\).*/\1/p' "$work/lintian" | sort -u)
 
 # Test runs of other builds on this machine install the same package: one at a time. Machines
 # whose dpkg is told to leave out manual pages and documents get these two all the same.
@@ -60,7 +85,7 @@ flock -w 600 9 || fail "another package test holds the lock"
 installed_before=$(dpkg-query -W -f='${Status}' skelmint 2>/dev/null || true)
 # An apt or dpkg run of anything else holds dpkg's own lock for a while: wait for it.
 for _ in $(seq 1 150); do
-  if dpkg -i --path-include='/usr/share/man/man1/skelmint.1*' \
+  if dpkg -i --path-include='/usr/share/man/man1/skelmint*' \
     --path-include='/usr/share/doc/skelmint/*' "$deb" >"$work/dpkg.log" 2>&1; then
     installed=1
     break
@@ -94,10 +119,21 @@ expect_run 2 "" "unknown option \"--bogus\"" --bogus
 grep -qF "Usage: skelmint" "$work/err" || fail "an unknown option gave no usage"
 expect_run 1 "This program requires Microsoft Windows." "standard input or output is not a terminal"
 
-# The installed manual page, found by name.
+# The installed manual pages, found by name.
 MANWIDTH=80 man skelmint >"$work/man" 2>&1 || { cat "$work/man"; fail "man skelmint failed"; }
 grep -q "skelmint - generate the skeleton" "$work/man" || fail "the manual page did not render"
 grep -qF "cp /usr/share/skelmint/* ." "$work/man" || fail "the manual page names no shipped files"
+MANWIDTH=80 man skelmint-build >"$work/man" 2>&1 || { cat "$work/man"; fail "man skelmint-build failed"; }
+grep -q "skelmint-build - build a project" "$work/man" || fail "skelmint-build's manual page did not render"
+grep -qF "${kit#.}/" "$work/man" || fail "skelmint-build's manual page names no installed platform"
+
+# The installed builder's usage and a refusal.
+[[ $(command -v skelmint-build) == /usr/bin/skelmint-build ]] || fail "skelmint-build is not on the PATH"
+skelmint-build --help | grep -qF "usage: skelmint-build [--windows] DIRECTORY" || fail "skelmint-build --help"
+status=0
+skelmint-build "$work/absent" >"$work/out" 2>&1 || status=$?
+[[ $status == 1 && $(cat "$work/out") == "skelmint-build: no such directory: $work/absent" ]] ||
+  fail "skelmint-build on a missing directory: status $status: $(cat "$work/out")"
 
 # A project made in a real terminal from the installed files.
 mkdir "$work/scratch"
@@ -117,4 +153,27 @@ cmp -s /usr/share/skelmint/target.ico "$work/scratch/proj/hello.ico" ||
   fail "hello.ico is not the shipped icon"
 [[ $(find "$work/scratch/proj" -type f | wc -l) == 6 ]] ||
   fail "proj holds $(find "$work/scratch/proj" -type f | wc -l) files, not 6"
+tm kill-server 2>/dev/null || true
+
+# The project built by the installed builder from the installed platform alone, then run in the
+# terminal: its main window and its About box with the typed values.
+skelmint-build "$work/scratch/proj" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; fail "skelmint-build failed"; }
+built=$(tail -n 1 "$work/build.log")
+[[ $built == "$work/scratch/proj/build-terminal/hello" && -x $built ]] ||
+  { cat "$work/build.log"; fail "skelmint-build's last line is not the program: $built"; }
+start_from_shell "$work/scratch" "$built"
+wait_for "File"
+tm capture-pane -p -t test | head -n 3 | grep -qE '[═ ]Hello[═ ]' || fail "no title Hello"
+keys M-f
+wait_for "About Hello..."
+keys a
+wait_for "Written by Package Test"
+screen | grep -qF "Says hello" || fail "the About box does not show the description"
+keys Enter
+wait_gone "Written by"
+keys M-f
+wait_for "About Hello..."
+keys x
+check_restored 0
 echo "PASS"

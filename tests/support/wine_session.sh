@@ -30,6 +30,9 @@ WINE_BIN=${WINE_BIN:-/usr/lib/wine/wine64}
 WINESERVER_BIN=${WINESERVER_BIN:-/usr/lib/wine/wineserver}
 WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-1024x768}
 WINE_CROSS_CC=${WINE_CROSS_CC:-x86_64-w64-mingw32-gcc}
+# Every deadline is stretched by this factor: on a machine busy with other builds Wine can take
+# many times its usual while to paint and focus a window, and a deadline only bounds a hang.
+WINE_WAIT_SCALE=${WINE_WAIT_SCALE:-3}
 WINE_STATUS=
 WINE_WORKDIR=
 WINE_XVFB_PID=
@@ -198,6 +201,7 @@ wine_shown() {
 wine_wait_untitled() {
   local seconds=${1:-30} end id old found
   shift || true
+  seconds=$((seconds * WINE_WAIT_SCALE))
   end=$((SECONDS + seconds))
   while ((SECONDS <= end)); do
     for id in $(_wine_untitled); do
@@ -223,6 +227,7 @@ wine_wait_untitled() {
 _wine_until() {
   local seconds=$1 what=$2 end
   shift 2
+  seconds=$((seconds * WINE_WAIT_SCALE))
   end=$((SECONDS + seconds))
   while ((SECONDS <= end)); do
     "$@" && return 0
@@ -239,6 +244,7 @@ wine_wait_id_gone() { _wine_until "${2:-30}" "the window $1 is still shown" _win
 
 wine_wait_window() {
   local title=$1 seconds=${2:-30} ids end
+  seconds=$((seconds * WINE_WAIT_SCALE))
   end=$((SECONDS + seconds))
   while ((SECONDS <= end)); do
     ids=$(_wine_windows "$title")
@@ -268,6 +274,7 @@ wine_wait_file() { _wine_until "${2:-30}" "no file $1" test -e "$1"; }
 
 wine_wait_exit() {
   local seconds=${1:-30} end
+  seconds=$((seconds * WINE_WAIT_SCALE))
   end=$((SECONDS + seconds))
   WINE_STATUS=
   while ((SECONDS <= end)); do
