@@ -236,6 +236,10 @@
 #define GW_CHILD 5
 
 /* SetWindowPos. */
+#define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define HWND_TOPMOST ((HWND)-1)
+#define HWND_NOTOPMOST ((HWND)-2)
 #define SWP_NOSIZE 0x0001
 #define SWP_NOMOVE 0x0002
 #define SWP_NOZORDER 0x0004
@@ -498,6 +502,7 @@ typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
 typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
@@ -712,6 +717,22 @@ BOOL WINAPI IsZoomed(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
+HWND WINAPI GetWindow(HWND window, UINT relation);
+HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
+BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
+                         UINT flags);
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip);
+/* Window and class data: the extra bytes at offsets from 0, the system's fields at the negative
+   GWL_, GWLP_, GCL_ and GCLP_ offsets. */
+LONG WINAPI GetWindowLong(HWND window, int index);
+LONG WINAPI SetWindowLong(HWND window, int index, LONG value);
+LONG_PTR WINAPI GetWindowLongPtr(HWND window, int index);
+LONG_PTR WINAPI SetWindowLongPtr(HWND window, int index, LONG_PTR value);
+WORD WINAPI GetWindowWord(HWND window, int index);
+WORD WINAPI SetWindowWord(HWND window, int index, WORD value);
+WORD WINAPI GetClassWord(HWND window, int index);
+DWORD WINAPI GetClassLong(HWND window, int index);
+ULONG_PTR WINAPI GetClassLongPtr(HWND window, int index);
 BOOL WINAPI SetWindowText(HWND window, LPCSTR text);
 int WINAPI GetWindowText(HWND window, LPSTR buffer, int size);
 int WINAPI GetWindowTextLength(HWND window);
@@ -725,8 +746,26 @@ BOOL WINAPI MessageBeep(UINT type);
 /* The state of a key as of the message being handled: the high bit is set while it is down. */
 SHORT WINAPI GetKeyState(int virtualKey);
 
+/* ---- USER: the mouse. Points are cells of the screen or of a client area. */
+HWND WINAPI SetCapture(HWND window);
+BOOL WINAPI ReleaseCapture(void);
+HWND WINAPI GetCapture(void);
+BOOL WINAPI GetCursorPos(LPPOINT point);
+UINT WINAPI GetDoubleClickTime(void);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+
+/* ---- USER: timers, and the time in milliseconds. A timer's messages are not queued: one
+   WM_TIMER comes when nothing else is waiting, however often the timer fell due. */
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
+DWORD WINAPI GetTickCount(void);
+#define GetCurrentTime() GetTickCount()
+
 /* ---- USER: messages. */
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+BOOL WINAPI WaitMessage(void);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessage(const MSG* msg);
 BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -132,6 +132,41 @@ Session& Session::Click(int x, int y, int button) {
   return *this;
 }
 
+namespace {
+display::InputEvent MouseEvent(display::InputEvent::Type type, int x, int y, int button,
+                               unsigned mods) {
+  display::InputEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = mods & kShift;
+  e.ctrl = mods & kCtrl;
+  e.alt = mods & kAlt;
+  return e;
+}
+}  // namespace
+
+Session& Session::MouseDown(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseDown, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::MouseUp(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseUp, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::MouseMove(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseMove, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::Wait(int ms) {
+  impl_->driver.AddPause(ms);
+  return *this;
+}
+
 Session& Session::Resize(int columns, int rows) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kResize;

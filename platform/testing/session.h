@@ -53,6 +53,13 @@ class Session {
   Session& Tab() { return Press(display::Key::kTab); }
   Session& Alt(char letter);                     // Alt+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
+  // The halves of a click, and the pointer moving (holding button, 3 for none): for drags.
+  Session& MouseDown(int x, int y, int button = 0, unsigned mods = kNoMod);
+  Session& MouseUp(int x, int y, int button = 0, unsigned mods = kNoMod);
+  Session& MouseMove(int x, int y, int button = 3, unsigned mods = kNoMod);
+  // ms milliseconds pass with no input: the scripted clock that timers and GetTickCount read
+  // moves on only here, in the steps the window system waits for (to its next timer, say).
+  Session& Wait(int ms);
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
   Session& Interrupt();  // Ctrl+C at the terminal: the program ends with status 0

@@ -9,6 +9,7 @@
 #include "user/activation.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
+#include "user/mouse.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -137,16 +138,12 @@ Window* ChildAt(Window& parent, int x, int y) {
   return &parent;
 }
 
-LPARAM ClientPoint(const Window& w, int x, int y) {
-  RECT client = ClientScreenRect(w);
-  return MAKELONG(x - client.left, y - client.top);
-}
-
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
     return;
   }
+  if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
@@ -170,30 +167,38 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
-  UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
-  if (!message) return;
-  S().mouseTarget = target->handle;
-  PostMessage(target->handle, message, ev.button == 2 ? 2 : 1, ClientPoint(*target, ev.x, ev.y));
+  mouse::Press(*target, ev);
 }
 
 void HandleMouseUp(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
-  Window* target = Find(S().mouseTarget);
-  S().mouseTarget = nullptr;
-  if (!target || !TakesInput(*target)) return;
-  UINT message = ev.button == 2 ? WM_RBUTTONUP : ev.button == 0 ? WM_LBUTTONUP : 0;
-  if (message) PostMessage(target->handle, message, 0, ClientPoint(*target, ev.x, ev.y));
+  mouse::Release(ev);
+}
+
+// Motion goes to the capture, or to the client area under the pointer of a window that may
+// take input now.
+void HandleMouseMove(const InputEvent& ev) {
+  if (menu::MenuTrackingActive()) return;
+  Window* under = nullptr;
+  if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
+                                            Contains(ClientScreenRect(*top), ev.x, ev.y))
+    under = ChildAt(*top, ev.x, ev.y);
+  mouse::Move(ev, under);
 }
 
 }  // namespace
 
-void PumpInput() {
+void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();
   if (!driver) {
     S().hungUp = true;  // nothing can ever arrive
     return;
   }
-  InputEvent ev = driver->WaitEvent();
+  InputEvent ev;
+  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
+  if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
+      ev.type == InputEvent::Type::kMouseMove)
+    mouse::Track(ev);
   switch (ev.type) {
     case InputEvent::Type::kKey:
       HandleKey(ev);
@@ -203,6 +208,9 @@ void PumpInput() {
       break;
     case InputEvent::Type::kMouseUp:
       HandleMouseUp(ev);
+      break;
+    case InputEvent::Type::kMouseMove:
+      HandleMouseMove(ev);
       break;
     case InputEvent::Type::kResize:
       menu::CancelMenu();
