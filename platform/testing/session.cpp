@@ -120,6 +120,15 @@ Session& Session::Alt(char letter) {
   return *this;
 }
 
+Session& Session::Ctrl(char letter) {
+  display::InputEvent e;
+  e.key = display::Key::kChar;
+  e.ch = static_cast<uint8_t>(letter);
+  e.ctrl = true;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Click(int x, int y, int button) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kMouseDown;
@@ -164,6 +173,19 @@ Session& Session::MouseMove(int x, int y, int button, unsigned mods) {
 
 Session& Session::Wait(int ms) {
   impl_->driver.AddPause(ms);
+  return *this;
+}
+
+Session& Session::Drag(int fromX, int fromY, int toX, int toY) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kMouseDown;
+  e.x = fromX;
+  e.y = fromY;
+  impl_->driver.Add(e);
+  e.type = display::InputEvent::Type::kMouseUp;
+  e.x = toX;
+  e.y = toY;
+  impl_->driver.Add(e);
   return *this;
 }
 

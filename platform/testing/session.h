@@ -52,6 +52,7 @@ class Session {
   Session& Escape() { return Press(display::Key::kEscape); }
   Session& Tab() { return Press(display::Key::kTab); }
   Session& Alt(char letter);                     // Alt+letter
+  Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
   // The halves of a click, and the pointer moving (holding button, 3 for none): for drags.
   Session& MouseDown(int x, int y, int button = 0, unsigned mods = kNoMod);
@@ -60,6 +61,8 @@ class Session {
   // ms milliseconds pass with no input: the scripted clock that timers and GetTickCount read
   // moves on only here, in the steps the window system waits for (to its next timer, say).
   Session& Wait(int ms);
+  // The left button pressed at one cell and released at another.
+  Session& Drag(int fromX, int fromY, int toX, int toY);
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
   Session& Interrupt();  // Ctrl+C at the terminal: the program ends with status 0

@@ -79,7 +79,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT) 
   DialogOf(box)->modal = true;
   HWND ownerTop = TopLevelOf(owner);
   bool disabled = DisableOwner(ownerTop);
-  StartDialog(box, MessageBoxProc, true);
+  StartDialog(box, MessageBoxProc, 0, true);
   RunModal(box, ownerTop, disabled);
   return IDOK;
 }

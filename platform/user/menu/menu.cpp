@@ -19,6 +19,9 @@ void Build(HMENU target, const std::vector<res::MenuItem>& items) {
   for (const res::MenuItem& source : items) {
     MenuItem item;
     item.flags = source.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR);
+    // An item with no id and no text is how a template stores a separator.
+    if (!(source.flags & MF_POPUP) && source.id == 0 && source.text.empty())
+      item.flags |= MF_SEPARATOR;
     item.id = source.id;
     item.text = source.text;
     if (source.flags & MF_POPUP) {
