@@ -94,6 +94,8 @@ void LookAtTheScreen() {
 void CloseWhatIsInFront() {
   if (++closingSteps > kClosingSteps) return;
   Session& session = *running;
+  // A capture a poke set takes every click, as it would on the real API: let it go first.
+  if (GetCapture()) ReleaseCapture();
   HWND active = GetActiveWindow();
   if (platform::user::menu::MenuTrackingActive()) {
     session.Escape();
@@ -147,13 +149,16 @@ void Poke(int op, int a, int b, int c) {
     case 6:
       GetWindow(w, static_cast<UINT>(a % 8));
       break;
+    // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
+    // buttons scrolled away could not be clicked closed on the real API either.
     case 7:
-      SetWindowPos(w, b % 2 ? HWND_TOP : HWND_BOTTOM, a % 100 - 20, b % 40 - 10, a % 90, b % 30,
+      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, a % 100 - 20, b % 40 - 10, a % 90,
+                   b % 30,
                    static_cast<UINT>(c) &
                        (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE));
       break;
     case 8:
-      ScrollWindow(w, a % 50 - 25, b % 30 - 15, nullptr, nullptr);
+      ScrollWindow(mainWindow, a % 50 - 25, b % 30 - 15, nullptr, nullptr);
       break;
     default: {
       HDC dc = GetDC(w);

@@ -30,13 +30,15 @@ Line WithoutPrefixes(std::string_view text, bool prefixes) {
   return out;
 }
 
+// Lines at the line breaks; a break at the very end starts no line, and no text is no line.
 std::vector<Line> SplitLines(const Line& whole, bool single) {
+  if (whole.text.empty()) return {};
   std::vector<Line> lines(1);
   for (size_t i = 0; i < whole.text.size(); ++i) {
     const char c = whole.text[i];
     if (!single && (c == '\n' || c == '\r')) {
       if (c == '\r' && i + 1 < whole.text.size() && whole.text[i + 1] == '\n') ++i;
-      lines.emplace_back();
+      if (i + 1 < whole.text.size()) lines.emplace_back();
       continue;
     }
     if (static_cast<int>(i) == whole.underline)
@@ -60,7 +62,9 @@ void ExpandTabs(Line& line) {
   line.text = out;
 }
 
-// Breaks a line at spaces so each piece fits the width; a word wider than it stands alone.
+// Breaks a line at spaces so each piece fits the width; a word wider than it stands alone. A
+// piece keeps the blanks after it as far as the width goes (they count in its width, as a
+// measure of the text shows); the next piece starts at the next word.
 void BreakWords(const Line& line, int width, std::vector<Line>& out) {
   const std::string& t = line.text;
   const auto fits = [&](size_t from, size_t to) { return static_cast<int>(to - from) <= width; };
@@ -74,8 +78,10 @@ void BreakWords(const Line& line, int width, std::vector<Line>& out) {
       pos = t.find_first_not_of(' ', wordEnd);
       if (!fits(start, wordEnd) || pos == std::string::npos) break;
     }
-    Line piece{t.substr(start, cut - start)};
-    if (line.underline >= static_cast<int>(start) && line.underline < static_cast<int>(cut))
+    size_t end = cut;
+    while (end < t.size() && t[end] == ' ' && fits(start, end + 1)) ++end;
+    Line piece{t.substr(start, end - start)};
+    if (line.underline >= static_cast<int>(start) && line.underline < static_cast<int>(end))
       piece.underline = line.underline - static_cast<int>(start);
     out.push_back(piece);
     start = std::min(t.find_first_not_of(' ', cut), t.size());
@@ -116,7 +122,7 @@ int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format
     for (const Line& line : lines) widest = std::max(widest, static_cast<int>(line.text.size()));
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
-    return height;
+    return std::max(height, 1);  // no text measures no rows, yet answers a row's height
   }
 
   const RECT keptClip = dc->clip;

@@ -13,6 +13,26 @@ bool IsSpecial(HWND after) {
          after == HWND_NOTOPMOST;
 }
 
+// An owned window always stands above its owner, wherever either was put: a dialog sent to the
+// bottom stays over the window it belongs to.
+void KeepOwnedAboveOwners(std::vector<HWND>& order) {
+  for (size_t pass = 0; pass < order.size(); ++pass) {
+    bool moved = false;
+    for (size_t i = 0; i < order.size(); ++i) {
+      const Window* w = Find(order[i]);
+      if (!w || !w->owner) continue;
+      auto owner = std::find(order.begin(), order.end(), w->owner);
+      if (owner == order.end() || owner < order.begin() + static_cast<std::ptrdiff_t>(i)) continue;
+      const HWND h = order[i];
+      order.erase(order.begin() + static_cast<std::ptrdiff_t>(i));
+      order.insert(std::find(order.begin(), order.end(), w->owner) + 1, h);
+      moved = true;
+      break;
+    }
+    if (!moved) return;
+  }
+}
+
 // Moves a window in its stacking order: to the top, to the bottom, or just under another.
 void Restack(Window& w, HWND after) {
   const bool top = after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST;
@@ -40,6 +60,7 @@ void Restack(Window& w, HWND after) {
     order.insert(order.begin(), w.handle);
   else
     order.insert(std::find(order.begin(), order.end(), after), w.handle);
+  KeepOwnedAboveOwners(order);
 }
 
 }  // namespace

@@ -263,11 +263,35 @@ TEST_F(GdiTest, DrawTextLaysOutLinesInItsRectangle) {
   Picture();
   EXPECT_TRUE(session_.CellAt(1, 0).attr & platform::display::kUnderline);
   EXPECT_FALSE(session_.CellAt(0, 0).attr & platform::display::kUnderline);
-  // CALCRECT measures and draws nothing.
-  RECT measure{2, 1, 8, 1};
-  EXPECT_EQ(DrawText(dc_, "wide line\nx", -1, &measure, DT_CALCRECT), 2);
-  EXPECT_EQ(measure.right, 11);
-  EXPECT_EQ(measure.bottom, 3);
+  // CALCRECT measures and draws nothing. Measured as the real API measures (under Wine, in
+  // cells of the fixed font): a wrapped line keeps the blanks after it as far as the width
+  // goes, a long word is not cut, a closing line break adds no row, no text is no row.
+  struct Measure {
+    const char* text;
+    int width;
+    UINT format;
+    int cells, rows;
+  } measures[] = {
+      {"the quick brown fox Jumps over the a lazy dog", 16, DT_WORDBREAK, 16, 3},
+      {"a few words to wrap", 10, DT_WORDBREAK, 9, 3},
+      {"longerthanwide x", 10, DT_WORDBREAK, 14, 2},
+      {"a  b   c", 3, DT_WORDBREAK, 3, 3},
+      {"aaaa bbbb", 4, DT_WORDBREAK, 4, 2},
+      {"aaaa bbbb", 5, DT_WORDBREAK, 5, 2},
+      {"end ", 10, DT_WORDBREAK, 4, 1},
+      {"one\ntwo three", 10, 0, 9, 2},
+      {"x\ty", 10, DT_EXPANDTABS, 9, 1},
+      {"&File && more", 20, 0, 11, 1},
+      {"a\r\nb", 10, 0, 1, 2},
+      {"a\n", 10, 0, 1, 1},
+      {"", 10, DT_WORDBREAK, 0, 0},
+  };
+  for (const Measure& m : measures) {
+    RECT measure{2, 1, 2 + m.width, 1};
+    DrawText(dc_, m.text, -1, &measure, m.format | DT_CALCRECT);
+    EXPECT_EQ(measure.right - measure.left, m.cells) << m.text;
+    EXPECT_EQ(measure.bottom - measure.top, m.rows) << m.text;
+  }
   EXPECT_EQ(Picture(10, 1), "Exit      ");
 }
 

@@ -152,6 +152,12 @@ TEST_F(WindowDataTest, SetWindowPosPlacesRestacksAndShows) {
                            SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW));
   EXPECT_TRUE(IsWindowVisible(window_));
   EXPECT_FALSE(SetWindowPos(nullptr, nullptr, 0, 0, 0, 0, 0));
+  // An owned window sent to the bottom still stands over its owner: a dialog is never lost
+  // behind the window it belongs to.
+  HWND owned = CreateWindow("Data", "Owned", WS_POPUP | WS_VISIBLE, 1, 1, 5, 2, other, nullptr,
+                            nullptr, nullptr);
+  EXPECT_TRUE(SetWindowPos(owned, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
+  EXPECT_EQ(GetWindow(owned, GW_HWNDNEXT), other);
 }
 
 TEST_F(WindowDataTest, ScrollWindowMovesTheCellsAndInvalidatesWhatItUncovers) {
