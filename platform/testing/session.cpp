@@ -294,7 +294,7 @@ bool Session::Find(std::string_view text, int& x, int& y) const {
 const std::vector<MessageBoxShown>& Session::MessageBoxes() const {
   impl_->boxes.clear();
   for (const user::MessageBoxRecord& r : user::MessageBoxLog())
-    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner});
+    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner, r.type});
   return impl_->boxes;
 }
 

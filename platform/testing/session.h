@@ -29,6 +29,7 @@ struct MessageBoxShown {
   std::string text;
   std::string caption;
   HWND owner = nullptr;
+  UINT type = MB_OK;  // the style it was asked for
 };
 
 enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
