@@ -169,10 +169,11 @@ void Poke(int op, int a, int b, int c) {
       GetWindow(w, static_cast<UINT>(a % 8));
       break;
     // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
-    // buttons scrolled away could not be clicked closed on the real API either.
+    // buttons scrolled away could not be clicked closed on the real API either. The caption
+    // stays on the smallest screen, so the window can still be taken by it.
     case 7:
-      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, a % 100 - 20, b % 40 - 10, a % 90,
-                   b % 30,
+      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, a % 60, b % 18, 10 + a % 80,
+                   3 + b % 27,
                    static_cast<UINT>(c) &
                        (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE));
       break;
