@@ -69,7 +69,9 @@ void Track(const InputEvent& event) {
 bool PressToCapture(const InputEvent& event) {
   Window* captured = Captured();
   if (!captured) return false;
-  PostPress(*captured, event);
+  // Held, but disabled (its dialog under a message box, say): like any disabled window it gets
+  // nothing, and the press goes nowhere else either.
+  if (TakesInput(*captured)) PostPress(*captured, event);
   return true;
 }
 

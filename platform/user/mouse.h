@@ -11,7 +11,8 @@ namespace platform::user::mouse {
 
 // Every report updates where the pointer is and which buttons are down.
 void Track(const display::InputEvent& event);
-// A press while a window has the capture goes to it, wherever it falls: true when it did.
+// A press while a window has the capture goes to it, wherever it falls, unless it takes no input
+// now: true when a window has the capture.
 bool PressToCapture(const display::InputEvent& event);
 // A press on a window's client area.
 void Press(Window& target, const display::InputEvent& event);

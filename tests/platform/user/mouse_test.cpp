@@ -135,6 +135,14 @@ TEST_F(MouseTest, TheCaptureTakesEveryMouseMessageWhereverThePointerIs) {
   EXPECT_EQ(events, (std::vector<std::string>{"move 0 -8,-4", "ldown 1 -8,-4 held", "lup 0 25,15",
                                               "capturechanged 0"}));
   EXPECT_EQ(GetCapture(), nullptr);
+  // A disabled window that holds the capture gets nothing, and nobody else does either.
+  SetCapture(w);
+  EnableWindow(w, FALSE);
+  events.clear();
+  session_.Click(12, 6);
+  Run();
+  EXPECT_TRUE(events.empty());
+  ReleaseCapture();
   EXPECT_EQ(SetCapture(reinterpret_cast<HWND>(0x7777)), nullptr);
   DestroyWindow(w);
   EXPECT_EQ(GetCapture(), nullptr);
