@@ -60,6 +60,7 @@ void CheckReadsBack(const std::vector<res::Resource>& compiled) {
   if (read.size() != compiled.size()) Fail("the image read back holds another count");
 
   std::vector<res::NameEntry> names;
+  std::vector<res::TypeName> types;
   for (std::size_t i = 0; i < read.size(); ++i) {
     const res::Resource& r = read[i];
     if (r.type != compiled[i].type || r.number != compiled[i].number || r.data != compiled[i].data)
@@ -95,10 +96,25 @@ void CheckReadsBack(const std::vector<res::Resource>& compiled) {
         break;
       }
       case RT_NAMETABLE_ID:
-        ok = i == 0 && res::ReadNameTable(bytes, size, names) && !names.empty();
+        ok = i == 0 && res::ReadNameTable(bytes, size, names, &types) &&
+             (!names.empty() || !types.empty());
         break;
+      case RT_STRING_ID: {
+        std::vector<std::string> strings(res::kStringsPerTable);
+        for (std::size_t k = 0; k < strings.size(); ++k)
+          ok = ok && res::ReadStringTableEntry(bytes, size, k, strings[k]);
+        ok = ok && res::WriteStringTable(strings) == r.data;
+        break;
+      }
+      case RT_ACCELERATOR_ID: {
+        std::vector<res::Accelerator> table;
+        ok = res::ReadAccelerators(bytes, size, table) && res::WriteAccelerators(table) == r.data;
+        break;
+      }
       default:
-        ok = false;
+        // Raw data, of RCDATA or a type of the script's own, is any bytes; a type the script
+        // named must be in the name table.
+        ok = r.type != RT_NAMETABLE_ID;
     }
     if (!ok)
       Fail("resource " + std::to_string(r.type) + ":" + std::to_string(r.number) +
@@ -108,6 +124,11 @@ void CheckReadsBack(const std::vector<res::Resource>& compiled) {
   // Every name leads the kernel to its resource, whatever the case it is asked in.
   if (!platform::kernel::UseResourceImage(image.data(), image.size()))
     Fail("the kernel refuses the image");
+  for (const res::TypeName& type : types) {
+    uint16_t number = 0;
+    if (!platform::kernel::ResourceType(type.name.c_str(), number) || number != type.type)
+      Fail("the type name " + type.name + " is lost");
+  }
   for (const res::NameEntry& name : names) {
     std::string lower = name.name;
     for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -67,6 +67,29 @@ void ReadEach(const std::vector<res::Resource>& resources) {
           Fail("a dialog read is not written back as it was");
         break;
       }
+      case RT_STRING_ID: {
+        // LoadString over a damaged table gives an empty string, never more than the buffer.
+        for (UINT index = 0; index < res::kStringsPerTable; ++index) {
+          char buffer[300];
+          std::memset(buffer, 'x', sizeof buffer);
+          const UINT id = static_cast<UINT>((r.number - 1) * res::kStringsPerTable + index);
+          int got = LoadString(instance, id, buffer, 8);
+          if (got < 0 || got > 7 || buffer[got] != '\0' || buffer[8] != 'x')
+            Fail("LoadString wrote past its buffer or did not end the string");
+        }
+        break;
+      }
+      case RT_ACCELERATOR_ID: {
+        std::vector<res::Accelerator> table;
+        if (res::ReadAccelerators(d.data(), d.size(), table) &&
+            !StartsWith(res::WriteAccelerators(table), d))
+          Fail("an accelerator table read is not written back as it was");
+        const std::string number = "#" + std::to_string(r.number);
+        if ((LoadAccelerators(instance, number.c_str()) != nullptr) !=
+            res::ReadAccelerators(d.data(), d.size(), table))
+          Fail("LoadAccelerators and the accelerator reader disagree");
+        break;
+      }
       case RT_GROUP_ICON_ID: {
         std::vector<res::GroupIconEntry> entries;
         if (!res::ReadGroupIcon(d.data(), d.size(), entries)) break;

@@ -115,7 +115,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
                                   Key::kHome, Key::kEnd,   Key::kDelete, Key::kBackspace,
                                   Key::kF10,  Key::kF1,    Key::kPageUp, Key::kAltAlone};
   const int columns = session.Columns(), rows = session.Rows();
-  switch (in.ConsumeIntegralInRange(0, 15)) {
+  switch (in.ConsumeIntegralInRange(0, 16)) {
     case 3:
       session.Then(LookAtTheScreen);
       events += " (look) ";
@@ -181,6 +181,44 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       session.Press(Key::kF4, platform::testing::kAlt);
       events += " Alt+F4 ";
       return;
+    case 16: {
+      // The program changes a menu while it runs, perhaps the one that is open: an item added,
+      // inserted, changed or taken away by command or position, on the bar, in a popup or in
+      // the system menu, or the system menu reverted.
+      const int op = in.ConsumeIntegralInRange(0, 5), where = in.ConsumeIntegralInRange(0, 2);
+      const UINT position = in.ConsumeIntegralInRange<UINT>(0, 8);
+      const UINT flags = in.ConsumeBool() ? MF_BYPOSITION : MF_BYCOMMAND;
+      const UINT style = in.PickValueInArray({MF_STRING, MF_SEPARATOR, MF_GRAYED, MF_CHECKED});
+      session.Then([=] {
+        HMENU bar = GetMenu(mainWindow);
+        HMENU menu = where == 0   ? bar
+                     : where == 1 ? GetSubMenu(bar, 0)
+                                  : GetSystemMenu(mainWindow, FALSE);
+        switch (op) {
+          case 0:
+            AppendMenu(menu, style, 0x7000 + position, "&Fuzzed");
+            break;
+          case 1:
+            InsertMenu(menu, position, flags | style, 0x7100 + position, "F&uzzed");
+            break;
+          case 2:
+            ModifyMenu(menu, position, flags | style, 0x7200 + position, "Fu&zzed");
+            break;
+          case 3:
+            DeleteMenu(menu, position, flags);
+            break;
+          case 4:
+            AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "&Empty");
+            break;
+          default:
+            GetSystemMenu(mainWindow, TRUE);
+        }
+        DrawMenuBar(mainWindow);
+      });
+      events += " menu" + std::to_string(op) + "/" + std::to_string(where) + "@" +
+                std::to_string(position) + " ";
+      return;
+    }
   }
 }
 

@@ -20,5 +20,8 @@ void CopyProjectIcon(HWND owner) {
     case IconCopyOutcome::kWriteFailed:
       MessageBox(owner, iconPath, "Cannot write file", MB_OK);
       break;
+    case IconCopyOutcome::kReadFailed:
+      MessageBox(owner, kIconTemplateName, "Cannot read input icon file", MB_OK);
+      break;
   }
 }

@@ -31,7 +31,9 @@ IconCopyOutcome CopyIconFile(const char* iconPath) {
       break;
     }
   }
+  const bool readable = !dos::ferror(input.get());
   input.reset();
   const bool closed = CloseChecked(output);
-  return writable && closed ? IconCopyOutcome::kCopied : IconCopyOutcome::kWriteFailed;
+  if (!writable || !closed) return IconCopyOutcome::kWriteFailed;
+  return readable ? IconCopyOutcome::kCopied : IconCopyOutcome::kReadFailed;
 }

@@ -9,6 +9,7 @@ enum class IconCopyOutcome {
   kNoInput,       // target.ico cannot be opened: no icon file is written
   kCannotCreate,  // the icon file cannot be opened, or is target.ico itself: it is left untouched
   kWriteFailed,   // the icon file did not take every byte, or its close failed
+  kReadFailed,    // target.ico failed to read: the icon file holds the bytes read before
 };
 
 IconCopyOutcome CopyIconFile(const char* iconPath);

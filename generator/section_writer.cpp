@@ -13,15 +13,24 @@ namespace {
 
 constexpr const char* kTemplateEndsEarly = "Template ends early";
 
+// Says why the template gave no more lines: it ended early, as what says, or could not be read.
+// False: the run stops.
+bool TemplateStopped(const TemplateReader& reader, const std::string& what) {
+  if (reader.Failed()) {
+    MessageBox(mainWindow, kTemplateFileName, "Cannot read file", MB_OK);
+  } else {
+    MessageBox(mainWindow, what.c_str(), kTemplateEndsEarly, MB_OK);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool WriteSection(TemplateReader& reader, const char* outputPath, const char* marker) {
   ShowProgress(outputPath);
   const SectionCopy copy = CopySection(reader, outputPath, marker);
   if (!copy.markerFound) {
-    const std::string text = std::string(kTemplateFileName) + ": no section " + marker;
-    MessageBox(mainWindow, text.c_str(), kTemplateEndsEarly, MB_OK);
-    return false;
+    return TemplateStopped(reader, std::string(kTemplateFileName) + ": no section " + marker);
   }
   if (!copy.opened) {
     MessageBox(mainWindow, outputPath, "Cannot open", MB_OK);
@@ -29,10 +38,8 @@ bool WriteSection(TemplateReader& reader, const char* outputPath, const char* ma
   }
   if (!copy.written) MessageBox(mainWindow, outputPath, "Cannot write file", MB_OK);
   if (!copy.endFound) {
-    const std::string text =
-        std::string(kTemplateFileName) + ": section " + marker + " has no %end";
-    MessageBox(mainWindow, text.c_str(), kTemplateEndsEarly, MB_OK);
-    return false;
+    return TemplateStopped(reader,
+                           std::string(kTemplateFileName) + ": section " + marker + " has no %end");
   }
   return true;
 }

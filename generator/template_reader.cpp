@@ -9,11 +9,14 @@ bool TemplateReader::ReadLine(std::string_view& line) {
   longLine_.clear();
   for (;;) {
     if (next_ == end_) {
+      // After a failed read the stream could go on from past the bytes it lost.
+      if (failed_) return false;
       // Text mode's rules are the stream's: what fread gives is what the program reads.
       const std::size_t got = dos::fread(block_.get(), 1, kBlock, file_);
       if (got == 0) {
+        failed_ = dos::ferror(file_) != 0;
         line = longLine_;
-        return !longLine_.empty();
+        return !failed_ && !longLine_.empty();
       }
       next_ = block_.get();
       end_ = next_ + got;

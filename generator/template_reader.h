@@ -21,8 +21,11 @@ class TemplateReader {
   TemplateReader& operator=(const TemplateReader&) = delete;
 
   // The next line whole, with its newline when it has one, NUL bytes included; it stays valid
-  // until the next call. False at the end of the template (or on a read error) with nothing read.
+  // until the next call. False at the end of the template, or from a read error on: the part of
+  // a line read before the error is no line.
   bool ReadLine(std::string_view& line);
+  // Whether a read of the template failed.
+  bool Failed() const { return failed_; }
 
   // How much of the file one read takes. Tests put lines across its boundaries.
   static constexpr std::size_t kBlock = 64 * 1024;
@@ -33,6 +36,7 @@ class TemplateReader {
   const char* next_ = nullptr;  // the bytes read and not yet given: [next_, end_)
   const char* end_ = nullptr;
   std::string longLine_;  // a line that runs past the end of a block, put together
+  bool failed_ = false;
 };
 
 // True when line's first characters are exactly marker's: the rest of the line is ignored.

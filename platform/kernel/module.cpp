@@ -23,6 +23,7 @@ struct Image {
   bool loaded = false;
   std::vector<res::Resource> resources;
   std::vector<res::NameEntry> names;
+  std::vector<res::TypeName> types;
 };
 Image current;
 // Counts image changes, so that whatever was made from an earlier image can tell.
@@ -38,8 +39,10 @@ bool Parse(const uint8_t* bytes, std::size_t size, Image& image) {
   for (const res::Resource& r : image.resources) {
     if (r.type != RT_NAMETABLE_ID) continue;
     std::vector<res::NameEntry> names;
-    if (!res::ReadNameTable(r.data.data(), r.data.size(), names)) return false;
+    std::vector<res::TypeName> types;
+    if (!res::ReadNameTable(r.data.data(), r.data.size(), names, &types)) return false;
     image.names.insert(image.names.end(), names.begin(), names.end());
+    image.types.insert(image.types.end(), types.begin(), types.end());
   }
   return true;
 }
@@ -49,7 +52,7 @@ const Image& CurrentImage() {
     const uint8_t* bytes = platform_module_resources;
     std::size_t size = &platform_module_resources_size ? platform_module_resources_size : 0;
     // A damaged embedded image is treated as no image: every lookup fails.
-    if (!Parse(bytes, size, current)) current = Image{true, {}, {}};
+    if (!Parse(bytes, size, current)) current = Image{true, {}, {}, {}};
   }
   return current;
 }
@@ -125,6 +128,18 @@ bool UseResourceImage(const uint8_t* bytes, std::size_t size) {
   replaced = bytes != nullptr;
   ++generation;
   return true;
+}
+
+bool ResourceType(const char* type, uint16_t& number) {
+  if (ResourceNumber(type, number)) return true;
+  if (type == nullptr) return false;
+  for (const res::TypeName& t : CurrentImage().types) {
+    if (SameNameIgnoringCase(t.name, type)) {
+      number = t.type;
+      return true;
+    }
+  }
+  return false;
 }
 
 const res::Resource* FindModuleResource(uint16_t type, const char* name) {

@@ -40,6 +40,10 @@ bool UseResourceImage(const uint8_t* bytes, std::size_t size);
 // The number a resource name stands for: a MAKEINTRESOURCE value, or "#number"; false for a name.
 bool ResourceNumber(const char* name, uint16_t& number);
 
+// The number a resource type is stored under: as ResourceNumber, or a type the script named
+// itself, ignoring case; false for a type the image does not have.
+bool ResourceType(const char* type, uint16_t& number);
+
 // The resource of that type whose name matches, ignoring case, through the name table; a name
 // made with MAKEINTRESOURCE, or written "#number", is taken as the number itself.
 const res::Resource* FindModuleResource(uint16_t type, const char* name);

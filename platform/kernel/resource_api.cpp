@@ -20,9 +20,8 @@ const Resource* FromHandle(const void* handle) {
 extern "C" {
 
 HRSRC WINAPI FindResource(HINSTANCE, LPCSTR name, LPCSTR type) {
-  // The image has no types known by name, only numbers.
   uint16_t typeNumber;
-  if (!platform::kernel::ResourceNumber(type, typeNumber)) return nullptr;
+  if (!platform::kernel::ResourceType(type, typeNumber)) return nullptr;
   const Resource* found = platform::kernel::FindModuleResource(typeNumber, name);
   return reinterpret_cast<HRSRC>(const_cast<Resource*>(found));
 }

@@ -7,83 +7,19 @@
 #include <set>
 #include <utility>
 
+#include "res/byte_io.h"
+
 namespace platform::res {
 namespace {
+
+using byte_io::Reader;
+using byte_io::Writer;
 
 constexpr char kImageMagic[] = "SKRSRC01";
 constexpr std::size_t kImageMagicSize = 8;
 // Deeper popup nesting than this is taken for garbage rather than followed.
 constexpr int kMaxMenuDepth = 16;
 constexpr int kMaxIconSide = 256;
-
-// Little-endian output into a growing buffer.
-struct Writer {
-  std::vector<uint8_t> bytes;
-
-  void Byte(uint8_t v) { bytes.push_back(v); }
-  void Word(uint16_t v) {
-    Byte(static_cast<uint8_t>(v));
-    Byte(static_cast<uint8_t>(v >> 8));
-  }
-  void Dword(uint32_t v) {
-    Word(static_cast<uint16_t>(v));
-    Word(static_cast<uint16_t>(v >> 16));
-  }
-  void Bytes(const uint8_t* p, std::size_t n) { bytes.insert(bytes.end(), p, p + n); }
-  void String(const std::string& s) {
-    Bytes(reinterpret_cast<const uint8_t*>(s.data()), s.size());
-    Byte(0);
-  }
-};
-
-// Little-endian input that never reads past its end: every read reports whether the bytes were
-// there, and a failed read leaves the value untouched.
-struct Reader {
-  const uint8_t* p;
-  std::size_t size;
-  std::size_t pos = 0;
-
-  std::size_t Left() const { return size - pos; }
-  bool Byte(uint8_t& v) {
-    if (Left() < 1) return false;
-    v = p[pos++];
-    return true;
-  }
-  bool Word(uint16_t& v) {
-    if (Left() < 2) return false;
-    v = static_cast<uint16_t>(p[pos] | p[pos + 1] << 8);
-    pos += 2;
-    return true;
-  }
-  bool Int16(int16_t& v) {
-    uint16_t w = 0;
-    if (!Word(w)) return false;
-    v = static_cast<int16_t>(w);
-    return true;
-  }
-  bool Dword(uint32_t& v) {
-    uint16_t lo = 0, hi = 0;
-    if (Left() < 4) return false;
-    Word(lo);
-    Word(hi);
-    v = static_cast<uint32_t>(lo) | static_cast<uint32_t>(hi) << 16;
-    return true;
-  }
-  bool String(std::string& s) {
-    const void* nul = std::memchr(p + pos, 0, Left());
-    if (nul == nullptr) return false;
-    std::size_t end = static_cast<const uint8_t*>(nul) - p;
-    s.assign(reinterpret_cast<const char*>(p + pos), end - pos);
-    pos = end + 1;
-    return true;
-  }
-  bool Bytes(std::vector<uint8_t>& out, std::size_t n) {
-    if (Left() < n) return false;
-    out.assign(p + pos, p + pos + n);
-    pos += n;
-    return true;
-  }
-};
 
 // The predefined control classes, stored as one byte 0x80 + index.
 constexpr std::array<const char*, 6> kControlClasses = {"button",  "edit",      "static",
@@ -192,21 +128,27 @@ bool ReadImage(const uint8_t* bytes, std::size_t size, std::vector<Resource>& ou
   return false;
 }
 
-std::vector<uint8_t> WriteNameTable(const std::vector<NameEntry>& entries) {
+std::vector<uint8_t> WriteNameTable(const std::vector<NameEntry>& entries,
+                                    const std::vector<TypeName>& types) {
   Writer w;
-  for (const NameEntry& e : entries) {
-    w.Word(static_cast<uint16_t>(2 + 2 + 2 + 1 + e.name.size() + 1));
-    w.Word(e.type | 0x8000);
-    w.Word(e.number | 0x8000);
-    w.Byte(0);
-    w.String(e.name);
-  }
+  auto entry = [&](uint16_t type, uint16_t number, const std::string& typeName,
+                   const std::string& name) {
+    w.Word(static_cast<uint16_t>(2 + 2 + 2 + typeName.size() + 1 + name.size() + 1));
+    w.Word(type | 0x8000);
+    w.Word(number | 0x8000);
+    w.String(typeName);
+    w.String(name);
+  };
+  for (const TypeName& t : types) entry(t.type, 0, t.name, "");
+  for (const NameEntry& e : entries) entry(e.type, e.number, "", e.name);
   w.Word(0);
   return std::move(w.bytes);
 }
 
-bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry>& out) {
+bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry>& out,
+                   std::vector<TypeName>* types) {
   out.clear();
+  if (types) types->clear();
   if (bytes == nullptr) return false;
   Reader r{bytes, size};
   for (;;) {
@@ -218,18 +160,25 @@ bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry
     if (entrySize < 8 || entrySize > size - start) break;
     Reader entry{bytes, start + entrySize, start + 2};
     uint16_t type = 0, number = 0;
-    uint8_t typeName = 0;
     NameEntry e;
+    std::string typeName;
     entry.Word(type);
     entry.Word(number);
-    entry.Byte(typeName);
-    if (!(type & 0x8000) || !(number & 0x8000) || typeName != 0 || !entry.String(e.name)) break;
+    if (!(type & 0x8000) || !(number & 0x8000) || !entry.String(typeName) || !entry.String(e.name))
+      break;
     e.type = type & 0x7FFF;
     e.number = number & 0x7FFF;
-    out.push_back(std::move(e));
+    if (typeName.empty()) {
+      out.push_back(std::move(e));
+    } else {
+      // An entry names a type or a resource, never both.
+      if (!e.name.empty() || e.number != 0) break;
+      if (types) types->push_back({e.type, std::move(typeName)});
+    }
     r.pos = start + entrySize;
   }
   out.clear();
+  if (types) types->clear();
   return false;
 }
 

@@ -19,9 +19,12 @@
 //     WORD entrySize                 bytes of this entry, this word included
 //     WORD type | 0x8000
 //     WORD number | 0x8000
-//     BYTE 0                         the type's own name: empty, the type is a number
+//     char typeName[]                NUL-terminated: empty when the type is known by number
 //     char name[]                    NUL-terminated
 //   WORD 0                           end of table
+//   A type known by name (a program's own, "Thing MYTYPE ...") is stored under a number too: one
+//   entry with its name as typeName, number 0 and an empty name says which. The entries that
+//   name resources always have an empty typeName.
 //   A name is at most kMaxNameLength characters, so that its entry's size fits its word; the
 //   number of a named resource is at most kMaxNamedNumber, below the flag bit.
 //
@@ -40,6 +43,14 @@
 //   items, each: WORD flags; (WORD id, unless flags has MF_POPUP); text (NUL-terminated)
 //   A popup's items follow it directly; MF_END marks the last item of each level. A popup has at
 //   least one item: an empty one could not be told from one whose items follow.
+//
+// String table (type 6): the strings with ids (number - 1) * 16 to (number - 1) * 16 + 15,
+//   each as BYTE length then that many characters (no NUL); an id with no string has length 0.
+//
+// Accelerator table (type 9): entries, each BYTE flags (FVIRTKEY, FNOINVERT, FSHIFT, FCONTROL,
+//   FALT), WORD key, WORD command id; the last entry's flags also have 0x80.
+//
+// Raw data (type 10, and the types a script names itself): the bytes as the script gives them.
 //
 // Group icon (type 14):
 //   WORD 0; WORD 1 (icon); WORD count
@@ -85,8 +96,17 @@ struct NameEntry {
   std::string name;
 };
 
-std::vector<uint8_t> WriteNameTable(const std::vector<NameEntry>& entries);
-bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry>& out);
+// A type the script names itself and the number it is stored under.
+struct TypeName {
+  uint16_t type = 0;
+  std::string name;
+};
+
+std::vector<uint8_t> WriteNameTable(const std::vector<NameEntry>& entries,
+                                    const std::vector<TypeName>& types = {});
+// The entries that name resources; those that name types go to types when it is given.
+bool ReadNameTable(const uint8_t* bytes, std::size_t size, std::vector<NameEntry>& out,
+                   std::vector<TypeName>* types = nullptr);
 
 struct DialogItem {
   int16_t x = 0, y = 0, cx = 0, cy = 0;
@@ -120,6 +140,27 @@ struct MenuItem {
 
 std::vector<uint8_t> WriteMenu(const std::vector<MenuItem>& bar);
 bool ReadMenu(const uint8_t* bytes, std::size_t size, std::vector<MenuItem>& out);
+
+inline constexpr std::size_t kStringsPerTable = 16;
+inline constexpr std::size_t kMaxStringLength = 255;
+
+// Strings longer than kMaxStringLength are cut to it.
+std::vector<uint8_t> WriteStringTable(const std::vector<std::string>& strings);
+// The string at index (0 to 15) of a table; false for a table that is cut short.
+bool ReadStringTableEntry(const uint8_t* bytes, std::size_t size, std::size_t index,
+                          std::string& out);
+
+inline constexpr uint8_t kLastAccelerator = 0x80;
+
+struct Accelerator {
+  uint8_t flags = 0;  // FVIRTKEY, FNOINVERT, FSHIFT, FCONTROL, FALT
+  uint16_t key = 0;
+  uint16_t id = 0;
+};
+
+std::vector<uint8_t> WriteAccelerators(const std::vector<Accelerator>& table);
+// Up to the entry marked last; false for an empty table or one that ends without the mark.
+bool ReadAccelerators(const uint8_t* bytes, std::size_t size, std::vector<Accelerator>& out);
 
 struct IconImage {
   int width = 0, height = 0, bitCount = 0;

@@ -120,6 +120,15 @@ Session& Session::Alt(char letter) {
   return *this;
 }
 
+Session& Session::Ctrl(char letter) {
+  display::InputEvent e;
+  e.key = display::Key::kChar;
+  e.ch = static_cast<uint8_t>(letter);
+  e.ctrl = true;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Click(int x, int y, int button) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kMouseDown;
@@ -128,6 +137,19 @@ Session& Session::Click(int x, int y, int button) {
   e.button = button;
   impl_->driver.Add(e);
   e.type = display::InputEvent::Type::kMouseUp;
+  impl_->driver.Add(e);
+  return *this;
+}
+
+Session& Session::Drag(int fromX, int fromY, int toX, int toY) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kMouseDown;
+  e.x = fromX;
+  e.y = fromY;
+  impl_->driver.Add(e);
+  e.type = display::InputEvent::Type::kMouseUp;
+  e.x = toX;
+  e.y = toY;
   impl_->driver.Add(e);
   return *this;
 }
@@ -237,7 +259,7 @@ bool Session::Find(std::string_view text, int& x, int& y) const {
 const std::vector<MessageBoxShown>& Session::MessageBoxes() const {
   impl_->boxes.clear();
   for (const user::MessageBoxRecord& r : user::MessageBoxLog())
-    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner});
+    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner, r.type});
   return impl_->boxes;
 }
 

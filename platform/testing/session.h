@@ -29,6 +29,7 @@ struct MessageBoxShown {
   std::string text;
   std::string caption;
   HWND owner = nullptr;
+  UINT type = MB_OK;  // the style it was asked for
 };
 
 enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
@@ -52,7 +53,10 @@ class Session {
   Session& Escape() { return Press(display::Key::kEscape); }
   Session& Tab() { return Press(display::Key::kTab); }
   Session& Alt(char letter);                     // Alt+letter
+  Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
+  // The left button pressed at one cell and released at another.
+  Session& Drag(int fromX, int fromY, int toX, int toY);
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
   Session& Interrupt();  // Ctrl+C at the terminal: the program ends with status 0

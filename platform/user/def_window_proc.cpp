@@ -69,6 +69,8 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
       buffer[count] = '\0';
       return static_cast<LRESULT>(count);
     }
+    case WM_NCHITTEST:
+      return HTCLIENT;  // the frame's parts are hit-tested by the window system itself
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
     case WM_SYSKEYDOWN:

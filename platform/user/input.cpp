@@ -5,6 +5,7 @@
 
 #include "display/driver.h"
 #include "user/geometry.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
 #include "user/input.h"
@@ -130,10 +131,15 @@ bool ReachableWhileModal(const Window& top) {
   return false;
 }
 
+// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
+// lets the click through to what lies under it.
 Window* ChildAt(Window& parent, int x, int y) {
-  for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it)
-    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y))
-      return ChildAt(*c, x, y);
+  const std::vector<HWND> children = parent.children;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
+      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
+      if ((c = Find(*it))) return ChildAt(*c, x, y);
+    }
   return &parent;
 }
 
@@ -142,15 +148,28 @@ LPARAM ClientPoint(const Window& w, int x, int y) {
   return MAKELONG(x - client.left, y - client.top);
 }
 
+// A press outside a dropped list closes it, as its window would on losing the mouse.
+void CancelDroppedLists(int x, int y) {
+  std::vector<HWND> dropped;
+  for (HWND h : S().topLevel)
+    if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
+                             !Contains(ScreenRect(*w), x, y))
+      dropped.push_back(h);
+  for (HWND h : dropped)
+    if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
+}
+
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
     return;
   }
+  CancelDroppedLists(ev.x, ev.y);
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
-  if (S().active != handle) Activate(handle);
+  const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
+  if (S().active != handle && !dropped) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
@@ -167,9 +186,11 @@ void HandleMouseDown(const InputEvent& ev) {
                 top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
     return;
   }
+  if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
+  if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
   UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
   if (!message) return;
   S().mouseTarget = target->handle;
@@ -178,6 +199,7 @@ void HandleMouseDown(const InputEvent& ev) {
 
 void HandleMouseUp(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
+  if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   Window* target = Find(S().mouseTarget);
   S().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;

@@ -7,6 +7,7 @@
 #include "user/menu/menu.h"
 #include "user/paint/canvas.h"
 #include "user/paint/paint.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -33,6 +34,7 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     builtIn->paint(canvas, window);
   else
     Blit(canvas, window);
+  DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);

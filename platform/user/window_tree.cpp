@@ -158,7 +158,8 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     std::erase(S().topLevel, handle);
   }
   if (w->menu && !w->IsChild()) menu::DestroyMenuTree(w->menu);
-  w->menu = nullptr;
+  if (w->systemMenu) menu::DestroyMenuTree(w->systemMenu);
+  w->menu = w->systemMenu = nullptr;
   platform::gdi::DetachSurface(&w->buffer);
   w->buffer.Resize(0, 0);
   if (S().mouseTarget == handle) S().mouseTarget = nullptr;

@@ -10,6 +10,7 @@
 
 extern "C" ssize_t __real_write(int fd, const void* buffer, size_t count);
 extern "C" int __real_open(const char* path, int flags, ...);
+extern "C" ssize_t __real_read(int fd, void* buffer, size_t count);
 
 namespace {
 
@@ -19,6 +20,12 @@ int spaceRefusals = 0;
 
 std::string readOnlyPrefix;  // the directory and a separator; empty: none
 int openRefusals = 0;
+
+bool readsFail = false;
+size_t bytesReadable = 0;  // from a byte on: what may still be read
+int failingCall = 0;       // at one call: its number, 0 when failing from a byte on
+int readCalls = 0;
+int readRefusals = 0;
 
 bool IsRegularFile(int fd) {
   struct stat status {};
@@ -37,6 +44,21 @@ extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
   const ssize_t written = __real_write(fd, buffer, count < bytesFree ? count : bytesFree);
   if (written > 0) bytesFree -= static_cast<size_t>(written);
   return written;
+}
+
+extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
+  if (!readsFail || count == 0 || !IsRegularFile(fd)) return __real_read(fd, buffer, count);
+  ++readCalls;
+  const bool fails = failingCall != 0 ? readCalls == failingCall : bytesReadable == 0;
+  if (fails) {
+    ++readRefusals;
+    errno = EIO;
+    return -1;
+  }
+  if (failingCall != 0) return __real_read(fd, buffer, count);
+  const ssize_t got = __real_read(fd, buffer, count < bytesReadable ? count : bytesReadable);
+  if (got > 0) bytesReadable -= static_cast<size_t>(got);
+  return got;
 }
 
 extern "C" int __wrap_open(const char* path, int flags, ...) {
@@ -84,6 +106,22 @@ ReadOnlyDirectory::~ReadOnlyDirectory() {
 
 int ReadOnlyDirectory::Refusals() {
   return openRefusals;
+}
+
+FailingReads::FailingReads(size_t byte, int call) {
+  readsFail = true;
+  bytesReadable = byte;
+  failingCall = call;
+  readCalls = 0;
+  readRefusals = 0;
+}
+
+FailingReads::~FailingReads() {
+  readsFail = false;
+}
+
+int FailingReads::Refusals() {
+  return readRefusals;
 }
 
 }  // namespace testsupport

@@ -1,5 +1,6 @@
-// Host faults for tests, with no mount and no root: the suite links with -Wl,--wrap=write and
-// -Wl,--wrap=open, and host_faults.cpp stands between the platform's C runtime and the host.
+// Host faults for tests, with no mount and no root: the suite links with -Wl,--wrap=write,
+// -Wl,--wrap=open and -Wl,--wrap=read, and host_faults.cpp stands between the platform's C
+// runtime and the host.
 #ifndef TESTS_SUPPORT_HOST_FAULTS_H
 #define TESTS_SUPPORT_HOST_FAULTS_H
 
@@ -29,6 +30,24 @@ class ReadOnlyDirectory {
   ReadOnlyDirectory(const ReadOnlyDirectory&) = delete;
   ReadOnlyDirectory& operator=(const ReadOnlyDirectory&) = delete;
   static int Refusals();
+};
+
+// A disk that fails to read, for the readers' error paths: while it lives, reads of regular files
+// fail with EIO, either from a byte on (counted over everything read since it was made; the read
+// that reaches the byte returns what stands before it, and every later read fails) or at one read
+// call only (1 is the first read after it was made; the calls after it go through).
+class FailingReads {
+ public:
+  static FailingReads FromByte(std::size_t byte) { return FailingReads(byte, 0); }
+  static FailingReads AtCall(int call) { return FailingReads(0, call); }
+  ~FailingReads();
+  FailingReads(const FailingReads&) = delete;
+  FailingReads& operator=(const FailingReads&) = delete;
+  // Reads failed since it was made.
+  static int Refusals();
+
+ private:
+  FailingReads(std::size_t byte, int call);
 };
 
 }  // namespace testsupport

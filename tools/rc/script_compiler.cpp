@@ -42,10 +42,14 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// Types a script names itself are numbered down from here, below the name table's flag bit.
+constexpr uint16_t kHighestTypeNumber = 0x7FFF;
+
 // One resource of the script before numbering.
 struct Pending {
   uint16_t type = 0;
-  std::string name;  // empty for a resource given by number
+  std::string typeName;  // a type the script names itself; type is then set by numbering
+  std::string name;      // empty for a resource given by number
   uint16_t number = 0;
   uint16_t flags = 0;
   std::vector<uint8_t> data;
@@ -58,6 +62,8 @@ class Parser {
   Parser(const std::vector<Token>& tokens) : t_(tokens) {}
 
   bool Script(std::vector<Pending>& out);
+  // The string tables' strings by id, gathered from every STRINGTABLE statement.
+  const std::map<uint16_t, std::string>& Strings() const { return strings_; }
   const std::string& Error() const { return error_; }
 
  private:
@@ -107,11 +113,16 @@ class Parser {
   bool MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth);
   bool Icon(Pending& p);
   bool RawData(Pending& p);
+  bool InlineData(std::vector<uint8_t>& data);
+  bool StringTable();
+  bool Accelerators(Pending& p);
+  bool Accelerator(res::Accelerator& entry);
   bool ReadFile(const char* what, std::string& name, std::vector<uint8_t>& bytes);
 
   const std::vector<Token>& t_;
   std::size_t pos_ = 0;
   std::string error_;
+  std::map<uint16_t, std::string> strings_;
 };
 
 bool Parser::Primary(int64_t& value, int depth) {
@@ -239,10 +250,16 @@ bool Parser::Begin(const char* what, const Token*& begin) {
 
 bool Parser::Script(std::vector<Pending>& out) {
   while (Peek().kind != TokenKind::kEnd) {
+    if (IsWord(Peek(), "STRINGTABLE")) {
+      Next();
+      if (!StringTable()) return false;
+      continue;
+    }
     const Token& name = Next();
     const Token& type = Peek();
     if ((name.kind != TokenKind::kName && name.kind != TokenKind::kNumber) ||
-        type.kind != TokenKind::kName)
+        (type.kind != TokenKind::kName && type.kind != TokenKind::kNumber) ||
+        IsWord(type, "STRINGTABLE"))
       return Fail(name, "unknown statement " + Quote(name));
     Pending p;
     p.where = name.where;
@@ -258,16 +275,32 @@ bool Parser::Script(std::vector<Pending>& out) {
     }
     Next();
     bool ok;
-    if (SameWord(type.text, "DIALOG")) {
+    if (IsWord(type, "DIALOG")) {
       ok = Dialog(p);
-    } else if (SameWord(type.text, "MENU")) {
+    } else if (IsWord(type, "MENU")) {
       ok = Menu(p);
-    } else if (SameWord(type.text, "ICON")) {
+    } else if (IsWord(type, "ICON")) {
       ok = Icon(p);
-    } else if (SameWord(type.text, "RCDATA")) {
+    } else if (IsWord(type, "ACCELERATORS")) {
+      ok = Accelerators(p);
+    } else if (IsWord(type, "RCDATA")) {
+      p.type = RT_RCDATA_ID;
       ok = RawData(p);
+    } else if (type.kind == TokenKind::kName) {
+      // Any other word is a type of the program's own, its data as for RCDATA.
+      p.typeName = Upper(type.text);
+      ok = RawData(p);
+    } else if (type.number < 1 || type.number > kHighestTypeNumber) {
+      return Fail(type, "resource type " + type.text + " out of range (1 to " +
+                            std::to_string(kHighestTypeNumber) + ")");
+    } else if (type.number <= RT_NAMETABLE_ID && type.number != RT_RCDATA_ID) {
+      // Raw bytes under a type the platform reads (a dialog, a menu, an icon, the name table)
+      // would be taken for a template of that type.
+      return Fail(type, "resource type " + type.text +
+                            " is one the platform reads: give it by its own statement");
     } else {
-      return Fail(type, "unknown statement " + Quote(type));
+      p.type = static_cast<uint16_t>(type.number);
+      ok = RawData(p);
     }
     if (!ok) return false;
     out.push_back(std::move(p));
@@ -487,7 +520,7 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
     bool popup = IsWord(statement, "POPUP");
     if (IsWord(statement, "MENUITEM") && IsWord(Peek(), "SEPARATOR")) {
       Next();
-      item.flags = MF_SEPARATOR;
+      // Stored with no flags, no id and no text: the loader takes that for a separator.
       items.push_back(std::move(item));
       continue;
     }
@@ -557,12 +590,169 @@ bool Parser::Icon(Pending& p) {
   return true;
 }
 
-// Raw data taken from a file byte for byte, so it carries any text without quoting.
+// Raw data given inline, or taken from a file byte for byte (so it carries any text without
+// quoting).
 bool Parser::RawData(Pending& p) {
-  p.type = RT_RCDATA_ID;
   p.flags = LoadOptions();
+  if (IsBegin(Peek())) return InlineData(p.data);
+  if (Peek().kind != TokenKind::kString)
+    return Fail(Peek(), "expected BEGIN or the data file's name, found " + Quote(Peek()));
   std::string name;
   return ReadFile("data file", name, p.data);
+}
+
+// Items between commas: a number is a word, or a double word with the L suffix anywhere in its
+// expression; a string gives its characters with no NUL, a wide one (L"...") a word each.
+bool Parser::InlineData(std::vector<uint8_t>& data) {
+  const Token* begin;
+  if (!Begin("before the data", begin)) return false;
+  auto word = [&](uint32_t v) {
+    data.push_back(static_cast<uint8_t>(v));
+    data.push_back(static_cast<uint8_t>(v >> 8));
+  };
+  while (!IsEnd(Peek())) {
+    if (Peek().kind == TokenKind::kEnd) return Fail(*begin, "missing END of this BEGIN");
+    if (Peek().kind == TokenKind::kString) {
+      const Token& text = Next();
+      for (char c : text.text) {
+        if (text.wide)
+          word(static_cast<unsigned char>(c));
+        else
+          data.push_back(static_cast<uint8_t>(c));
+      }
+    } else {
+      const std::size_t first = pos_;
+      int64_t v;
+      if (!Number(INT32_MIN, UINT32_MAX, "data value", v)) return false;
+      bool wide = false;
+      for (std::size_t i = first; i < pos_; ++i)
+        wide = wide || (t_[i].kind == TokenKind::kNumber && t_[i].wide);
+      word(static_cast<uint32_t>(v));
+      if (wide) word(static_cast<uint32_t>(v) >> 16);
+    }
+    if (IsPunct(Peek(), ',')) {
+      Next();
+    } else if (!IsEnd(Peek()) && Peek().kind != TokenKind::kEnd) {
+      return Fail(Peek(), "expected ',' between data items, found " + Quote(Peek()));
+    }
+  }
+  Next();
+  return true;
+}
+
+// STRINGTABLE [options] BEGIN id [,] "text" ... END. The strings of every table are stored
+// together, sixteen ids to a resource; the options are the resources' as for any other.
+bool Parser::StringTable() {
+  LoadOptions();
+  const Token* begin;
+  if (!Begin("before the strings", begin)) return false;
+  while (!IsEnd(Peek())) {
+    if (Peek().kind == TokenKind::kEnd) return Fail(*begin, "missing END of this BEGIN");
+    const Token& first = Peek();
+    uint16_t id;
+    if (!Id(id)) return false;
+    if (IsPunct(Peek(), ',')) Next();
+    std::string text;
+    if (!String("the string", text)) return false;
+    if (text.size() > res::kMaxStringLength)
+      return Fail(first, "string " + std::to_string(id) + " longer than " +
+                             std::to_string(res::kMaxStringLength) + " characters");
+    if (!strings_.emplace(id, std::move(text)).second)
+      return Fail(first, "string " + std::to_string(id) + " is defined twice");
+  }
+  Next();
+  return true;
+}
+
+bool Parser::Accelerators(Pending& p) {
+  p.type = RT_ACCELERATOR_ID;
+  p.flags = LoadOptions();
+  const Token* begin;
+  if (!Begin("before the accelerators", begin)) return false;
+  std::vector<res::Accelerator> table;
+  while (!IsEnd(Peek())) {
+    if (Peek().kind == TokenKind::kEnd) return Fail(*begin, "missing END of this BEGIN");
+    res::Accelerator entry;
+    if (!Accelerator(entry)) return false;
+    table.push_back(entry);
+  }
+  Next();
+  if (table.empty()) return Fail(*begin, "accelerator table without entries");
+  p.data = res::WriteAccelerators(table);
+  return true;
+}
+
+// event, id [, type] [, options]: the event a character in quotes or a key's number. "^c"
+// stands for Ctrl with the key of c, which is a virtual key then whatever the options say. A
+// character in quotes is otherwise stored as written: a letter keeps its case even as a virtual
+// key.
+bool Parser::Accelerator(res::Accelerator& entry) {
+  const Token& event = Peek();
+  if (event.kind == TokenKind::kString) {
+    Next();
+    const std::string& text = event.text;
+    if (text.size() == 2 && text[0] == '^') {
+      char c = text[1];
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      entry.key = static_cast<unsigned char>(c);
+      entry.flags = FVIRTKEY | FCONTROL;
+    } else if (text.size() == 1) {
+      entry.key = static_cast<unsigned char>(text[0]);
+    } else {
+      return Fail(event, "accelerator key " + Quoted(text) + " is not one character");
+    }
+  } else {
+    int64_t key;
+    if (!Number(0, UINT16_MAX, "key", key)) return false;
+    entry.key = static_cast<uint16_t>(key);
+  }
+  if (!Expect(',', "after the key") || !Id(entry.id)) return false;
+  static constexpr std::pair<const char*, uint8_t> kOptions[] = {
+      {"VIRTKEY", FVIRTKEY}, {"ASCII", 0},          {"NOINVERT", FNOINVERT},
+      {"SHIFT", FSHIFT},     {"CONTROL", FCONTROL}, {"ALT", FALT},
+  };
+  for (;;) {
+    bool comma = IsPunct(Peek(), ',');
+    const Token& option = t_[comma ? pos_ + 1 : pos_];
+    const std::pair<const char*, uint8_t>* found = nullptr;
+    for (const auto& known : kOptions) {
+      if (IsWord(option, known.first)) found = &known;
+    }
+    if (!found) {
+      if (comma) return Fail(option, "unknown accelerator option " + Quote(option));
+      return true;
+    }
+    if (comma) Next();
+    Next();
+    entry.flags |= found->second;  // ASCII only says what the default is
+  }
+}
+
+// The types the script names itself get numbers that no type given by number in it uses, from
+// the highest down, in the order the script first names them.
+bool AssignTypeNumbers(std::vector<Pending>& pending, std::vector<res::TypeName>& typeNames,
+                       std::string& error) {
+  std::set<uint16_t> numbered;
+  for (const Pending& p : pending)
+    if (p.typeName.empty()) numbered.insert(p.type);
+  std::map<std::string, uint16_t> assigned;
+  uint32_t next = kHighestTypeNumber + 1;
+  for (Pending& p : pending) {
+    if (p.typeName.empty()) continue;
+    auto found = assigned.find(p.typeName);
+    if (found == assigned.end()) {
+      do --next;
+      while (next > 0 && numbered.count(static_cast<uint16_t>(next)));
+      if (next <= RT_NAMETABLE_ID) {
+        error = Describe(p.where) + ": too many resource types";
+        return false;
+      }
+      found = assigned.emplace(p.typeName, static_cast<uint16_t>(next)).first;
+      typeNames.push_back({found->second, p.typeName});
+    }
+    p.type = found->second;
+  }
+  return true;
 }
 
 bool AssignNumbers(std::vector<Pending>& pending, std::string& error) {
@@ -608,7 +798,23 @@ bool CompileScript(const std::string& preprocessed, const std::string& scriptPat
     error = parser.Error();
     return false;
   }
-  if (!AssignNumbers(pending, error)) return false;
+  // Sixteen ids to a table, the table numbered from 1.
+  std::map<uint16_t, std::vector<std::string>> tables;
+  for (const auto& [id, text] : parser.Strings()) {
+    std::vector<std::string>& table = tables[static_cast<uint16_t>(id / res::kStringsPerTable + 1)];
+    table.resize(res::kStringsPerTable);
+    table[id % res::kStringsPerTable] = text;
+  }
+  for (const auto& [number, table] : tables) {
+    Pending p;
+    p.type = RT_STRING_ID;
+    p.number = number;
+    p.flags = kDefaultLoadFlags;
+    p.data = res::WriteStringTable(table);
+    pending.push_back(std::move(p));
+  }
+  std::vector<res::TypeName> types;
+  if (!AssignTypeNumbers(pending, types, error) || !AssignNumbers(pending, error)) return false;
 
   std::vector<res::NameEntry> names;
   std::vector<res::Resource> resources;
@@ -637,8 +843,8 @@ bool CompileScript(const std::string& preprocessed, const std::string& scriptPat
     resources.push_back({p.type, p.number, p.flags, res::WriteGroupIcon(entries)});
     resources.insert(resources.end(), images.begin(), images.end());
   }
-  if (!names.empty())
-    out.push_back({RT_NAMETABLE_ID, 1, kDefaultLoadFlags, res::WriteNameTable(names)});
+  if (!names.empty() || !types.empty())
+    out.push_back({RT_NAMETABLE_ID, 1, kDefaultLoadFlags, res::WriteNameTable(names, types)});
   out.insert(out.end(), resources.begin(), resources.end());
   return true;
 }

@@ -115,6 +115,10 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
       }
       Token token;
       token.where = where;
+      if (c == 'L' && i + 1 < line.size() && line[i + 1] == '"') {
+        token.wide = true;  // a wide string: the same as a narrow one from its quote on
+        c = line[++i];
+      }
       if (IsNameStart(c)) {
         std::size_t j = i;
         while (j < line.size() && IsNameChar(line[j])) ++j;
@@ -147,6 +151,7 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
         if (tooLarge) return fail("number " + line.substr(i, j - i) + " out of range");
         token.kind = TokenKind::kNumber;
         token.text = line.substr(i, j - i);
+        token.wide = line.substr(suffix, j - suffix).find_first_of("lL") != std::string::npos;
         token.number = value;
         i = j;
       } else if (c == '"') {

@@ -26,6 +26,7 @@ struct Token {
   TokenKind kind = TokenKind::kEnd;
   std::string text;    // a name as written, a string's contents, a punctuation character
   int64_t number = 0;  // a number's value
+  bool wide = false;   // a string written L"...", or a number with the L (long) suffix
   Location where;
 };
 

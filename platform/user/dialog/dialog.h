@@ -1,6 +1,7 @@
 // The dialog room: the dialog class (dialog_class.cpp: its state, procedure and painter), the
-// dialog manager (dialog_manager.cpp: templates, modal loops, keyboard navigation), message boxes
-// built on it (message_box.cpp) and dialog units (dialog_units.h). It may include the base room
+// dialog manager (dialog_manager.cpp: templates, creation, modal loops), message boxes
+// built on it (message_box.cpp), keyboard navigation (dialog_keyboard.cpp), the functions on a
+// dialog's items (dialog_items.cpp) and dialog units (dialog_units.h). It may include the base room
 // (user/*.h), controls/, handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_DIALOG_DIALOG_H
 #define PLATFORM_USER_DIALOG_DIALOG_H
@@ -18,6 +19,8 @@ struct DialogState : ClassState {
   bool modal = false;
   bool ended = false;  // EndDialog was called; the modal loop ends at its next message
   INT_PTR result = 0;
+  UINT defaultId = IDOK;    // what Enter sends when no push button has the focus (DM_SETDEFID)
+  bool defaultSet = false;  // a default push button of the template or DM_SETDEFID gave it
 };
 
 // The dialog class, "#32770", which message boxes use too.
@@ -27,6 +30,17 @@ LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
 DialogState* DialogOf(HWND window);
 // WM_COMMAND to the dialog as a click of the control (which may be nullptr) sends it.
 void Command(HWND dialog, UINT id, HWND control);
+// DM_SETDEFID: the push buttons' styles follow, so the new default is drawn as such.
+void SetDefaultId(HWND dialog, UINT id);
+
+// Keyboard navigation (dialog_keyboard.cpp).
+// The dialog's child holding window, or window itself; nullptr when it is outside the dialog.
+HWND ControlOf(HWND dialog, HWND window);
+// The dialog manager's way to a control: an edit field it moves to has its whole text selected,
+// so that typing replaces it.
+void FocusControl(HWND control);
+// Where Tab and Shift+Tab go: the next tab stop, or the checked radio button of its group.
+HWND TabTarget(HWND dialog, bool backwards);
 
 // The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
 
@@ -38,8 +52,8 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& dialog, H
                         const RECT& rect);
 // Where a template's dialog goes: relative to the owner's client area, kept on the screen.
 RECT PlaceDialog(const res::DialogTemplate& dialog, HWND owner);
-// WM_INITDIALOG and the focus rule, then shows the dialog when asked to.
-void StartDialog(HWND dialog, DLGPROC proc, bool show);
+// WM_INITDIALOG (with param) and the focus rule, then shows the dialog when asked to.
+void StartDialog(HWND dialog, DLGPROC proc, LPARAM param, bool show);
 // Disables the owner (a top-level window) when it is enabled; true when it did.
 bool DisableOwner(HWND owner);
 // Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,

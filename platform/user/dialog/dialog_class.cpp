@@ -2,6 +2,7 @@
 // first) and its painter.
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
+#include "user/controls/button/button.h"
 #include "user/dialog/dialog.h"
 #include "user/paint/canvas.h"
 #include "user/state.h"
@@ -24,6 +25,20 @@ DialogState* DialogOf(HWND window) {
   return w && w->BuiltIn() == &kDialogClass ? StateOf<DialogState>(w) : nullptr;
 }
 
+void SetDefaultId(HWND dialog, UINT id) {
+  DialogState* state = DialogOf(dialog);
+  if (!state) return;
+  if (const Window* old = Find(GetDlgItem(dialog, state->defaultId));
+      old && controls::IsButton(*old) && controls::ButtonType(old->style) == BS_DEFPUSHBUTTON)
+    SendMessage(old->handle, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  if (const Window* now = Find(GetDlgItem(dialog, id)); now && controls::IsPushButton(*now))
+    SendMessage(now->handle, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+  if ((state = DialogOf(dialog))) {
+    state->defaultId = id;
+    state->defaultSet = true;
+  }
+}
+
 void Command(HWND dialog, UINT id, HWND control) {
   SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
               MAKELONG(handles::Number(control), BN_CLICKED));
@@ -39,6 +54,22 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
   }
   switch (message) {
     case WM_INITDIALOG:
+      return 0;
+    case DM_GETDEFID:
+      return MAKELONG(state->defaultId, DC_HASDEFID);
+    case DM_SETDEFID:
+      SetDefaultId(handle, wParam);
+      return TRUE;
+    case WM_NEXTDLGCTL:
+      // lParam's low word set: wParam names the control; else the next (or, wParam set, the
+      // previous) tab stop.
+      if (LOWORD(lParam)) {
+        // Only a control of this dialog: any other window is no place for its focus.
+        if (HWND control = handles::ToHandle<HWND>(wParam);
+            control && ControlOf(handle, control) == control)
+          FocusControl(control);
+      } else if (HWND next = TabTarget(handle, wParam != 0))
+        FocusControl(next);
       return 0;
     case WM_CLOSE:
       Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));

@@ -13,45 +13,6 @@
 #include "user/controls/static/static.h"
 
 namespace platform::user::dialog {
-namespace {
-
-std::vector<HWND> TabStops(const Window& dialog) {
-  std::vector<HWND> stops;
-  for (HWND child : dialog.children)
-    if (Window* c = Find(child); c && (c->style & WS_TABSTOP) && c->Visible() && c->Enabled())
-      stops.push_back(child);
-  return stops;
-}
-
-HWND ControlOf(HWND dialog, HWND window) {
-  for (Window* w = Find(window); w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (w->IsChild() && w->parent == dialog) return w->handle;
-  return nullptr;
-}
-
-// The dialog manager's way to a control: an edit field it moves to has its whole text selected,
-// so that typing replaces it.
-void FocusControl(HWND control) {
-  SetFocus(control);
-  if (Find(control) && (SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
-    SendMessage(control, EM_SETSEL, 0, -1);
-}
-
-void MoveFocus(Window& dialog, bool backwards) {
-  std::vector<HWND> stops = TabStops(dialog);
-  if (stops.empty()) return;
-  HWND current = ControlOf(dialog.handle, S().focus);
-  auto it = std::find(stops.begin(), stops.end(), current);
-  size_t n = stops.size();
-  size_t next;
-  if (it == stops.end())
-    next = backwards ? n - 1 : 0;
-  else
-    next = (static_cast<size_t>(it - stops.begin()) + (backwards ? n - 1 : 1)) % n;
-  FocusControl(stops[next]);
-}
-
-}  // namespace
 
 RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
   POINT origin{0, 0};
@@ -123,6 +84,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
       CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
                    rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
   if (!dialog) return nullptr;
+  DialogState* state = DialogOf(dialog);
   for (size_t i = 0; i < t.items.size(); ++i) {
     const res::DialogItem& item = t.items[i];
     const RECT& r = cells[i];
@@ -134,18 +96,22 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
       DestroyWindow(dialog);
       return nullptr;
     }
+    // Enter presses the first default push button; without one it sends IDOK.
+    if (const Window* c = Find(control); c && !state->defaultSet && controls::IsButton(*c) &&
+                                          controls::ButtonType(c->style) == BS_DEFPUSHBUTTON) {
+      state->defaultId = item.id;
+      state->defaultSet = true;
+    }
   }
   return dialog;
 }
 
-void StartDialog(HWND dialog, DLGPROC proc, bool show) {
-  Window* d = Find(dialog);
+void StartDialog(HWND dialog, DLGPROC proc, LPARAM param, bool show) {
   DialogState* state = DialogOf(dialog);
   if (!state) return;
   state->proc = proc;
-  std::vector<HWND> stops = TabStops(*d);
-  HWND first = stops.empty() ? nullptr : stops.front();
-  LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), 0);
+  HWND first = GetNextDlgTabItem(dialog, nullptr, FALSE);
+  LRESULT setFocus = SendMessage(dialog, WM_INITDIALOG, handles::Number(first), param);
   if (!Find(dialog)) return;
   if (setFocus && first && Find(first)) FocusControl(first);
   if (show && Find(dialog) && !state->ended) {
@@ -201,7 +167,8 @@ using namespace platform::user::dialog;
 
 extern "C" {
 
-INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
+                              DLGPROC dialogProc, LPARAM initParam) {
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
@@ -209,17 +176,34 @@ INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
   DialogOf(dialog)->modal = true;
   HWND ownerTop = TopLevelOf(owner);
   bool disabled = DisableOwner(ownerTop);
-  StartDialog(dialog, dialogProc, true);
+  StartDialog(dialog, dialogProc, initParam, true);
   return RunModal(dialog, ownerTop, disabled);
 }
 
-HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  return DialogBoxParam(instance, templateName, owner, dialogProc, 0);
+}
+
+HWND WINAPI CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
+                              DLGPROC dialogProc, LPARAM initParam) {
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return nullptr;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
   if (!dialog) return nullptr;
-  StartDialog(dialog, dialogProc, (t.style & WS_VISIBLE) != 0);
+  StartDialog(dialog, dialogProc, initParam, (t.style & WS_VISIBLE) != 0);
   return Find(dialog) ? dialog : nullptr;
+}
+
+HWND WINAPI CreateDialog(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC dialogProc) {
+  return CreateDialogParam(instance, templateName, owner, dialogProc, 0);
+}
+
+// Dialog units to cells, as the template's controls were placed.
+BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect) {
+  if (!DialogOf(dialog) || !rect) return FALSE;
+  *rect = RECT{FloorDiv(rect->left, kUnitsPerColumn), FloorDiv(rect->top, kUnitsPerRow),
+               FloorDiv(rect->right, kUnitsPerColumn), FloorDiv(rect->bottom, kUnitsPerRow)};
+  return TRUE;
 }
 
 BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
@@ -230,71 +214,6 @@ BOOL WINAPI EndDialog(HWND dialog, INT_PTR result) {
   if (!state->modal) ShowWindow(dialog, SW_HIDE);
   // Wakes the modal loop, which looks at the flag only when a message arrives.
   PostMessage(dialog, WM_NULL, 0, 0);
-  return TRUE;
-}
-
-HWND WINAPI GetDlgItem(HWND dialog, int id) {
-  Window* d = Find(dialog);
-  if (!d) return nullptr;
-  for (HWND child : d->children)
-    if (Window* c = Find(child); c && (c->id & 0xFFFF) == (static_cast<UINT>(id) & 0xFFFF))
-      return child;
-  return nullptr;
-}
-
-int WINAPI GetDlgCtrlID(HWND window) {
-  Window* w = Find(window);
-  return w && w->IsChild() ? static_cast<int>(w->id) : 0;
-}
-
-UINT WINAPI GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
-  if (!buffer || size <= 0) return 0;
-  buffer[0] = '\0';
-  return static_cast<UINT>(GetWindowText(GetDlgItem(dialog, id), buffer, size));
-}
-
-BOOL WINAPI SetDlgItemText(HWND dialog, int id, LPCSTR text) {
-  HWND control = GetDlgItem(dialog, id);
-  return control ? SetWindowText(control, text) : FALSE;
-}
-
-LRESULT WINAPI SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND control = GetDlgItem(dialog, id);
-  return control ? SendMessage(control, message, wParam, lParam) : 0;
-}
-
-BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
-  Window* d = Find(dialog);
-  if (!d || !msg || !msg->hwnd || !IsDescendant(msg->hwnd, dialog)) return FALSE;
-  if (msg->message == WM_KEYDOWN) {
-    LRESULT code =
-        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
-    switch (msg->wParam) {
-      case VK_TAB:
-        if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) break;
-        if ((d = Find(dialog))) MoveFocus(*d, S().shiftDown);
-        return TRUE;
-      case VK_RETURN: {
-        if (code & DLGC_WANTALLKEYS) break;
-        HWND button = controls::DefaultOrFocusedButton(dialog);
-        Window* b = Find(button);
-        if (b && !b->Enabled()) {
-          MessageBeep(0);
-          return TRUE;
-        }
-        Command(dialog, b ? b->id : IDOK, button);
-        return TRUE;
-      }
-      case VK_ESCAPE:
-        if (code & DLGC_WANTALLKEYS) break;
-        Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
-        return TRUE;
-      default:
-        break;
-    }
-  }
-  TranslateMessage(msg);
-  DispatchMessage(msg);
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 
 #include "dos/stream_buffer.h"
 #include "support/file_size_limit.h"
+#include "support/host_faults.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -121,6 +122,30 @@ TEST(TextMode, BytesThatMeanSomethingOnTheReadBufferBoundary) {
             << c.name << " at " << at << ", reader " << static_cast<int>(reader);
       }
     }
+  }
+}
+
+// The end-of-file indicator is set by the read that meets the end, never by a look-ahead: a CR
+// at the end of a text file needs one to tell whether an LF follows it.
+TEST(TextMode, EndOfFileIsSetOnlyByTheReadThatMeetsIt) {
+  ScratchDir scratch;
+  struct Case {
+    const char* bytes;
+    const char* mode;
+  } cases[] = {{"a\r", "r"},  {"\r", "r"},   {"a\r\n", "r"},
+               {"a\rb", "r"}, {"a\r", "rb"}, {"ab", "r"}};
+  for (const Case& c : cases) {
+    WriteBytes("in", c.bytes);
+    dos::FILE* f = dos::fopen("in", c.mode);
+    ASSERT_NE(f, nullptr);
+    int got = 0;
+    for (; got < 10 && dos::fgetc(f) != dos::EOF_; ++got) {
+      EXPECT_FALSE(dos::feof(f)) << "after byte " << got + 1 << " of \"" << c.bytes << "\" ("
+                                 << c.mode << ")";
+    }
+    EXPECT_LT(got, 10);
+    EXPECT_TRUE(dos::feof(f)) << c.bytes;
+    dos::fclose(f);
   }
 }
 
@@ -312,6 +337,110 @@ TEST(Streams, EightBitPathsReachTheHostAsUtf8) {
   ASSERT_NE(f, nullptr);
   dos::fclose(f);
   EXPECT_TRUE(fs::exists("na\xc3\xafve.txt"));
+}
+
+// What a reader gives when reads fail: its text, and what the stream says afterwards. Each loop
+// is bounded, so that a reader that never stops fails instead of hanging.
+struct FailedRead {
+  std::string text;
+  bool eof = false;
+  bool error = false;
+  bool stopped = false;             // the loop ended before its bound
+  bool moreAfterward = false;       // another call still gave something
+  bool wroteAfterItsCount = false;  // fread touched its buffer past the count it gave
+};
+
+FailedRead ReadWithFailures(Reader reader, const char* path, const char* mode) {
+  FailedRead r;
+  dos::FILE* f = dos::fopen(path, mode);
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return r;
+  std::vector<char> piece(reader == Reader::kFreadWhole ? 4 * kBufferSize : 1000);
+  constexpr int kBound = 1 << 20;
+  int calls = 0;
+  for (; calls < kBound; ++calls) {
+    if (reader == Reader::kFgetc) {
+      const int c = dos::fgetc(f);
+      if (c == dos::EOF_) break;
+      r.text += static_cast<char>(c);
+    } else if (reader == Reader::kFgets) {
+      if (!dos::fgets(piece.data(), 100, f)) break;
+      r.text += piece.data();
+    } else {
+      std::fill(piece.begin(), piece.end(), '#');
+      const std::size_t n = dos::fread(piece.data(), 1, piece.size(), f);
+      r.wroteAfterItsCount |= std::any_of(piece.begin() + static_cast<std::ptrdiff_t>(n),
+                                          piece.end(), [](char c) { return c != '#'; });
+      r.text.append(piece.data(), n);
+      if (n < piece.size()) break;
+    }
+  }
+  r.stopped = calls < kBound;
+  r.eof = dos::feof(f) != 0;
+  r.error = dos::ferror(f) != 0;
+  r.moreAfterward = dos::fgetc(f) != dos::EOF_;
+  dos::fclose(f);
+  return r;
+}
+
+// A file of short CR LF lines, three buffers long, read through each reader while every read
+// from a byte on fails: each reader gives exactly what stands before that byte (fgets only the
+// whole lines), then stops and reports the error, not the end, and gives nothing more.
+TEST(ReadFailure, EachReaderStopsWithWhatStandsBeforeTheFailure) {
+  ScratchDir scratch;
+  std::string bytes;
+  for (int i = 0; bytes.size() < 3 * kBufferSize; ++i) {
+    bytes += "line " + std::to_string(i) + " of the file\r\n";
+  }
+  WriteBytes("in", bytes);
+  for (const char* mode : {"r", "rb"}) {
+    for (std::size_t at : {std::size_t{0}, std::size_t{5}, std::size_t{12}, kBufferSize - 1,
+                           kBufferSize, 2 * kBufferSize + 3}) {
+      const std::string before = bytes.substr(0, at);
+      for (Reader reader :
+           {Reader::kFgetc, Reader::kFgets, Reader::kFreadPieces, Reader::kFreadWhole}) {
+        std::string expected = mode[1] == 'b' ? before : TextModeModel(before);
+        if (reader == Reader::kFgets) expected.resize(expected.rfind('\n') + 1);
+        const auto fault = testsupport::FailingReads::FromByte(at);
+        const FailedRead r = ReadWithFailures(reader, "in", mode);
+        const std::string where = std::string(mode) + ", failing from byte " + std::to_string(at) +
+                                  ", reader " + std::to_string(static_cast<int>(reader));
+        EXPECT_TRUE(r.stopped) << where;
+        EXPECT_EQ(r.text, expected) << where;
+        EXPECT_TRUE(r.error) << where;
+        EXPECT_FALSE(r.eof) << where;
+        EXPECT_FALSE(r.moreAfterward) << where;
+        EXPECT_FALSE(r.wroteAfterItsCount) << where;
+        EXPECT_GT(testsupport::FailingReads::Refusals(), 0) << where;
+      }
+    }
+  }
+}
+
+// A read that fails once: the reader stops there with the error set; read on, the stream goes on
+// from where it stood, losing and repeating nothing, and the error stays set to the end.
+TEST(ReadFailure, AFailedReadLosesNothingAndItsErrorStays) {
+  ScratchDir scratch;
+  std::string bytes(2 * kBufferSize + 10, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 13 % 251);
+  WriteBytes("in", bytes);
+  const auto fault = testsupport::FailingReads::AtCall(2);
+  dos::FILE* f = dos::fopen("in", "rb");
+  ASSERT_NE(f, nullptr);
+  std::string first(bytes.size(), '\0');
+  EXPECT_EQ(dos::fread(first.data(), 1, first.size(), f), kBufferSize);
+  EXPECT_TRUE(dos::ferror(f));
+  EXPECT_FALSE(dos::feof(f));
+  first.resize(kBufferSize);
+  std::string rest;
+  for (int c; rest.size() <= bytes.size() && (c = dos::fgetc(f)) != dos::EOF_;) {
+    rest += static_cast<char>(c);
+  }
+  EXPECT_EQ(first + rest, bytes);
+  EXPECT_TRUE(dos::feof(f));
+  EXPECT_TRUE(dos::ferror(f));
+  EXPECT_EQ(testsupport::FailingReads::Refusals(), 1);
+  dos::fclose(f);
 }
 
 TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {

@@ -231,6 +231,12 @@ TEST_F(EditControlTest, TabIntoAFieldSelectsItsTextForTheNextKey) {
        "abXc"},
       {"Home leaves it, the caret first", [](Session& s) { s.Press(Key::kHome).Type("X"); },
        "Xabc"},
+      {"a paste replaces it", [](Session& s) { s.Paste("Z"); }, "Z"},
+      {"EM_SETSEL 0, 0 leaves it, the caret first",
+       [](Session& s) {
+         s.Then([] { SendDlgItemMessage(openBox, kNameId, EM_SETSEL, 0, 0); }).Type("X");
+       },
+       "Xabc"},
   };
   const uint32_t highlight = platform::gdi::SysCellColor(COLOR_HIGHLIGHT);
   for (const Case& c : cases) {

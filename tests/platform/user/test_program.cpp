@@ -38,7 +38,18 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
     case WM_COMMAND:
       programLog.commands.push_back(wParam);
+      programLog.commandFrom.push_back(lParam);
       return 0;
+    case WM_INITMENU:
+    case WM_INITMENUPOPUP:
+      programLog.menuInits.push_back(message);
+      return 0;
+    case WM_MENUSELECT:
+      programLog.menuSelects.emplace_back(wParam, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      programLog.sysCommands.push_back(wParam);
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_SIZE:
       programLog.sizeTypes.push_back(wParam);
       return DefWindowProc(window, message, wParam, lParam);
@@ -73,10 +84,13 @@ int PASCAL WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
   if (!window) return 0;
   programLog.window = window;
+  programLog.instance = instance;
+  HACCEL keys = LoadAccelerators(instance, "TestKeys");
   ShowWindow(window, show);
   UpdateWindow(window);
   MSG msg;
   while (GetMessage(&msg, nullptr, 0, 0)) {
+    if (TranslateAccelerator(window, keys, &msg)) continue;
     TranslateMessage(&msg);
     DispatchMessage(&msg);
   }

@@ -237,6 +237,25 @@ TEST_F(GenerationRunTest, ADiskThatFillsUpPartWayNamesEveryFileNotWrittenWhole) 
   EXPECT_TRUE(session_.ScriptDone());
 }
 
+// The disk fails to read from inside the source section on: the template is told as unreadable
+// and the run stops, the source keeps no part of the line the failure cut, and the icon copy,
+// which reads the same disk, says that it could not read either.
+TEST_F(GenerationRunTest, ReadFailuresStopTheRunAndAreToldAsSuch) {
+  session_.Enter().Enter();
+  {
+    const auto fault = testsupport::FailingReads::FromByte(std::strlen(kTemplate) / 3);
+    RunGenerator();
+  }
+  ExpectMessageBoxes({{"skelmint.dat", "Cannot read file", nullptr},
+                      {"target.ico", "Cannot read input icon file", nullptr}});
+  EXPECT_EQ(session_.TextHistory(IDC_FILENAME),
+            (std::vector<std::string>{"Here I am", "proj/hello.c", "proj/hello.ico"}));
+  EXPECT_EQ(ReadBytes("proj/hello.c"), "");
+  EXPECT_FALSE(fs::exists("proj/hello.h"));
+  EXPECT_EQ(ReadBytes("proj/hello.ico"), "");
+  EXPECT_TRUE(session_.ScriptDone());
+}
+
 // A directory that takes no file (not writable): the program dialog accepts it, and each file
 // is told as one that cannot be opened.
 TEST_F(GenerationRunTest, ADirectoryThatTakesNoFileNamesEveryFile) {

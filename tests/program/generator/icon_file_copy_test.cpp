@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/file_size_limit.h"
+#include "support/host_faults.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST(IconFileCopy, WriteFailureIsReported) {
   WriteBytes("target.ico", std::string(10000, 'i'));
   testsupport::FileSizeLimit limit(1000);
   EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kWriteFailed);
+}
+
+// A read of target.ico that fails, at its start or past the first read's worth: the copy stops
+// there and says so, and the icon file holds exactly the bytes read before, nothing for the
+// failed read.
+TEST(IconFileCopy, ReadFailureStopsTheCopyAndIsReported) {
+  ScratchDir scratch;
+  std::string icon(200000, '\0');
+  for (size_t i = 0; i < icon.size(); ++i) icon[i] = static_cast<char>(i * 7 % 256);
+  WriteBytes("target.ico", icon);
+  for (std::size_t at : {std::size_t{0}, std::size_t{70000}}) {
+    {
+      const auto fault = testsupport::FailingReads::FromByte(at);
+      EXPECT_EQ(CopyIconFile("hello.ico"), IconCopyOutcome::kReadFailed) << at;
+      EXPECT_GT(testsupport::FailingReads::Refusals(), 0) << at;
+    }
+    EXPECT_EQ(ReadBytes("hello.ico"), icon.substr(0, at)) << at;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/file_size_limit.h"
+#include "support/host_faults.h"
 #include "support/scratch_dir.h"
 #include "settings/project_settings.h"
 
@@ -37,6 +38,7 @@ class Template {
   SectionCopy Copy(const char* outputPath, const char* marker) {
     return CopySection(*reader_, outputPath, marker);
   }
+  bool ReadFailed() const { return reader_->Failed(); }
 
  private:
   dos::FILE* file_;
@@ -183,8 +185,9 @@ TEST_F(SectionCopyTest, UnopenableOutputLeavesItsBodyToTheNextSearch) {
 }
 
 TEST_F(SectionCopyTest, WriteFailureIsReportedAndTheBodyStillReadToItsEnd) {
+  // More than a block of expanded lines: the write fails while the body is still being read.
   std::string longBody;
-  for (int i = 0; i < 50; ++i) longBody += "a line of the source body that is long enough\n";
+  for (int i = 0; i < 5000; ++i) longBody += "a line of the source body that is long enough\n";
   Template tmpl("%source\n" + longBody + "%end\n%include\nh\n%end\n");
   testsupport::FileSizeLimit limit(100);
   SectionCopy source = tmpl.Copy("hello.c", "%source");
@@ -194,6 +197,44 @@ TEST_F(SectionCopyTest, WriteFailureIsReportedAndTheBodyStillReadToItsEnd) {
   SectionCopy header = tmpl.Copy("hello.h", "%include");
   EXPECT_TRUE(header.written && header.endFound);
   EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
+}
+
+// A read of the template that fails in a section's body, for good from a byte inside its second
+// block or only at the read of that block: the copy stops there with the lines read whole before
+// the failure, not the part of a line it cut, and finds nothing more even where the stream could
+// read on.
+TEST_F(SectionCopyTest, ReadFailureKeepsTheWholeLinesBeforeItAndEndsTheTemplate) {
+  std::string body;
+  for (int i = 0; body.size() < 2 * TemplateReader::kBlock; ++i) {
+    body += "line " + std::to_string(i) + " of %l\n";
+  }
+  const std::string text = "%source\n" + body + "%end\n%include\nh\n%end\n";
+  // The expansion of every body line whose newline stands before the byte at.
+  const auto linesBefore = [&](std::size_t at) {
+    std::string lines;
+    for (std::size_t from = 8, to; (to = text.find('\n', from)) < at; from = to + 1) {
+      lines += text.substr(from, to - from - 2) + "hello\r\n";
+    }
+    return lines;
+  };
+  struct Case {
+    const char* name;
+    bool once;
+    std::size_t at;  // the first byte not read
+  } cases[] = {{"failing for good", false, TemplateReader::kBlock + 5},
+               {"failing once", true, TemplateReader::kBlock}};
+  for (const Case& c : cases) {
+    Template tmpl(text);
+    const auto fault =
+        c.once ? testsupport::FailingReads::AtCall(2) : testsupport::FailingReads::FromByte(c.at);
+    const SectionCopy source = tmpl.Copy("hello.c", "%source");
+    EXPECT_TRUE(source.opened && source.written) << c.name;
+    EXPECT_FALSE(source.endFound) << c.name;
+    EXPECT_TRUE(tmpl.ReadFailed()) << c.name;
+    EXPECT_FALSE(tmpl.Copy("hello.h", "%include").markerFound) << c.name;
+    EXPECT_FALSE(fs::exists("hello.h")) << c.name;
+    EXPECT_EQ(ReadBytes("hello.c"), linesBefore(c.at)) << c.name;
+  }
 }
 
 TEST_F(SectionCopyTest, LongTemplateLinesAreWrittenWhole) {

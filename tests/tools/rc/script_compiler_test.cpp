@@ -140,7 +140,10 @@ Notes RCDATA LOADONCALL "notes.txt"
   EXPECT_EQ(bar[0].items[0].text, "&Go");
   EXPECT_EQ(bar[0].items[0].id, 0x200);
   EXPECT_EQ(bar[0].items[0].flags, MF_CHECKED);
-  EXPECT_EQ(bar[0].items[1].flags, MF_SEPARATOR);
+  // A separator is stored as an item with no flags, id or text.
+  EXPECT_EQ(bar[0].items[1].flags, 0);
+  EXPECT_EQ(bar[0].items[1].id, 0);
+  EXPECT_EQ(bar[0].items[1].text, "");
   ASSERT_EQ(bar[0].items[2].items.size(), 1u);
   EXPECT_EQ(bar[0].items[2].items[0].flags, MF_GRAYED);
   EXPECT_EQ(bar[1].id, 0x201);
@@ -242,6 +245,7 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
     const char* message;
     const char* file = "bad.rc";
   };
+  const std::string longString = "STRINGTABLE\nBEGIN\n 1, \"" + std::string(256, 'x') + "\"\nEND\n";
   const Case cases[] = {
       {"unknown statement", "#include <windows.h>\n\nX STRINGTABLE\n", 3, "unknown statement"},
       {"unknown statement in a dialog", "D DIALOG 0, 0, 1, 1\nBEGIN\n  SPINNER 1, 2\nEND\n", 3,
@@ -281,7 +285,23 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
       {"icon file missing", "\nI ICON \"nothere.ico\"\n", 2, "cannot open icon file"},
       {"icon file not an icon", "I ICON \"text.ico\"\n", 1, "not an icon"},
       {"data file missing", "R RCDATA \"nothere.txt\"\n", 1, "cannot open data file"},
-      {"data given inline", "R RCDATA\nBEGIN\n  1, 2\nEND\n", 2, "expected the data file's name"},
+      {"data items without a comma", "R RCDATA\nBEGIN\n  1, 2\n  3\nEND\n", 4,
+       "expected ',' between data items"},
+      {"neither data nor a file", "R MYTYPE 12\n", 1, "expected BEGIN or the data file's name"},
+      {"the name table's type", "R 15 { 1 }\n", 1, "resource type 15 is one the platform reads"},
+      // Raw bytes stored as a dialog would be read as a template.
+      {"raw data under a type the platform reads", "7 5 { 5 }\n", 1,
+       "resource type 5 is one the platform reads"},
+      {"a type beyond the name table's numbers", "7 40000 { 5 }\n", 1,
+       "resource type 40000 out of range"},
+      {"string id twice", "STRINGTABLE\nBEGIN\n 1, \"a\"\nEND\nSTRINGTABLE\nBEGIN\n 1 \"b\"\nEND\n",
+       7, "string 1 is defined twice"},
+      {"string too long for its length byte", longString.c_str(), 3, "longer than 255"},
+      {"accelerator key of two characters", "A ACCELERATORS\nBEGIN\n \"ab\", 1\nEND\n", 3,
+       "not one character"},
+      {"unknown accelerator option", "A ACCELERATORS\nBEGIN\n \"a\", 1, VIRTKEY, META\nEND\n", 3,
+       "unknown accelerator option \"META\""},
+      {"empty accelerator table", "A ACCELERATORS\nBEGIN\nEND\n", 2, "without entries"},
       {"empty popup", "M MENU\nBEGIN\n POPUP \"&Empty\"\n BEGIN\n END\nEND\n", 3, "no items"},
       {"name defined twice", "D DIALOG 0, 0, 1, 1\nBEGIN\nEND\nd DIALOG 0, 0, 1, 1\nBEGIN\nEND\n",
        4, "defined twice"},

@@ -1,4 +1,5 @@
-// The button class: push buttons, the default push button.
+// The button class: push buttons and the default one, check boxes (two- and three-state, plain or
+// automatic), radio buttons (plain or automatic), group boxes.
 #ifndef PLATFORM_USER_CONTROLS_BUTTON_BUTTON_H
 #define PLATFORM_USER_CONTROLS_BUTTON_BUTTON_H
 
@@ -11,6 +12,8 @@ namespace platform::user::controls {
 
 struct ButtonState : ClassState {
   bool pressed = false;  // pressed by the mouse, waiting for the release
+  bool highlighted = false;  // BM_SETSTATE: drawn pushed in
+  UINT check = BST_UNCHECKED;  // BST_CHECKED or BST_INDETERMINATE for the kinds that keep one
 };
 
 extern const BuiltInClass kButtonClass;
@@ -21,6 +24,7 @@ constexpr DWORD ButtonType(DWORD style) {
 }
 bool IsButton(const Window& window);
 bool IsPushButton(const Window& window);  // a push button or the default one
+bool IsRadioButton(const Window& window);  // plain or automatic
 // The button Enter presses among the parent's children: the focused push button, or else the
 // default push button; nullptr when there is neither.
 HWND DefaultOrFocusedButton(HWND parent);

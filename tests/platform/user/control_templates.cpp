@@ -1,0 +1,64 @@
+#include "control_templates.h"
+
+#include "kernel/module.h"
+#include "res/resource_format.h"
+
+namespace user_test {
+namespace {
+
+namespace res = platform::res;
+
+// Positions and sizes in cells, turned into dialog units.
+res::DialogItem Item(const char* className, UINT id, DWORD style, const char* text, int x, int y,
+                     int width, int height = 1) {
+  res::DialogItem item;
+  item.className = className;
+  item.id = static_cast<uint16_t>(id);
+  item.style = style | WS_CHILD | WS_VISIBLE;
+  item.text = text;
+  item.x = static_cast<int16_t>(x * 4);
+  item.y = static_cast<int16_t>(y * 8);
+  item.cx = static_cast<int16_t>(width * 4);
+  item.cy = static_cast<int16_t>(height * 8);
+  return item;
+}
+
+std::vector<uint8_t> ButtonBox() {
+  res::DialogTemplate t;
+  t.style = WS_POPUP | WS_DLGFRAME;
+  t.cx = 40 * 4;
+  t.cy = 14 * 8;
+  t.items = {
+      Item("button", kOneId, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, "&One", 2, 1, 15),
+      Item("button", kTwoId, BS_AUTORADIOBUTTON, "&Two", 2, 2, 15),
+      Item("button", kThreeId, BS_AUTORADIOBUTTON, "Th&ree", 2, 3, 15),
+      Item("button", kPlainAId, BS_RADIOBUTTON | WS_GROUP | WS_TABSTOP, "Plain A", 20, 1, 15),
+      Item("button", kPlainBId, BS_RADIOBUTTON, "Plain B", 20, 2, 15),
+      Item("button", kAutoCheckId, BS_AUTOCHECKBOX | WS_GROUP | WS_TABSTOP, "&Auto check", 2, 5,
+           15),
+      Item("button", kCheckId, BS_CHECKBOX | WS_TABSTOP, "Check", 2, 6, 15),
+      Item("button", kStateId, BS_3STATE | WS_TABSTOP, "State", 2, 7, 15),
+      Item("button", kAutoStateId, BS_AUTO3STATE | WS_TABSTOP, "Auto state", 2, 8, 15),
+      Item("button", kGroupId, BS_GROUPBOX, "&Group", 19, 4, 18, 5),
+      Item("button", kInsideId, BS_AUTOCHECKBOX | BS_LEFTTEXT | WS_TABSTOP, "Inside", 21, 6, 12),
+      Item("static", kNameLabelId, SS_LEFT | WS_GROUP, "&Name:", 2, 10, 7),
+      Item("edit", kNameFieldId, ES_LEFT | WS_BORDER | WS_TABSTOP, "", 10, 10, 10),
+      Item("button", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, "OK", 2, 12, 10),
+      Item("button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, "Cancel", 14, 12, 10),
+      Item("button", kPushId, BS_PUSHBUTTON | WS_TABSTOP, "&Push", 26, 12, 10)};
+  return res::WriteDialog(t);
+}
+
+}  // namespace
+
+ControlTemplates::ControlTemplates() {
+  std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "BUTTONBOX"}});
+  image_ = res::WriteImage({{RT_NAMETABLE_ID, 1, 0, names}, {RT_DIALOG_ID, 1, 0, ButtonBox()}});
+  platform::kernel::UseResourceImage(image_.data(), image_.size());
+}
+
+ControlTemplates::~ControlTemplates() {
+  platform::kernel::UseResourceImage(nullptr, 0);
+}
+
+}  // namespace user_test

@@ -1,0 +1,46 @@
+// Dialog templates of the control tests, put in place of the program's resources while an object
+// of ControlTemplates lives.
+#ifndef TESTS_PLATFORM_USER_CONTROL_TEMPLATES_H
+#define TESTS_PLATFORM_USER_CONTROL_TEMPLATES_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace user_test {
+
+// "BUTTONBOX", modal, 40 by 14 cells inside a frame, at (0, 0) of the screen; in template order:
+enum : UINT {
+  kOneId = 201,        // "&One" automatic radio button, WS_GROUP | WS_TABSTOP, cells (2,1) 15 wide
+  kTwoId = 202,        // "&Two", automatic radio, (2,2)
+  kThreeId = 203,      // "Th&ree", automatic radio, (2,3)
+  kPlainAId = 211,     // "Plain A" radio button, WS_GROUP | WS_TABSTOP, (20,1) 15 wide
+  kPlainBId = 212,     // "Plain B" radio button, (20,2)
+  kAutoCheckId = 301,  // "&Auto check" automatic check box, WS_GROUP | WS_TABSTOP, (2,5)
+  kCheckId = 302,      // "Check" check box, WS_TABSTOP, (2,6)
+  kStateId = 303,      // "State" 3-state, WS_TABSTOP, (2,7)
+  kAutoStateId = 304,  // "Auto state" automatic 3-state, WS_TABSTOP, (2,8)
+  kGroupId = 305,      // "&Group" group box, (19,4) 18 by 5 cells
+  kInsideId = 306,     // "Inside" automatic check box with BS_LEFTTEXT, WS_TABSTOP, (21,6) 12 wide
+  kNameLabelId = 401,  // "&Name:" static, WS_GROUP, (2,10)
+  kNameFieldId = 402,  // edit, WS_TABSTOP | WS_BORDER, (10,10) 10 wide
+  kPushId = 501,       // "&Push" push button, WS_TABSTOP, (26,12) 10 wide
+};
+// IDOK "OK" default push button, WS_GROUP | WS_TABSTOP, (2,12) 10 wide; IDCANCEL "Cancel" push
+// button, WS_TABSTOP, (14,12) 10 wide; then kPushId.
+
+class ControlTemplates {
+ public:
+  ControlTemplates();
+  ~ControlTemplates();
+  ControlTemplates(const ControlTemplates&) = delete;
+  ControlTemplates& operator=(const ControlTemplates&) = delete;
+
+ private:
+  std::vector<uint8_t> image_;
+};
+
+}  // namespace user_test
+
+#endif
