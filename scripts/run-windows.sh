@@ -22,13 +22,7 @@ for f in skelmint.dat target.ico; do
 done
 
 xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
-}
-trap cleanup EXIT
+trap '[ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true' EXIT
 if [ -z "${DISPLAY:-}" ] || ! xdotool getdisplaygeometry >/dev/null 2>&1; then
   # The first display number from a random start that no server holds.
   for ((n = 100 + RANDOM % 400, tries = 0; tries < 50; n++, tries++)); do
