@@ -164,6 +164,7 @@
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
 #define WM_CANCELMODE 0x001F
+#define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -617,6 +618,16 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+
+/* WM_GETMINMAXINFO's lParam: the sizes a window may take, for a program to narrow. */
+typedef struct tagMINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+} MINMAXINFO;
+typedef MINMAXINFO* LPMINMAXINFO;
 
 typedef struct tagRECT {
   int left;

@@ -42,10 +42,13 @@ HMENU BuildSystemMenu(const Window& w) {
   Menu* m = FindMenu(menu);
   bool min = w.show == ShowState::kMinimized, max = w.show == ShowState::kMaximized;
   bool canMin = (w.style & WS_MINIMIZEBOX) != 0, canMax = (w.style & WS_MAXIMIZEBOX) != 0;
+  bool caption = LayoutOf(w).caption, thick = (w.style & WS_THICKFRAME) != 0;
   auto add = [&](const char* text, UINT id, bool usable) {
     m->items.push_back(MenuItem{static_cast<UINT>(usable ? 0 : MF_GRAYED), id, text, nullptr});
   };
   add("&Restore", SC_RESTORE, min || max);
+  add("&Move", SC_MOVE, caption && !min && !max);
+  add("&Size", SC_SIZE, thick && !min && !max);
   add("Mi&nimize", SC_MINIMIZE, canMin && !min);
   add("Ma&ximize", SC_MAXIMIZE, canMax && !max);
   add("&Close", SC_CLOSE, true);

@@ -25,6 +25,12 @@ struct ProgramLog {
   std::vector<RECT> painted;                           // rcPaint at each WM_PAINT
   std::vector<UINT> mouseMessages;                     // 0x0200 to 0x0206
   std::vector<WPARAM> sizeTypes;                       // WM_SIZE
+  std::vector<POINT> sizes;                            // WM_SIZE's client width and height
+  std::vector<POINT> moves;                            // WM_MOVE's client origin
+  // Given back for WM_GETMINMAXINFO where set (non-zero); each query counted.
+  POINT maxSize{}, minTrackSize{};
+  int minMaxQueries = 0;
+  bool refuseMove = false;  // WM_SYSCOMMAND SC_MOVE handled without moving
 };
 
 extern ProgramLog programLog;
