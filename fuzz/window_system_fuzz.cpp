@@ -1,7 +1,8 @@
 // The whole program on a headless display under a random run of keys, clicks, drags and resizes:
 // its menus, each of its dialogs and message boxes, moving and sizing windows, and the generation
-// they lead to. After every event the focus is on a visible, enabled window of the active one and
-// every window's caption is on the screen; where the input says so, and
+// they lead to; or, as the input chooses, a dialog of every built-in control
+// (controls_scenario.h). After every event the focus is on a visible, enabled window of the
+// active one and every window's caption is on the screen; where the input says so, and
 // after the run, the screen is composed and looked at; then what is in front is closed by its own
 // keys, one thing at a time, until the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -26,6 +27,7 @@
 #include "user/state.h"
 #include "user/window.h"
 #include "fuzz_support.h"
+#include "controls_scenario.h"
 
 namespace {
 
@@ -170,9 +172,10 @@ void Poke(int op, int a, int b, int c) {
       break;
     // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
     // buttons scrolled away could not be clicked closed on the real API either. The caption
-    // stays on the smallest screen, so the window can still be taken by it.
+    // stays on the smallest screen, a cell in from its corner, so the window can still be taken
+    // by it.
     case 7:
-      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, a % 60, b % 18, 10 + a % 80,
+      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, 1 + a % 60, 1 + b % 17, 10 + a % 80,
                    3 + b % 27,
                    static_cast<UINT>(c) &
                        (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE));
@@ -366,6 +369,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   fuzzsupport::InDirectory inScratch(scratch);
   events.clear();
+  if (in.ConsumeBool()) {
+    if (!controls_scenario::Run(in, events, CheckFocus, kMaxEvents))
+      Fail("the controls dialog did not end: Escape did not close what was open");
+    return 0;
+  }
   Tidy();
   // Each run starts as a fresh process of the program would.
   projectSettings = {};
