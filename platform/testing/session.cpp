@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "display/glyph_forms.h"
+#include "dos/open_streams.h"
 #include "display/headless/headless_driver.h"
 #include "kernel/charset.h"
 #include "kernel/module.h"
@@ -319,6 +320,14 @@ std::vector<std::string> Session::TextHistory(int controlId) const {
 
 int Session::Beeps() const {
   return impl_->driver.Beeps();
+}
+
+int Session::ProcedureCalls() const {
+  return user::ProcedureCallCount();
+}
+
+int Session::FilesClosed() const {
+  return dos_streams::ClosedByFclose();
 }
 
 HINSTANCE Session::Instance() const {

@@ -89,6 +89,10 @@ class Session {
   // order, in whatever window it stood.
   std::vector<std::string> TextHistory(int controlId) const;
   int Beeps() const;
+  // Window procedure calls so far, and streams the program has closed with fclose (not those
+  // exit closed): a test can tell that nothing ran after a point.
+  int ProcedureCalls() const;
+  int FilesClosed() const;
 
   // ---- Running programs.
   HINSTANCE Instance() const;  // the instance of the module's first run in this session
