@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/host_faults.h"
@@ -44,6 +46,28 @@ class Template {
   dos::FILE* file_;
   std::unique_ptr<TemplateReader> reader_;
 };
+
+// The reader gives each line once, whole with its newline, in order, then the end for good; read
+// with a bound, so that a reader that never comes to the end fails at once. Lines run across
+// its blocks and the last has no newline.
+TEST(TemplateReaderTest, GivesEachLineOnceThenTheEnd) {
+  ScratchDir scratch;
+  const std::string across(TemplateReader::kBlock - 3, 'a');
+  const std::vector<std::string> lines = {"%source\n", across + "\n", "b\n", "last"};
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  WriteBytes("skelmint.dat", text);
+  dos::FILE* file = dos::fopen("skelmint.dat", "r");
+  ASSERT_NE(file, nullptr);
+  TemplateReader reader(file);
+  std::vector<std::string> got;
+  std::string_view line;
+  while (got.size() <= lines.size() && reader.ReadLine(line)) got.emplace_back(line);
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_FALSE(reader.Failed());
+  dos::fclose(file);
+  EXPECT_EQ(got, lines);
+}
 
 class SectionCopyTest : public testing::Test {
  protected:
