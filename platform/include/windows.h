@@ -163,6 +163,8 @@
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_CANCELMODE 0x001F
+#define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -177,8 +179,11 @@
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -236,6 +241,24 @@
 #define MF_MENUBREAK 0x0040
 #define MF_END 0x0080
 #define MF_SEPARATOR 0x0800
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_UNHILITE 0x0000
+#define MF_HILITE 0x0080
+#define MF_SYSMENU 0x2000
+#define MF_MOUSESELECT 0x8000
+
+/* TrackPopupMenu flags. */
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+#define TPM_TOPALIGN 0x0000
+#define TPM_VCENTERALIGN 0x0010
+#define TPM_BOTTOMALIGN 0x0020
+#define TPM_NONOTIFY 0x0080
+#define TPM_RETURNCMD 0x0100
 
 /* Accelerator flags. */
 #define FVIRTKEY TRUE
@@ -277,6 +300,28 @@
 #define NONZEROLHND (LMEM_MOVEABLE)
 #define NONZEROLPTR (LMEM_FIXED)
 
+/* OpenFile styles. */
+#define OF_READ 0x0
+#define OF_WRITE 0x1
+#define OF_READWRITE 0x2
+#define OF_SHARE_COMPAT 0x0
+#define OF_SHARE_EXCLUSIVE 0x10
+#define OF_SHARE_DENY_WRITE 0x20
+#define OF_SHARE_DENY_READ 0x30
+#define OF_SHARE_DENY_NONE 0x40
+#define OF_PARSE 0x100
+#define OF_DELETE 0x200
+#define OF_VERIFY 0x400
+#define OF_CANCEL 0x800
+#define OF_CREATE 0x1000
+#define OF_PROMPT 0x2000
+#define OF_EXIST 0x4000
+#define OF_REOPEN 0x8000
+#define OFS_MAXPATHNAME 128
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+
 /* Message box styles and results. */
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
@@ -284,6 +329,7 @@
 #define MB_YESNOCANCEL 0x0003
 #define MB_YESNO 0x0004
 #define MB_RETRYCANCEL 0x0005
+#define MB_CANCELTRYCONTINUE 0x0006
 #define MB_ICONHAND 0x0010
 #define MB_ICONQUESTION 0x0020
 #define MB_ICONEXCLAMATION 0x0030
@@ -295,6 +341,7 @@
 #define MB_DEFBUTTON1 0x0000
 #define MB_DEFBUTTON2 0x0100
 #define MB_DEFBUTTON3 0x0200
+#define MB_DEFBUTTON4 0x0300
 #define MB_APPLMODAL 0x0000
 #define MB_SYSTEMMODAL 0x1000
 #define MB_TASKMODAL 0x2000
@@ -309,6 +356,8 @@
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+#define IDTRYAGAIN 10
+#define IDCONTINUE 11
 
 /* System colours. */
 #define COLOR_SCROLLBAR 0
@@ -384,6 +433,91 @@
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
 
+/* List boxes: results, notifications and messages. */
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LB_ERRSPACE (-2)
+#define LBN_ERRSPACE (-2)
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SELCANCEL 3
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+#define LB_ADDSTRING 0x0180
+#define LB_INSERTSTRING 0x0181
+#define LB_DELETESTRING 0x0182
+#define LB_RESETCONTENT 0x0184
+#define LB_SETSEL 0x0185
+#define LB_SETCURSEL 0x0186
+#define LB_GETSEL 0x0187
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LB_SELECTSTRING 0x018C
+#define LB_GETTOPINDEX 0x018E
+#define LB_FINDSTRING 0x018F
+#define LB_GETSELCOUNT 0x0190
+#define LB_GETSELITEMS 0x0191
+#define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMDATA 0x0199
+#define LB_SETITEMDATA 0x019A
+#define LB_FINDSTRINGEXACT 0x01A2
+
+/* Combo boxes: results, notifications and messages. */
+#define CB_OKAY 0
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+#define CBN_ERRSPACE (-1)
+#define CBN_SELCHANGE 1
+#define CBN_DBLCLK 2
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
+#define CB_GETEDITSEL 0x0140
+#define CB_LIMITTEXT 0x0141
+#define CB_SETEDITSEL 0x0142
+#define CB_ADDSTRING 0x0143
+#define CB_DELETESTRING 0x0144
+#define CB_GETCOUNT 0x0146
+#define CB_GETCURSEL 0x0147
+#define CB_GETLBTEXT 0x0148
+#define CB_GETLBTEXTLEN 0x0149
+#define CB_INSERTSTRING 0x014A
+#define CB_RESETCONTENT 0x014B
+#define CB_FINDSTRING 0x014C
+#define CB_SELECTSTRING 0x014D
+#define CB_SETCURSEL 0x014E
+#define CB_SHOWDROPDOWN 0x014F
+#define CB_GETITEMDATA 0x0150
+#define CB_SETITEMDATA 0x0151
+#define CB_GETDROPPEDSTATE 0x0157
+#define CB_FINDSTRINGEXACT 0x0158
+
+/* Scroll bars: which bar, and the codes of WM_HSCROLL and WM_VSCROLL. */
+#define SB_HORZ 0
+#define SB_VERT 1
+#define SB_CTL 2
+#define SB_BOTH 3
+#define SB_LINEUP 0
+#define SB_LINELEFT 0
+#define SB_LINEDOWN 1
+#define SB_LINERIGHT 1
+#define SB_PAGEUP 2
+#define SB_PAGELEFT 2
+#define SB_PAGEDOWN 3
+#define SB_PAGERIGHT 3
+#define SB_THUMBPOSITION 4
+#define SB_THUMBTRACK 5
+#define SB_TOP 6
+#define SB_LEFT 6
+#define SB_BOTTOM 7
+#define SB_RIGHT 7
+#define SB_ENDSCROLL 8
+
 /* Virtual keys. */
 #define VK_BACK 0x08
 #define VK_TAB 0x09
@@ -435,11 +569,16 @@ typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+typedef char CHAR;
+typedef const CHAR* LPCCH;
+typedef int HFILE;
 typedef void* LPVOID;
+typedef int* LPINT;
 typedef const void* LPCVOID;
 typedef size_t SIZE_T;
 typedef void* HANDLE;
@@ -479,6 +618,16 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+
+/* WM_GETMINMAXINFO's lParam: the sizes a window may take, for a program to narrow. */
+typedef struct tagMINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+} MINMAXINFO;
+typedef MINMAXINFO* LPMINMAXINFO;
 
 typedef struct tagRECT {
   int left;
@@ -538,6 +687,17 @@ typedef struct tagPAINTSTRUCT {
   BYTE rgbReserved[16];
 } PAINTSTRUCT;
 
+#define HFILE_ERROR ((HFILE)-1)
+
+typedef struct _OFSTRUCT {
+  BYTE cBytes;
+  BYTE fFixedDisk;
+  WORD nErrCode;
+  WORD Reserved1;
+  WORD Reserved2;
+  CHAR szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT, *LPOFSTRUCT;
+
 #define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)((WORD)(i)))
 /* A resource name that is a number rather than a string. */
 #define IS_INTRESOURCE(p) (((uintptr_t)(p)) >> 16 == 0)
@@ -554,6 +714,13 @@ typedef struct tagPAINTSTRUCT {
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
+#define IDI_HAND MAKEINTRESOURCE(32513)
+#define IDI_QUESTION MAKEINTRESOURCE(32514)
+#define IDI_EXCLAMATION MAKEINTRESOURCE(32515)
+#define IDI_ASTERISK MAKEINTRESOURCE(32516)
+#define IDI_WARNING MAKEINTRESOURCE(32515)
+#define IDI_ERROR MAKEINTRESOURCE(32513)
+#define IDI_INFORMATION MAKEINTRESOURCE(32516)
 
 #define RGB(r, g, b) \
   ((COLORREF)(((BYTE)(r)) | ((WORD)((BYTE)(g)) << 8) | (((DWORD)(BYTE)(b)) << 16)))
@@ -596,6 +763,17 @@ SIZE_T WINAPI LocalSize(HLOCAL memory);
 UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
+
+/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
+   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
+   success. */
+HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
+HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
+HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
+UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
+UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes);
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
+HFILE WINAPI _lclose(HFILE file);
 
 /* ---- USER: string tables and accelerators. */
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
@@ -679,6 +857,13 @@ HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
+/* ---- USER: scroll bars, a window's own (SB_HORZ, SB_VERT) or a scroll bar control (SB_CTL). */
+int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
+int WINAPI GetScrollPos(HWND window, int bar);
+BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);
+BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos);
+BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show);
+
 /* ---- USER: menus. */
 HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name);
 HMENU WINAPI GetMenu(HWND window);
@@ -688,6 +873,26 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI DrawMenuBar(HWND window);
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+/* For MF_POPUP, id is the popup's handle, which the new item then owns. */
+BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+/* DeleteMenu destroys the popup the item opens; RemoveMenu leaves it to the caller. */
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+int WINAPI GetMenuItemCount(HMENU menu);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int bufferMax, UINT flags);
+/* The window's own copy of its system menu, for the program to add to; with revert TRUE the
+   copy goes and the standard menu is back (the result is then NULL). */
+HMENU WINAPI GetSystemMenu(HWND window, BOOL revert);
+/* Opens the popup at a screen cell and tracks it until a choice or Escape: the command goes to
+   the window as WM_COMMAND, or with TPM_RETURNCMD is the result instead (0 for none). */
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window,
+                           const RECT* rect);
 
 /* ---- GDI. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);

@@ -60,7 +60,23 @@ HICON LoadModuleIcon(const char* name) {
   return nullptr;
 }
 
+// The message boxes' four icons, drawn by the window system in cells and so holding no image:
+// their handles are the addresses of these numbers.
+constexpr uint16_t kSystemIcons[] = {32513, 32514, 32515, 32516};
+
+HICON SystemIcon(uint16_t number) {
+  for (const uint16_t& icon : kSystemIcons)
+    if (icon == number) return reinterpret_cast<HICON>(const_cast<uint16_t*>(&icon));
+  return nullptr;
+}
+
 }  // namespace
+
+uint16_t SystemIconNumber(HICON icon) {
+  for (const uint16_t& number : kSystemIcons)
+    if (reinterpret_cast<HICON>(const_cast<uint16_t*>(&number)) == icon) return number;
+  return 0;
+}
 
 const res::IconImage* GetIconImage(HICON icon) {
   for (const res::IconImage& image : icons) {
@@ -72,9 +88,11 @@ const res::IconImage* GetIconImage(HICON icon) {
 }  // namespace platform::kernel
 
 extern "C" HICON WINAPI LoadIcon(HINSTANCE, LPCSTR name) {
+  // The system's icons, asked for by number ("#32513" names one too).
   uint16_t number;
-  if (IS_INTRESOURCE(name) && platform::kernel::ResourceNumber(name, number) &&
-      number == IDI_APPLICATION_ID)
-    return platform::kernel::StockApplicationIcon();
+  if (platform::kernel::ResourceNumber(name, number)) {
+    if (number == IDI_APPLICATION_ID) return platform::kernel::StockApplicationIcon();
+    if (HICON system = platform::kernel::SystemIcon(number)) return system;
+  }
   return platform::kernel::LoadModuleIcon(name);
 }

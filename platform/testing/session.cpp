@@ -191,6 +191,19 @@ Session& Session::Click(int x, int y, int button) {
   return *this;
 }
 
+Session& Session::Drag(int fromX, int fromY, int toX, int toY) {
+  display::InputEvent e;
+  e.type = display::InputEvent::Type::kMouseDown;
+  e.x = fromX;
+  e.y = fromY;
+  impl_->driver.Add(e);
+  e.type = display::InputEvent::Type::kMouseUp;
+  e.x = toX;
+  e.y = toY;
+  impl_->driver.Add(e);
+  return *this;
+}
+
 Session& Session::Resize(int columns, int rows) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kResize;
@@ -307,7 +320,7 @@ bool Session::Find(std::string_view text, int& x, int& y) const {
 const std::vector<MessageBoxShown>& Session::MessageBoxes() const {
   impl_->boxes.clear();
   for (const user::MessageBoxRecord& r : user::MessageBoxLog())
-    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner});
+    impl_->boxes.push_back(MessageBoxShown{r.text, r.caption, r.owner, r.type});
   return impl_->boxes;
 }
 

@@ -31,6 +31,7 @@ struct MessageBoxShown {
   std::string text;
   std::string caption;
   HWND owner = nullptr;
+  UINT type = MB_OK;  // the style it was asked for
 };
 
 enum Mod : unsigned { kNoMod = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
@@ -56,6 +57,8 @@ class Session {
   Session& Alt(char letter);                     // Alt+letter
   Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
+  // The left button pressed at one cell and released at another.
+  Session& Drag(int fromX, int fromY, int toX, int toY);
   Session& Resize(int columns, int rows);
   Session& Hangup();     // the screen goes away
   Session& Interrupt();  // Ctrl+C at the terminal: the program ends with status 0

@@ -118,6 +118,11 @@ RECT ClientScreenRect(const Window& window) {
     r.bottom -= 1;
   }
   if (layout.menuBar) r.top += 1;
+  // A program's window keeps its own scroll bars in its last column and row.
+  if (!window.DrawnBySystem()) {
+    if (window.style & WS_VSCROLL) r.right -= 1;
+    if (window.style & WS_HSCROLL) r.bottom -= 1;
+  }
   r.right = std::max(r.right, r.left);
   r.bottom = std::max(r.bottom, r.top);
   return r;

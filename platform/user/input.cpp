@@ -5,10 +5,12 @@
 
 #include "display/driver.h"
 #include "user/geometry.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
+#include "user/size_move.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -147,15 +149,28 @@ LPARAM ClientPoint(const Window& w, int x, int y) {
   return MAKELONG(x - client.left, y - client.top);
 }
 
+// A press outside a dropped list closes it, as its window would on losing the mouse.
+void CancelDroppedLists(int x, int y) {
+  std::vector<HWND> dropped;
+  for (HWND h : S().topLevel)
+    if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
+                             !Contains(ScreenRect(*w), x, y))
+      dropped.push_back(h);
+  for (HWND h : dropped)
+    if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
+}
+
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
     return;
   }
+  CancelDroppedLists(ev.x, ev.y);
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
-  if (S().active != handle) Activate(handle);
+  const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
+  if (S().active != handle && !dropped) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
@@ -172,9 +187,15 @@ void HandleMouseDown(const InputEvent& ev) {
                 top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
     return;
   }
+  if (WPARAM drag = DragCommandAt(*top, ev.x, ev.y); drag && ev.button == 0) {
+    PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
+    return;
+  }
+  if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
+  if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
   UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
   if (!message) return;
   S().mouseTarget = target->handle;
@@ -183,6 +204,7 @@ void HandleMouseDown(const InputEvent& ev) {
 
 void HandleMouseUp(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
+  if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   Window* target = Find(S().mouseTarget);
   S().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;

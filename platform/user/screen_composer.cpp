@@ -7,6 +7,8 @@
 #include "user/menu/menu.h"
 #include "user/paint/canvas.h"
 #include "user/paint/paint.h"
+#include "user/size_move.h"
+#include "user/scroll_bars.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -33,6 +35,7 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     builtIn->paint(canvas, window);
   else
     Blit(canvas, window);
+  DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
@@ -89,6 +92,10 @@ void Compose(display::Surface& screen) {
     DrawWindowContent(canvas, *w);
   }
   menu::DrawOpenMenus(canvas);
+  if (RECT outline; SizeMoveOutline(outline)) {
+    paint::DrawBox(canvas, outline, gdi::SysCellColor(COLOR_HIGHLIGHTTEXT),
+                   gdi::SysCellColor(COLOR_HIGHLIGHT), false);
+  }
   PlaceCaret(screen);
 }
 

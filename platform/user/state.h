@@ -24,6 +24,7 @@ struct MessageBoxRecord {
   std::string text;
   std::string caption;
   HWND owner = nullptr;
+  UINT type = MB_OK;
 };
 
 struct TextRecord {

@@ -41,6 +41,10 @@ struct BuiltInClass {
   // Where the caret shows while the window has the focus, in screen cells; null: never.
   bool (*caret)(const Window& window, int& x, int& y) = nullptr;
   bool dialogFrame = false;  // DS_MODALFRAME gives its top-level windows a border
+  // Its top-level windows are lists dropped from another window (a combo box's): a click on one
+  // does not take the activation from the window it drops from, and a press anywhere else sends
+  // it WM_CANCELMODE.
+  bool dropped = false;
 };
 
 struct WindowClass {
@@ -57,6 +61,20 @@ struct WindowClass {
 
 enum class ShowState { kNormal, kMinimized, kMaximized };
 
+// How a top-level window's place was chosen: a new screen size places it again the same way, until
+// the program or the user moves or sizes it.
+enum class Placement {
+  kChosen,     // by the program or the user: kept, moved only as far as its caption needs
+  kDefault,    // CW_USEDEFAULT: the system's default place for the screen, and size when asked
+  kOverOwner,  // a dialog: at its template's offset from the owner's client area, on the screen
+  kCentred,    // a message box: centred on the screen
+};
+
+// A scroll bar's range and position: a window's own bars, or a scroll bar control's.
+struct ScrollRange {
+  int min = 0, max = 0, pos = 0;
+};
+
 struct Window {
   HWND handle = nullptr;
   std::shared_ptr<WindowClass> windowClass;
@@ -70,17 +88,24 @@ struct Window {
   std::vector<HWND> children;  // creation order, which for dialogs is template order
   UINT id = 0;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;  // the program's copy (GetSystemMenu), owned by the window
   bool destroyed = false;
 
   ShowState show = ShowState::kNormal;
   RECT restoreRect{};
   bool restoreMaximized = false;  // minimized from maximized: restoring maximizes again
+  Placement placement = Placement::kChosen;
+  bool defaultSize = false;  // kDefault: the size is the system's too
+  POINT ownerOffset{};       // kOverOwner
 
   // Painting (program classes): the update rectangle in client cells.
   bool invalid = false;
   bool erase = false;
   RECT update{};
   display::Surface buffer{0, 0};
+
+  // The bars WS_HSCROLL and WS_VSCROLL show in the non-client area (scroll_bars.h).
+  ScrollRange hscroll{0, 100, 0}, vscroll{0, 100, 0};
 
   // The child that had the focus when this top-level window lost it, given it back on activation.
   HWND savedFocus = nullptr;

@@ -63,9 +63,12 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
     case WM_NEXTDLGCTL:
       // lParam's low word set: wParam names the control; else the next (or, wParam set, the
       // previous) tab stop.
-      if (LOWORD(lParam))
-        FocusControl(handles::ToHandle<HWND>(wParam));
-      else if (HWND next = TabTarget(handle, wParam != 0))
+      if (LOWORD(lParam)) {
+        // Only a control of this dialog: any other window is no place for its focus.
+        if (HWND control = handles::ToHandle<HWND>(wParam);
+            control && ControlOf(handle, control) == control)
+          FocusControl(control);
+      } else if (HWND next = TabTarget(handle, wParam != 0))
         FocusControl(next);
       return 0;
     case WM_CLOSE:

@@ -153,7 +153,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       if (wParam == VK_SPACE && !groupBox) Click(handle);
       return 0;
     case BM_CLICK:
-      if (groupBox) return 0;
+      if (groupBox || !w->Enabled()) return 0;
       SetFocus(handle);
       if (Find(handle)) Click(handle);
       return 0;

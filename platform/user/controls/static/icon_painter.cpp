@@ -84,3 +84,39 @@ void DrawIcon(const paint::Canvas& canvas, const RECT& r, const res::IconImage& 
 }
 
 }  // namespace platform::user::controls
+
+namespace platform::user::controls {
+
+// The era's four message-box icons as a framed letter each, in the colour a person knows them by:
+// the stop sign doubly framed.
+void DrawSystemIcon(const paint::Canvas& canvas, const RECT& r, uint16_t number, uint32_t back) {
+  struct Look {
+    uint16_t number;
+    char letter;
+    uint32_t color;
+  };
+  static constexpr Look kLooks[] = {{32513, 'X', 0xC00000},
+                                    {32514, '?', 0x0000C0},
+                                    {32515, '!', 0x808000},
+                                    {32516, 'i', 0x0000C0}};
+  const Look* look = nullptr;
+  for (const Look& l : kLooks)
+    if (l.number == number) look = &l;
+  if (!look) return;
+  const bool stop = number == 32513;
+  const int x = r.left, y = r.top;
+  const uint16_t horizontal = stop ? display::kDoubleHorizontal : display::kBoxHorizontal;
+  const uint16_t vertical = stop ? display::kDoubleVertical : display::kBoxVertical;
+  const uint32_t fg = look->color;
+  canvas.Put(x, y, stop ? display::kDoubleTopLeft : display::kBoxTopLeft, fg, back);
+  canvas.Row(x + 1, x + 4, y, horizontal, fg, back);
+  canvas.Put(x + 4, y, stop ? display::kDoubleTopRight : display::kBoxTopRight, fg, back);
+  canvas.Put(x, y + 1, vertical, fg, back);
+  canvas.Put(x + 2, y + 1, static_cast<unsigned char>(look->letter), fg, back, display::kBold);
+  canvas.Put(x + 4, y + 1, vertical, fg, back);
+  canvas.Put(x, y + 2, stop ? display::kDoubleBottomLeft : display::kBoxBottomLeft, fg, back);
+  canvas.Row(x + 1, x + 4, y + 2, horizontal, fg, back);
+  canvas.Put(x + 4, y + 2, stop ? display::kDoubleBottomRight : display::kBoxBottomRight, fg, back);
+}
+
+}  // namespace platform::user::controls

@@ -13,7 +13,10 @@ void DrawStatic(const paint::Canvas& canvas, const Window& window) {
   const DWORD type = StaticType(window.style);
   if (type == SS_ICON) {
     const StaticState* state = StateOf<StaticState>(&window);
-    if (const res::IconImage* image = kernel::GetIconImage(state ? state->icon : nullptr))
+    const HICON icon = state ? state->icon : nullptr;
+    if (const uint16_t number = kernel::SystemIconNumber(icon))
+      DrawSystemIcon(canvas, r, number, bg);
+    else if (const res::IconImage* image = kernel::GetIconImage(icon))
       DrawIcon(canvas, r, *image, fg, bg);
     return;
   }

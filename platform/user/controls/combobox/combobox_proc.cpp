@@ -1,0 +1,362 @@
+#include <algorithm>
+#include <string>
+
+#include "handles/handle_table.h"
+#include "user/controls/combobox/combobox.h"
+#include "user/controls/listbox/listbox.h"
+#include "user/paint/paint.h"
+#include "user/state.h"
+
+namespace platform::user::controls {
+
+const BuiltInClass kComboBoxClass{"combobox", ComboBoxWindowProc, DrawComboBox,
+                                  NewState<ComboBoxState>};
+
+namespace {
+
+ComboBoxState* ComboOf(HWND combo) {
+  return StateOf<ComboBoxState>(Find(combo));
+}
+
+void Notify(HWND combo, int code) {
+  const Window* w = Find(combo);
+  if (!w || !w->IsChild()) return;
+  SendMessage(w->parent, WM_COMMAND, static_cast<WPARAM>(w->id),
+              MAKELONG(handles::Number(combo), static_cast<WORD>(code)));
+}
+
+LRESULT ToList(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
+  ComboBoxState* s = ComboOf(combo);
+  return s && s->list ? SendMessage(s->list, message, wParam, lParam) : CB_ERR;
+}
+
+int Current(HWND combo) {
+  return static_cast<int>(ToList(combo, LB_GETCURSEL, 0, 0));
+}
+
+// The chosen string into the edit field, all of it selected, as the box shows a choice.
+void ShowChoice(HWND combo) {
+  ComboBoxState* s = ComboOf(combo);
+  if (!s) return;
+  if (!s->edit) {
+    if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+    return;
+  }
+  const int current = Current(combo);
+  std::string text;
+  if (current >= 0) {
+    text.resize(static_cast<size_t>(
+        std::max<LRESULT>(0, ToList(combo, LB_GETTEXTLEN, static_cast<WPARAM>(current), 0))));
+    ToList(combo, LB_GETTEXT, static_cast<WPARAM>(current), reinterpret_cast<LPARAM>(text.data()));
+  }
+  const HWND edit = s->edit;
+  SetWindowText(edit, text.c_str());
+  if (Find(edit)) SendMessage(edit, EM_SETSEL, 0, -1);
+}
+
+// The user moves the choice: the box tells its parent when it changed.
+void Choose(HWND combo, int index) {
+  const int count = static_cast<int>(ToList(combo, LB_GETCOUNT, 0, 0));
+  if (count <= 0) return;
+  index = std::clamp(index, 0, count - 1);
+  if (index == Current(combo)) return;
+  ToList(combo, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  ShowChoice(combo);
+  Notify(combo, CBN_SELCHANGE);
+}
+
+// Drops the list below the box (above it when the screen ends first), over whatever is there,
+// the dialog's edge included; or takes it away.
+void Drop(HWND combo, bool drop) {
+  ComboBoxState* s = ComboOf(combo);
+  const Window* w = Find(combo);
+  if (!s || !w || ComboType(w->style) == CBS_SIMPLE || drop == s->dropped || !s->list) return;
+  if (!drop) {
+    s->dropped = false;
+    ShowWindow(s->list, SW_HIDE);
+    Notify(combo, CBN_CLOSEUP);
+    return;
+  }
+  Notify(combo, CBN_DROPDOWN);
+  if (!(s = ComboOf(combo)) || !(w = Find(combo)) || !Find(s->list)) return;
+  const RECT r = ScreenRect(*w);
+  const int rows = s->droppedRows;
+  int y = r.bottom;
+  if (y + rows > S().screen.Rows()) y = std::max(0, static_cast<int>(r.top) - rows);
+  s->dropped = true;
+  const HWND list = s->list;
+  MoveWindow(list, r.left, y, r.right - r.left, rows, FALSE);
+  SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(Current(combo), 0)), 0);
+  // On top of every other window, without the activation: the keys stay with the box.
+  std::vector<HWND>& order = S().topLevel;
+  order.erase(std::remove(order.begin(), order.end(), list), order.end());
+  order.push_back(list);
+  ShowWindow(list, SW_SHOWNA);
+}
+
+// The keys a box takes, from its edit field or, for a drop-down list, itself; false for the
+// others, which go on as they would.
+bool ComboKey(HWND combo, UINT message, WPARAM key) {
+  ComboBoxState* s = ComboOf(combo);
+  const Window* w = Find(combo);
+  if (!s || !w) return false;
+  const DWORD type = ComboType(w->style);
+  const int current = Current(combo);
+  if (message == WM_SYSKEYDOWN) {
+    if (key != VK_DOWN && key != VK_UP) return false;
+    Drop(combo, !s->dropped);
+    return true;
+  }
+  if (message != WM_KEYDOWN) return false;
+  switch (key) {
+    case VK_F4:
+      Drop(combo, !s->dropped);
+      return true;
+    case VK_UP:
+      Choose(combo, current < 0 ? 0 : current - 1);
+      return true;
+    case VK_DOWN:
+      Choose(combo, current < 0 ? 0 : current + 1);
+      return true;
+    case VK_HOME:
+    case VK_END:
+      // In an edit field they move the caret.
+      if (type != CBS_DROPDOWNLIST) return false;
+      Choose(combo, key == VK_HOME ? 0 : static_cast<int>(ToList(combo, LB_GETCOUNT, 0, 0)) - 1);
+      return true;
+    case VK_RETURN:
+    case VK_ESCAPE:
+      if (!s->dropped) return false;
+      Drop(combo, false);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Leaving the box takes its list away.
+void FocusLeft(HWND combo) {
+  if (IsDescendant(S().focus, combo)) return;
+  Drop(combo, false);
+  Notify(combo, CBN_KILLFOCUS);
+  if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+}
+
+// The edit field's procedure under the box's: the box's keys first, and what a key or a paste
+// changed told as CBN_EDITUPDATE and CBN_EDITCHANGE.
+LRESULT CALLBACK ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  const Window* e = Find(edit);
+  const HWND combo = e && e->IsChild() ? e->parent : nullptr;
+  ComboBoxState* s = ComboOf(combo);
+  if (!s || !s->editProc) return DefWindowProc(edit, message, wParam, lParam);
+  const WNDPROC own = s->editProc;
+  switch (message) {
+    case WM_GETDLGCODE:
+      return CallWindowProc(own, edit, message, wParam, lParam) | DLGC_WANTARROWS |
+             (s->dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_CHAR:
+    case WM_PASTE: {
+      if (ComboKey(combo, message, wParam)) return 0;
+      const std::string before = e->text;
+      const LRESULT result = CallWindowProc(own, edit, message, wParam, lParam);
+      if ((e = Find(edit)) && e->text != before) {
+        Notify(combo, CBN_EDITUPDATE);
+        Notify(combo, CBN_EDITCHANGE);
+      }
+      return result;
+    }
+    case WM_SETFOCUS: {
+      const LRESULT result = CallWindowProc(own, edit, message, wParam, lParam);
+      Notify(combo, CBN_SETFOCUS);
+      return result;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT result = CallWindowProc(own, edit, message, wParam, lParam);
+      FocusLeft(combo);
+      return result;
+    }
+    default:
+      return CallWindowProc(own, edit, message, wParam, lParam);
+  }
+}
+
+void Create(Window& w, ComboBoxState& s) {
+  const HWND handle = w.handle;
+  const DWORD type = ComboType(w.style);
+  const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+  const DWORD listStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER |
+                          ((w.style & CBS_SORT) ? LBS_SORT : 0) |
+                          ((w.style & CBS_DISABLENOSCROLL) ? LBS_DISABLENOSCROLL : 0);
+  const HINSTANCE instance = nullptr;
+  if (type != CBS_DROPDOWNLIST) {
+    const int editWidth = type == CBS_SIMPLE ? width : width - 1;
+    s.edit = CreateWindow(
+        "edit", "",
+        WS_CHILD | WS_VISIBLE | WS_BORDER | ((w.style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0), 0,
+        0, std::max(editWidth, 1), 1, handle,
+        reinterpret_cast<HMENU>(static_cast<uintptr_t>(kComboEditId)), instance, nullptr);
+    if (Window* e = Find(s.edit)) {
+      s.editProc = e->proc;
+      e->proc = ComboEditProc;
+    }
+  }
+  if (type == CBS_SIMPLE) {
+    s.list = CreateWindow(
+        "listbox", "", WS_CHILD | WS_VISIBLE | listStyle, 0, 1, width, std::max(height - 1, 1),
+        handle, reinterpret_cast<HMENU>(static_cast<uintptr_t>(kComboListId)), instance, nullptr);
+  } else {
+    // The height given is the dropped list's, the box itself one row.
+    s.droppedRows = std::max(height - 1, 3);
+    // A window of its own, owned by the dialog; for such a window the menu argument would be a
+    // menu bar, so it has no id.
+    s.list = CreateWindow("ComboLBox", "", WS_POPUP | (listStyle & ~WS_BORDER), 0, 0, width,
+                          s.droppedRows, TopLevelOf(handle), nullptr, instance, nullptr);
+    if (Find(handle)) MoveWindow(handle, w.rect.left, w.rect.top, width, 1, FALSE);
+  }
+  if (ListBoxState* list = StateOf<ListBoxState>(Find(s.list))) list->combo = handle;
+}
+
+LRESULT GetText(HWND combo, const ComboBoxState& s, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (s.edit) return SendMessage(s.edit, message, wParam, lParam);
+  const int current = Current(combo);
+  if (current < 0) {
+    if (message == WM_GETTEXT && lParam && wParam) *reinterpret_cast<char*>(lParam) = '\0';
+    return 0;
+  }
+  const LRESULT length = ToList(combo, LB_GETTEXTLEN, static_cast<WPARAM>(current), 0);
+  if (message == WM_GETTEXTLENGTH || length < 0) return std::max<LRESULT>(length, 0);
+  if (!lParam || wParam == 0) return 0;
+  std::string text(static_cast<size_t>(length), '\0');
+  ToList(combo, LB_GETTEXT, static_cast<WPARAM>(current), reinterpret_cast<LPARAM>(text.data()));
+  const size_t count = std::min<size_t>(text.size(), wParam - 1u);
+  std::copy_n(text.data(), count, reinterpret_cast<char*>(lParam));
+  reinterpret_cast<char*>(lParam)[count] = '\0';
+  return static_cast<LRESULT>(count);
+}
+
+}  // namespace
+
+LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* w = Find(handle);
+  ComboBoxState* s = StateOf<ComboBoxState>(w);
+  if (!s) return DefWindowProc(handle, message, wParam, lParam);
+  const DWORD type = ComboType(w->style);
+  switch (message) {
+    case WM_CREATE:
+      Create(*w, *s);
+      return 0;
+    case WM_DESTROY:
+      if (type != CBS_SIMPLE && s->list) {
+        const HWND list = s->list;
+        s->list = nullptr;
+        DestroyWindow(list);
+      }
+      return 0;
+    case CB_ADDSTRING:
+      return ToList(handle, LB_ADDSTRING, wParam, lParam);
+    case CB_INSERTSTRING:
+      return ToList(handle, LB_INSERTSTRING, wParam, lParam);
+    case CB_DELETESTRING:
+      return ToList(handle, LB_DELETESTRING, wParam, lParam);
+    case CB_GETCOUNT:
+      return ToList(handle, LB_GETCOUNT, wParam, lParam);
+    case CB_GETCURSEL:
+      return ToList(handle, LB_GETCURSEL, wParam, lParam);
+    case CB_GETLBTEXT:
+      return ToList(handle, LB_GETTEXT, wParam, lParam);
+    case CB_GETLBTEXTLEN:
+      return ToList(handle, LB_GETTEXTLEN, wParam, lParam);
+    case CB_FINDSTRING:
+      return ToList(handle, LB_FINDSTRING, wParam, lParam);
+    case CB_FINDSTRINGEXACT:
+      return ToList(handle, LB_FINDSTRINGEXACT, wParam, lParam);
+    case CB_GETITEMDATA:
+      return ToList(handle, LB_GETITEMDATA, wParam, lParam);
+    case CB_SETITEMDATA:
+      return ToList(handle, LB_SETITEMDATA, wParam, lParam);
+    case CB_RESETCONTENT:
+      ToList(handle, LB_RESETCONTENT, 0, 0);
+      ShowChoice(handle);
+      return CB_OKAY;
+    case CB_SETCURSEL: {
+      const LRESULT result = ToList(handle, LB_SETCURSEL, wParam, lParam);
+      ShowChoice(handle);
+      return result;
+    }
+    case CB_SELECTSTRING: {
+      const LRESULT result = ToList(handle, LB_SELECTSTRING, wParam, lParam);
+      if (result != CB_ERR) ShowChoice(handle);
+      return result;
+    }
+    case CB_SHOWDROPDOWN:
+      Drop(handle, wParam != 0);
+      return TRUE;
+    case CB_GETDROPPEDSTATE:
+      return s->dropped;
+    case CB_LIMITTEXT:
+      if (!s->edit) return CB_ERR;
+      SendMessage(s->edit, EM_LIMITTEXT, wParam, 0);
+      return TRUE;
+    case WM_SETTEXT:
+      if (!s->edit) return CB_ERR;
+      return SetWindowText(s->edit, reinterpret_cast<const char*>(lParam));
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+      return GetText(handle, *s, message, wParam, lParam);
+    case WM_COMMAND: {
+      // From the list: a choice made with the mouse.
+      if (!s->list || LOWORD(lParam) != handles::Number(s->list)) return 0;
+      if (HIWORD(lParam) == LBN_SELCHANGE) {
+        ShowChoice(handle);
+        Notify(handle, CBN_SELCHANGE);
+        Drop(handle, false);
+      } else if (HIWORD(lParam) == LBN_DBLCLK) {
+        Notify(handle, CBN_DBLCLK);
+      }
+      return 0;
+    }
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
+    case WM_SETFOCUS:
+      if (s->edit) {
+        SetFocus(s->edit);
+        return 0;
+      }
+      Notify(handle, CBN_SETFOCUS);
+      paint::ShowChangeAtOnce(*w);
+      return 0;
+    case WM_KILLFOCUS:
+      if (!s->edit) FocusLeft(handle);
+      return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      if (ComboKey(handle, message, wParam)) return 0;
+      return DefWindowProc(handle, message, wParam, lParam);
+    case WM_CHAR: {
+      if (s->edit || static_cast<unsigned char>(wParam) <= ' ') return 0;
+      const char typed[2] = {static_cast<char>(wParam), '\0'};
+      const LRESULT found = ToList(handle, LB_FINDSTRING, static_cast<WPARAM>(Current(handle)),
+                                   reinterpret_cast<LPARAM>(typed));
+      if (found != LB_ERR) Choose(handle, static_cast<int>(found));
+      return 0;
+    }
+    case WM_LBUTTONDOWN: {
+      if (S().focus != handle && !IsDescendant(S().focus, handle)) SetFocus(handle);
+      if (!(w = Find(handle)) || !(s = ComboOf(handle))) return 0;
+      const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+      const bool onArrow = y == 0 && x == w->rect.right - w->rect.left - 1;
+      if (type == CBS_DROPDOWNLIST || (type == CBS_DROPDOWN && onArrow)) Drop(handle, !s->dropped);
+      return 0;
+    }
+    case WM_ENABLE:
+      if (s->edit) EnableWindow(s->edit, static_cast<BOOL>(wParam));
+      if (s->list && type == CBS_SIMPLE) EnableWindow(s->list, static_cast<BOOL>(wParam));
+      return DefWindowProc(handle, message, wParam, lParam);
+    default:
+      return DefWindowProc(handle, message, wParam, lParam);
+  }
+}
+
+}  // namespace platform::user::controls

@@ -1,0 +1,13 @@
+#include "user/controls/scrollbar/scroll_bar.h"
+#include "user/state.h"
+
+namespace platform::user::controls {
+
+void DrawScrollBarControl(const paint::Canvas& canvas, const Window& window) {
+  const ScrollBarState* state = StateOf<ScrollBarState>(&window);
+  if (!state) return;
+  DrawScrollBar(canvas, ScreenRect(window), (window.style & SBS_VERT) != 0, state->range,
+                window.Enabled(), S().focus == window.handle);
+}
+
+}  // namespace platform::user::controls
