@@ -47,10 +47,10 @@ class Template {
   std::unique_ptr<TemplateReader> reader_;
 };
 
-// The reader gives each line once, whole with its newline, in order, then the end for good; read
-// with a bound, so that a reader that never comes to the end fails at once. Lines run across
-// its blocks and the last has no newline.
-TEST(TemplateReaderTest, GivesEachLineOnceThenTheEnd) {
+// The reader passes over each line once, in order, from its first byte, then ends for good; read
+// with a bound, so that a reader that stands still fails at once instead of hanging. Lines run
+// across its blocks and the last has no newline.
+TEST(TemplateReaderTest, PassesOverEachLineOnceThenEnds) {
   ScratchDir scratch;
   const std::string across(TemplateReader::kBlock - 3, 'a');
   const std::vector<std::string> lines = {"%source\n", across + "\n", "b\n", "last"};
@@ -60,13 +60,18 @@ TEST(TemplateReaderTest, GivesEachLineOnceThenTheEnd) {
   dos::FILE* file = dos::fopen("skelmint.dat", "r");
   ASSERT_NE(file, nullptr);
   TemplateReader reader(file);
-  std::vector<std::string> got;
-  std::string_view line;
-  while (got.size() <= lines.size() && reader.ReadLine(line)) got.emplace_back(line);
-  EXPECT_FALSE(reader.ReadLine(line));
+  std::string starts;  // each line's first byte, as the reader stands at it
+  bool more = true;
+  while (more && starts.size() <= lines.size() && reader.Ahead(1)) {
+    starts += *reader.Next();
+    more = reader.SkipLine();
+  }
+  EXPECT_EQ(starts, "%abl");
+  EXPECT_FALSE(more) << "the last line has no newline";
+  EXPECT_FALSE(reader.Ahead(1));
+  EXPECT_TRUE(reader.Ended());
   EXPECT_FALSE(reader.Failed());
   dos::fclose(file);
-  EXPECT_EQ(got, lines);
 }
 
 class SectionCopyTest : public testing::Test {
