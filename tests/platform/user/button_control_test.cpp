@@ -14,7 +14,8 @@ using platform::testing::kAlt;
 using platform::testing::kShift;
 using platform::testing::Session;
 
-// A command as the dialog procedure saw it, with the check state its control had by then.
+// A button's command as the dialog procedure saw it, with the check state its control had by
+// then.
 struct Seen {
   UINT id;
   UINT code;
@@ -33,6 +34,7 @@ INT_PTR CALLBACK ButtonBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       boxLog.dialog = dialog;
       return TRUE;
     case WM_COMMAND:
+      if (HIWORD(lParam) != BN_CLICKED) return TRUE;  // the name field's notifications
       boxLog.commands.push_back(Seen{wParam, HIWORD(lParam), IsDlgButtonChecked(dialog, wParam)});
       if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
       return TRUE;
