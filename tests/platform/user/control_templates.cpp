@@ -49,11 +49,29 @@ std::vector<uint8_t> ButtonBox() {
   return res::WriteDialog(t);
 }
 
+std::vector<uint8_t> EditBox() {
+  res::DialogTemplate t;
+  t.style = WS_POPUP | WS_DLGFRAME;
+  t.cx = 30 * 4;
+  t.cy = 12 * 8;
+  t.items = {Item("edit", kUpperId, ES_UPPERCASE | ES_AUTOHSCROLL | WS_TABSTOP, "", 2, 1, 10),
+             Item("edit", kLowerId, ES_LOWERCASE | ES_AUTOHSCROLL | WS_TABSTOP, "", 2, 2, 10),
+             Item("edit", kSecretId, ES_PASSWORD | ES_AUTOHSCROLL | WS_TABSTOP, "", 2, 3, 10),
+             Item("edit", kShortId, WS_TABSTOP, "", 2, 4, 6),
+             Item("edit", kNotesId, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP, "", 2, 6, 12, 3),
+             Item("edit", kMemoId, ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP, "", 16, 6, 10, 2),
+             Item("button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 2, 10, 8)};
+  return res::WriteDialog(t);
+}
+
 }  // namespace
 
 ControlTemplates::ControlTemplates() {
-  std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "BUTTONBOX"}});
-  image_ = res::WriteImage({{RT_NAMETABLE_ID, 1, 0, names}, {RT_DIALOG_ID, 1, 0, ButtonBox()}});
+  std::vector<uint8_t> names =
+      res::WriteNameTable({{RT_DIALOG_ID, 1, "BUTTONBOX"}, {RT_DIALOG_ID, 2, "EDITBOX"}});
+  image_ = res::WriteImage({{RT_NAMETABLE_ID, 1, 0, names},
+                            {RT_DIALOG_ID, 1, 0, ButtonBox()},
+                            {RT_DIALOG_ID, 2, 0, EditBox()}});
   platform::kernel::UseResourceImage(image_.data(), image_.size());
 }
 
