@@ -64,14 +64,36 @@ std::vector<uint8_t> EditBox() {
   return res::WriteDialog(t);
 }
 
+std::vector<uint8_t> StaticBox() {
+  res::DialogTemplate t;
+  t.style = WS_POPUP | WS_DLGFRAME;
+  t.cx = 26 * 4;
+  t.cy = 13 * 8;
+  t.items = {Item("static", 700, SS_LEFT, "Left text wraps here", 2, 1, 10, 2),
+             Item("static", 701, SS_CENTER, "Centred", 14, 1, 11),
+             Item("static", 702, SS_RIGHT, "Right", 2, 3, 10),
+             Item("static", 703, SS_SIMPLE, "Simple &text cut short", 14, 3, 10),
+             Item("static", 704, SS_LEFTNOWORDWRAP, "No wrap at all", 2, 4, 10),
+             Item("static", 705, SS_ICON, "#32516", 14, 4, 5, 3),
+             Item("static", 706, SS_BLACKRECT, "", 2, 6, 3, 2),
+             Item("static", 707, SS_GRAYRECT, "", 6, 6, 3, 2),
+             Item("static", 708, SS_WHITERECT, "", 10, 6, 3, 2),
+             Item("static", 709, SS_BLACKFRAME, "", 2, 9, 4, 3),
+             Item("static", 710, SS_GRAYFRAME, "", 7, 9, 4, 3),
+             Item("static", 711, SS_WHITEFRAME, "", 12, 9, 4, 3)};
+  return res::WriteDialog(t);
+}
+
 }  // namespace
 
 ControlTemplates::ControlTemplates() {
-  std::vector<uint8_t> names =
-      res::WriteNameTable({{RT_DIALOG_ID, 1, "BUTTONBOX"}, {RT_DIALOG_ID, 2, "EDITBOX"}});
+  std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "BUTTONBOX"},
+                                                    {RT_DIALOG_ID, 2, "EDITBOX"},
+                                                    {RT_DIALOG_ID, 3, "STATICBOX"}});
   image_ = res::WriteImage({{RT_NAMETABLE_ID, 1, 0, names},
                             {RT_DIALOG_ID, 1, 0, ButtonBox()},
-                            {RT_DIALOG_ID, 2, 0, EditBox()}});
+                            {RT_DIALOG_ID, 2, 0, EditBox()},
+                            {RT_DIALOG_ID, 3, 0, StaticBox()}});
   platform::kernel::UseResourceImage(image_.data(), image_.size());
 }
 

@@ -32,14 +32,17 @@ enum : UINT {
 
 // "EDITBOX", modal, 30 by 12 cells inside a frame, at (0, 0) of the screen; in template order:
 enum : UINT {
-  kUpperId = 601,     // ES_UPPERCASE | ES_AUTOHSCROLL, WS_TABSTOP, cells (2,1) 10 wide
-  kLowerId = 602,     // ES_LOWERCASE | ES_AUTOHSCROLL, WS_TABSTOP, (2,2) 10 wide
-  kSecretId = 603,    // ES_PASSWORD | ES_AUTOHSCROLL, WS_TABSTOP, (2,3) 10 wide
-  kShortId = 604,     // plain, WS_TABSTOP, (2,4) 6 wide: takes six characters
-  kNotesId = 605,     // ES_MULTILINE | ES_AUTOVSCROLL, WS_TABSTOP, (2,6) 12 by 3, lines wrapped
-  kMemoId = 606,      // ES_MULTILINE | ES_WANTRETURN, WS_TABSTOP, (16,6) 10 by 2: two lines only
+  kUpperId = 601,   // ES_UPPERCASE | ES_AUTOHSCROLL, WS_TABSTOP, cells (2,1) 10 wide
+  kLowerId = 602,   // ES_LOWERCASE | ES_AUTOHSCROLL, WS_TABSTOP, (2,2) 10 wide
+  kSecretId = 603,  // ES_PASSWORD | ES_AUTOHSCROLL, WS_TABSTOP, (2,3) 10 wide
+  kShortId = 604,   // plain, WS_TABSTOP, (2,4) 6 wide: takes six characters
+  kNotesId = 605,   // ES_MULTILINE | ES_AUTOVSCROLL, WS_TABSTOP, (2,6) 12 by 3, lines wrapped
+  kMemoId = 606,    // ES_MULTILINE | ES_WANTRETURN, WS_TABSTOP, (16,6) 10 by 2: two lines only
 };
 // IDOK "OK" default push button, WS_TABSTOP, (2,10) 8 wide.
+
+// "STATICBOX", modeless, 26 by 13 cells inside a frame, at (0, 0) of the screen: one static of
+// each style (see control_templates.cpp), ids 700 and up.
 
 class ControlTemplates {
  public:
