@@ -162,7 +162,7 @@ TEST_F(ButtonControlTest, AClickChangesAnAutomaticButtonBeforeItsParentHearsOfIt
 TEST_F(ButtonControlTest, SpaceAndTheMouseClickAndAGroupBoxLetsClicksThrough) {
   // The focus starts on "One", the first tab stop.
   session_.Type(" ").Then([] { EXPECT_EQ(Check(kOneId), BST_CHECKED); });
-  // "Inside" stands within the group box, made before it: the click reaches it.
+  // "Inside" stands within the group box, which is made after it: the click reaches it.
   session_.Click(23, 7).Then([] {
     EXPECT_EQ(Check(kInsideId), BST_CHECKED);
     EXPECT_EQ(FocusId(), kInsideId);
@@ -221,8 +221,8 @@ TEST_F(ButtonControlTest, AMnemonicClicksItsButtonOrFocusesTheFieldAfterItsLabel
       {0, 'r', kNameFieldId, {}},  // a field takes letters as text
       {kAlt, 'p', kPushId, {{kPushId, BN_CLICKED, BST_UNCHECKED}}},
       {0, 'a', kAutoCheckId, {{kAutoCheckId, BN_CLICKED, BST_CHECKED}}},  // a button does not
-      {kAlt, 'g', kInsideId, {}},  // a group box's letter goes on to what follows it
-      {kAlt, 'z', kInsideId, {}},
+      {kAlt, 'g', kNameFieldId, {}},  // a group box's letter goes on past the label after it
+      {kAlt, 'z', kNameFieldId, {}},
   };
   for (const auto& step : steps) {
     if (step.mods == kAlt)

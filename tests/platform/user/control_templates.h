@@ -21,8 +21,8 @@ enum : UINT {
   kCheckId = 302,      // "Check" check box, WS_TABSTOP, (2,6)
   kStateId = 303,      // "State" 3-state, WS_TABSTOP, (2,7)
   kAutoStateId = 304,  // "Auto state" automatic 3-state, WS_TABSTOP, (2,8)
-  kGroupId = 305,      // "&Group" group box, (19,4) 18 by 5 cells
   kInsideId = 306,     // "Inside" automatic check box with BS_LEFTTEXT, WS_TABSTOP, (21,6) 12 wide
+  kGroupId = 305,      // "&Group" group box around it, made after it, (19,4) 18 by 5 cells
   kNameLabelId = 401,  // "&Name:" static, WS_GROUP, (2,10)
   kNameFieldId = 402,  // edit, WS_TABSTOP | WS_BORDER, (10,10) 10 wide
   kPushId = 501,       // "&Push" push button, WS_TABSTOP, (26,12) 10 wide

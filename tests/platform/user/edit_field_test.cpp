@@ -214,29 +214,29 @@ TEST_F(EditFieldTest, TheClipboardIsOpenToOneOwnerAndOwnsWhatItHolds) {
 TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
   Focus(kNotesId);
   session_.Then([this] {
-    SetDlgItemText(editLog.dialog, kNotesId, "one\r\ntwo two two two\r\n\r\nfour");
+    SetDlgItemText(editLog.dialog, kNotesId, "one\r\nalpha beta gamma\r\n\r\nfour");
     EXPECT_EQ(Send(kNotesId, EM_GETLINECOUNT), 5);
     const struct {
       WPARAM line;
       LRESULT start;
-    } starts[] = {{0, 0}, {1, 5}, {2, 17}, {3, 22}, {4, 24}, {5, -1}, {0xFFFF, 24}};
+    } starts[] = {{0, 0}, {1, 5}, {2, 16}, {3, 23}, {4, 25}, {5, -1}, {0xFFFF, 25}};
     for (const auto& s : starts) EXPECT_EQ(Send(kNotesId, EM_LINEINDEX, s.line), s.start) << s.line;
     char buffer[40];
     const struct {
       WPARAM line;
       WORD room;
       const char* text;
-    } lines[] = {{1, 40, "two two two "}, {1, 2, "tw"}, {4, 40, "four"}, {3, 40, ""}, {9, 40, ""}};
+    } lines[] = {{1, 40, "alpha beta "}, {1, 2, "al"}, {4, 40, "four"}, {3, 40, ""}, {9, 40, ""}};
     for (const auto& l : lines) {
       std::memcpy(buffer, &l.room, sizeof l.room);
       const LRESULT n = Send(kNotesId, EM_GETLINE, l.line, reinterpret_cast<LPARAM>(buffer));
       EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), l.text) << l.line;
     }
-    EXPECT_EQ(Send(kNotesId, EM_LINELENGTH, 18), 3);
+    EXPECT_EQ(Send(kNotesId, EM_LINELENGTH, 18), 5);
     EXPECT_EQ(Send(kNotesId, EM_LINEFROMCHAR, 18), 2);
     EXPECT_EQ(Send(kNotesId, EM_LINEFROMCHAR, 999), 4);
     // Three rows show: the caret's line, the last, at the bottom.
-    EXPECT_EQ(session_.Region(3, 7, 12, 3), "two         \n            \nfour        ");
+    EXPECT_EQ(session_.Region(3, 7, 12, 3), "gamma       \n            \nfour        ");
     // A single-line field has one line, which is all its text.
     SetDlgItemText(editLog.dialog, kLowerId, "abc");
     EXPECT_EQ(Send(kLowerId, EM_GETLINECOUNT), 1);
@@ -246,10 +246,11 @@ TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
     EXPECT_EQ(Send(kLowerId, EM_GETLINE, 7, reinterpret_cast<LPARAM>(buffer)), 3);
   });
   session_.Press(Key::kUp).Press(Key::kUp).Then([] {
-    EXPECT_EQ(Send(kNotesId, EM_GETSEL), MAKELONG(17, 17));  // as far along as "two" goes
+    // The empty line between takes the caret to its start, and the line above keeps it there.
+    EXPECT_EQ(Send(kNotesId, EM_GETSEL), MAKELONG(16, 16));
   });
   session_.Press(Key::kHome, kCtrl).Then([this] {
-    EXPECT_EQ(session_.Region(3, 7, 12, 3), "one         \ntwo two two \ntwo         ");
+    EXPECT_EQ(session_.Region(3, 7, 12, 3), "one         \nalpha beta  \ngamma       ");
   });
   session_.Enter();
   EXPECT_EQ(Run(), IDOK);
