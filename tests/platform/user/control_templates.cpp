@@ -60,6 +60,7 @@ std::vector<uint8_t> EditBox() {
              Item("edit", kShortId, WS_TABSTOP, "", 2, 4, 6),
              Item("edit", kNotesId, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP, "", 2, 6, 12, 3),
              Item("edit", kMemoId, ES_MULTILINE | ES_WANTRETURN | WS_TABSTOP, "", 16, 6, 10, 2),
+             Item("edit", kLogId, ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, "", 14, 1, 12, 4),
              Item("button", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, "OK", 2, 10, 8)};
   return res::WriteDialog(t);
 }

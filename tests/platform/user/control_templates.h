@@ -37,7 +37,9 @@ enum : UINT {
   kSecretId = 603,  // ES_PASSWORD | ES_AUTOHSCROLL, WS_TABSTOP, (2,3) 10 wide
   kShortId = 604,   // plain, WS_TABSTOP, (2,4) 6 wide: takes six characters
   kNotesId = 605,   // ES_MULTILINE | ES_AUTOVSCROLL, WS_TABSTOP, (2,6) 12 by 3, lines wrapped
-  kMemoId = 606,    // ES_MULTILINE | ES_WANTRETURN, WS_TABSTOP, (16,6) 10 by 2: two lines only
+  kLogId = 607,   // ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, (14,1) 12 by 4: its bar in the last
+                  // column
+  kMemoId = 606,  // ES_MULTILINE | ES_WANTRETURN, WS_TABSTOP, (16,6) 10 by 2: two lines only
 };
 // IDOK "OK" default push button, WS_TABSTOP, (2,10) 8 wide.
 

@@ -277,6 +277,31 @@ TEST_F(EditFieldTest, EnterBreaksALineOnlyWithWantReturnAndAFieldWithoutAutoVScr
   EXPECT_EQ(Run(), IDOK);
 }
 
+TEST_F(EditFieldTest, AMultiLineFieldsScrollBarScrollsItsLinesAndLeavesTheCaret) {
+  // The field's first cell is the screen's (15, 2); its bar is the column at 26.
+  auto shows = [this](const char* rows) {
+    session_.Then([this, rows] { EXPECT_EQ(session_.Region(15, 2, 12, 4), rows); });
+  };
+  session_.Then(
+      [] { SetDlgItemText(editLog.dialog, kLogId, "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix"); });
+  shows("three      ▲\nfour       ░\nfive       █\nsix        ▼");
+  session_.Click(26, 2);  // the up arrow: a line back
+  shows("two        ▲\nthree      █\nfour       ░\nfive       ▼");
+  session_.Then([] { EXPECT_EQ(Send(kLogId, EM_GETSEL), MAKELONG(32, 32)); });
+  session_.Click(26, 4);  // the track below the thumb: a page on, as far as the last line
+  shows("three      ▲\nfour       ░\nfive       █\nsix        ▼");
+  session_.Click(26, 3).Click(26, 3);  // above the thumb: a page back, to the top
+  shows("one        ▲\ntwo        █\nthree      ░\nfour       ▼");
+  // Typing brings the caret's line back into sight.
+  session_.Then([] {
+    SetFocus(GetDlgItem(editLog.dialog, kLogId));
+    SendMessage(GetFocus(), WM_CHAR, '!', 0);
+  });
+  shows("three      ▲\nfour       ░\nfive       █\nsix!       ▼");
+  session_.Enter();
+  EXPECT_EQ(Run(), IDOK);
+}
+
 TEST_F(EditFieldTest, ReplaceSelKeepsTheFieldsLimitsAndGetSelGivesBothEnds) {
   HWND box = CreateDialog(session_.Instance(), "EditBox", nullptr, EditBoxProc);
   ASSERT_NE(box, nullptr);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "user/paint/canvas.h"
+#include "user/scroll_bars.h"
 #include "user/window.h"
 
 namespace platform::user::controls {
@@ -26,6 +27,7 @@ struct EditState : ClassState {
   size_t limit = 0;    // EM_LIMITTEXT; 0 for none
   bool modified = false;
   bool dragging = false;  // the mouse went down in the field and has not come up
+  ScrollDrag bar;         // a press on a multi-line field's scroll bar, followed to its release
 
   size_t SelectionStart() const { return std::min(anchor, caret); }
   size_t SelectionEnd() const { return std::max(anchor, caret); }
@@ -41,7 +43,11 @@ struct EditLine {
 extern const BuiltInClass kEditClass;
 
 bool IsMultiline(const Window& window);
-int FieldWidth(const Window& window);   // in cells, at least 1
+// A multi-line field with WS_VSCROLL keeps a scroll bar in its last column, in screen cells; an
+// empty rectangle for a field without one.
+RECT EditBarRect(const Window& window);
+ScrollRange EditBarRange(const Window& window, const EditState& edit);
+int FieldWidth(const Window& window);   // of the text, in cells, at least 1
 int FieldHeight(const Window& window);  // in rows, at least 1
 // The lines of the text; a single-line field has one, and an empty text one of no length.
 std::vector<EditLine> LinesOf(const Window& window, const std::string& text);

@@ -6,8 +6,22 @@ bool IsMultiline(const Window& window) {
   return (window.style & ES_MULTILINE) != 0;
 }
 
+RECT EditBarRect(const Window& window) {
+  const RECT r = ScreenRect(window);
+  if (!IsMultiline(window) || !(window.style & WS_VSCROLL) || r.right - r.left < 2 ||
+      r.bottom - r.top < 2)
+    return RECT{r.left, r.top, r.left, r.top};
+  return RECT{r.right - 1, r.top, r.right, r.bottom};
+}
+
+ScrollRange EditBarRange(const Window& window, const EditState& edit) {
+  const int lines = static_cast<int>(LinesOf(window, window.text).size());
+  return ScrollRange{0, std::max(0, lines - FieldHeight(window)), static_cast<int>(edit.topLine)};
+}
+
 int FieldWidth(const Window& window) {
-  return std::max(1, static_cast<int>(window.rect.right - window.rect.left));
+  const int bar = IsEmpty(EditBarRect(window)) ? 0 : 1;
+  return std::max(1, static_cast<int>(window.rect.right - window.rect.left) - bar);
 }
 
 int FieldHeight(const Window& window) {

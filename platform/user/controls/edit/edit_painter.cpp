@@ -21,6 +21,8 @@ void DrawEdit(const paint::Canvas& canvas, const Window& window) {
   uint8_t attr = (window.style & WS_BORDER) ? display::kUnderline : 0;
   const std::vector<EditLine> lines = LinesOf(window, window.text);
   const int rows = IsMultiline(window) ? static_cast<int>(r.bottom - r.top) : 1;
+  const RECT bar = EditBarRect(window);
+  if (!IsEmpty(bar)) r.right = bar.left;
   for (int row = 0; row < rows; ++row) {
     const size_t lineIndex = edit->topLine + static_cast<size_t>(row);
     const EditLine line =
@@ -40,6 +42,8 @@ void DrawEdit(const paint::Canvas& canvas, const Window& window) {
       canvas.Put(x, y, ch, selected ? selectedFg : fg, selected ? selectedBg : bg, attr);
     }
   }
+  if (!IsEmpty(bar))
+    DrawScrollBar(canvas, bar, true, EditBarRange(window, *edit), window.Enabled());
 }
 
 bool EditCaret(const Window& window, int& x, int& y) {

@@ -23,7 +23,6 @@ void Changed(const Window& w, EditState& e) {
   e.caret = std::min(e.caret, w.text.size());
   e.anchor = std::min(e.anchor, w.text.size());
   KeepCaretShown(w, e);
-  // The hook for the multi-line field's vertical scroll bar: its position follows e.topLine.
   paint::ShowChangeAtOnce(w);
 }
 
@@ -325,6 +324,54 @@ LRESULT LineMessage(const Window& w, const EditState& e, UINT message, WPARAM wP
   }
 }
 
+// A press on the scroll bar, which then follows it to the release; false elsewhere.
+bool PressBar(const Window& w, EditState& e, LPARAM point) {
+  const RECT bar = EditBarRect(w), r = ScreenRect(w);
+  const int x = r.left + static_cast<int16_t>(LOWORD(point));
+  const int y = r.top + static_cast<int16_t>(HIWORD(point));
+  if (!Contains(bar, x, y)) return false;
+  e.bar = ScrollDrag{};
+  e.bar.notify = w.handle;
+  e.bar.vertical = true;
+  e.bar.Press(EditBarRange(w, e), bar.bottom - bar.top, y - bar.top);
+  return true;
+}
+
+// The bar's codes scroll the lines shown and leave the caret where it is, shown or not.
+void Scroll(const Window& w, EditState& e, WPARAM code, int pos) {
+  const ScrollRange range = EditBarRange(w, e);
+  const int page = FieldHeight(w);
+  int top = range.pos;
+  switch (code) {
+    case SB_LINEUP:
+      --top;
+      break;
+    case SB_LINEDOWN:
+      ++top;
+      break;
+    case SB_PAGEUP:
+      top -= page;
+      break;
+    case SB_PAGEDOWN:
+      top += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      top = pos;
+      break;
+    case SB_TOP:
+      top = range.min;
+      break;
+    case SB_BOTTOM:
+      top = range.max;
+      break;
+    default:
+      return;
+  }
+  e.topLine = static_cast<size_t>(ClampedPos(range, top));
+  paint::ShowChangeAtOnce(w);
+}
+
 }  // namespace
 
 LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -364,6 +411,7 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       Notify(*w, EN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN: {
+      if (PressBar(*w, *e, lParam)) return 0;
       SetFocus(handle);
       if (!Find(handle)) return 0;
       e->caret = IndexAt(*w, *e, static_cast<int16_t>(LOWORD(lParam)),
@@ -375,6 +423,15 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     }
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
+      if (e->bar.Active()) {
+        const RECT bar = EditBarRect(*w);
+        const int cell = ScreenRect(*w).top + static_cast<int16_t>(HIWORD(lParam)) - bar.top;
+        if (message == WM_MOUSEMOVE)
+          e->bar.Move(EditBarRange(*w, *e), bar.bottom - bar.top, cell);
+        else
+          e->bar.Release(EditBarRange(*w, *e), bar.bottom - bar.top, cell);
+        return 0;
+      }
       // A drag selects from where the button went down to where it is.
       if (!e->dragging) return 0;
       e->caret = IndexAt(*w, *e, static_cast<int16_t>(LOWORD(lParam)),
@@ -441,6 +498,9 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       return 0;
     case EM_LIMITTEXT:
       e->limit = wParam;
+      return 0;
+    case WM_VSCROLL:
+      Scroll(*w, *e, wParam, static_cast<int16_t>(LOWORD(lParam)));
       return 0;
     default:
       return DefWindowProc(handle, message, wParam, lParam);
