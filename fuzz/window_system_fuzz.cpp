@@ -1,6 +1,7 @@
-// The whole program on a headless display under a random run of keys, clicks and resizes: its
-// menus, each of its dialogs and message boxes, and the generation they lead to. After every
-// event the focus is on a visible, enabled window of the active one; where the input says so, and
+// The whole program on a headless display under a random run of keys, clicks, drags and resizes:
+// its menus, each of its dialogs and message boxes, moving and sizing windows, and the generation
+// they lead to. After every event the focus is on a visible, enabled window of the active one and
+// every window's caption is on the screen; where the input says so, and
 // after the run, the screen is composed and looked at; then what is in front is closed by its own
 // keys, one thing at a time, until the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -20,6 +21,7 @@
 #include "testing/session.h"
 #include "resources/resource_ids.h"
 #include "user/menu/menu.h"
+#include "user/size_move.h"
 #include "user/state.h"
 #include "user/window.h"
 #include "fuzz_support.h"
@@ -74,6 +76,22 @@ void CheckFocus() {
   if (active && TopLevel(focus) != active) Fail("the focus is outside the active window");
 }
 
+// A window with a caption can always be taken by it again: its caption row is on the screen, and
+// so is at least one of its cells.
+void CheckCaptionsReachable() {
+  const int columns = platform::user::S().screen.Columns(),
+            rows = platform::user::S().screen.Rows();
+  for (HWND h : platform::user::S().topLevel) {
+    const platform::user::Window* w = platform::user::Find(h);
+    if (!w || !w->Visible() || IsIconic(h) || (w->style & WS_CAPTION) != WS_CAPTION) continue;
+    RECT r;
+    GetWindowRect(h, &r);
+    if (r.top < 0 || r.top >= rows || r.right <= 0 || r.left >= columns)
+      Fail("the caption of \"" + w->text + "\" is off the screen: " + std::to_string(r.left) + "," +
+           std::to_string(r.top) + " on " + std::to_string(columns) + " x " + std::to_string(rows));
+  }
+}
+
 // What the screen shows, composed now: the caret, when shown, stands on a cell of the screen.
 // Composing happens only when the screen is looked at, so the fuzzer chooses when it is.
 void LookAtTheScreen() {
@@ -94,7 +112,8 @@ void CloseWhatIsInFront() {
   if (++closingSteps > kClosingSteps) return;
   Session& session = *running;
   HWND active = GetActiveWindow();
-  if (platform::user::menu::MenuTrackingActive()) {
+  RECT outline;
+  if (platform::user::menu::MenuTrackingActive() || platform::user::SizeMoveOutline(outline)) {
     session.Escape();
   } else if (active == nullptr || active == mainWindow) {
     session.Press(Key::kF4, platform::testing::kAlt);
@@ -109,13 +128,13 @@ void CloseWhatIsInFront() {
 }
 
 void AddEvent(Session& session, FuzzedDataProvider& in) {
-  static constexpr char kChars[] = "abcxyzAZ09._-\\/: \xe9";
-  static constexpr char kAltLetters[] = "MAFEBXOCmafe";
+  static constexpr char kChars[] = "abcxyzAZ09._-\\/: \xe9msr";
+  static constexpr char kAltLetters[] = "MAFEBXOCmafe ";
   static constexpr Key kKeys[] = {Key::kLeft, Key::kRight, Key::kUp,     Key::kDown,
                                   Key::kHome, Key::kEnd,   Key::kDelete, Key::kBackspace,
                                   Key::kF10,  Key::kF1,    Key::kPageUp, Key::kAltAlone};
   const int columns = session.Columns(), rows = session.Rows();
-  switch (in.ConsumeIntegralInRange(0, 15)) {
+  switch (in.ConsumeIntegralInRange(0, 17)) {
     case 3:
       session.Then(LookAtTheScreen);
       events += " (look) ";
@@ -181,6 +200,55 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       session.Press(Key::kF4, platform::testing::kAlt);
       events += " Alt+F4 ";
       return;
+    case 16: {
+      // The program changes a menu while it runs, perhaps the one that is open: an item added,
+      // inserted, changed or taken away by command or position, on the bar, in a popup or in
+      // the system menu, or the system menu reverted.
+      const int op = in.ConsumeIntegralInRange(0, 5), where = in.ConsumeIntegralInRange(0, 2);
+      const UINT position = in.ConsumeIntegralInRange<UINT>(0, 8);
+      const UINT flags = in.ConsumeBool() ? MF_BYPOSITION : MF_BYCOMMAND;
+      const UINT style = in.PickValueInArray({MF_STRING, MF_SEPARATOR, MF_GRAYED, MF_CHECKED});
+      session.Then([=] {
+        HMENU bar = GetMenu(mainWindow);
+        HMENU menu = where == 0   ? bar
+                     : where == 1 ? GetSubMenu(bar, 0)
+                                  : GetSystemMenu(mainWindow, FALSE);
+        switch (op) {
+          case 0:
+            AppendMenu(menu, style, 0x7000 + position, "&Fuzzed");
+            break;
+          case 1:
+            InsertMenu(menu, position, flags | style, 0x7100 + position, "F&uzzed");
+            break;
+          case 2:
+            ModifyMenu(menu, position, flags | style, 0x7200 + position, "Fu&zzed");
+            break;
+          case 3:
+            DeleteMenu(menu, position, flags);
+            break;
+          case 4:
+            AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "&Empty");
+            break;
+          default:
+            GetSystemMenu(mainWindow, TRUE);
+        }
+        DrawMenuBar(mainWindow);
+      });
+      events += " menu" + std::to_string(op) + "/" + std::to_string(where) + "@" +
+                std::to_string(position) + " ";
+      return;
+    }
+    case 17: {
+      // A press and a release apart: on a caption a move, on a thick frame a size.
+      const int x = in.ConsumeIntegralInRange(0, columns - 1),
+                y = in.ConsumeIntegralInRange(0, rows - 1);
+      const int toX = in.ConsumeIntegralInRange(-1, columns + 40);
+      const int toY = in.ConsumeIntegralInRange(-1, rows + 20);
+      session.Drag(x, y, toX, toY);
+      events += " drag@" + std::to_string(x) + "," + std::to_string(y) + ">" + std::to_string(toX) +
+                "," + std::to_string(toY) + " ";
+      return;
+    }
   }
 }
 
@@ -209,6 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < kMaxEvents && in.remaining_bytes() > 0; ++i) {
     AddEvent(session, in);
     session.Then(CheckFocus);
+    session.Then(CheckCaptionsReachable);
   }
   session.Then(LookAtTheScreen);
   closingSteps = 0;

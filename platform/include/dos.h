@@ -1,8 +1,42 @@
-// The platform's C runtime: files, paths and process end with the names and shapes of the C
-// library of the era, under the namespace dos. Text mode and the platform's path syntax apply to
-// every call, so a program written against this header behaves as it would on the platform.
+/* The platform's C runtime: files, paths and process end with the names and shapes of the C
+   library of the era, under the namespace dos. Text mode and the platform's path syntax apply to
+   every call, so a program written against this header behaves as it would on the platform. */
 #ifndef PLATFORM_DOS_H
 #define PLATFORM_DOS_H
+
+/* What C and C++ programs share: the file attributes and the free space query of the era's
+   <dos.h>, under their names there. */
+#define _A_NORMAL 0x00
+#define _A_RDONLY 0x01
+#define _A_HIDDEN 0x02
+#define _A_SYSTEM 0x04
+#define _A_VOLID 0x08
+#define _A_SUBDIR 0x10
+#define _A_ARCH 0x20
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct _diskfree_t {
+  unsigned total_clusters;
+  unsigned avail_clusters;
+  unsigned sectors_per_cluster;
+  unsigned bytes_per_sector;
+};
+#define diskfree_t _diskfree_t
+
+/* Drive 0 is the current one, 1 is A:, 3 is C:. 0, or the error code: 3 for a drive that does
+   not exist, 87 for a number no drive has. */
+unsigned _getdiskfree(unsigned drive, struct _diskfree_t* diskfree);
+
+#ifdef __cplusplus
+}
+#endif
+
+/* The rest is for C++ programs: the runtime's calls under the namespace dos. A C program calls
+   the C library's own names, which the build puts over the same runtime. */
+#ifdef __cplusplus
 
 #include <cstddef>
 
@@ -100,5 +134,7 @@ extern const int EFBIG_;
 [[noreturn]] void exit(int status);
 
 }  // namespace dos
+
+#endif /* __cplusplus */
 
 #endif

@@ -164,6 +164,7 @@
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
 #define WM_CANCELMODE 0x001F
+#define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
@@ -182,6 +183,7 @@
 #define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
+#define WM_MENUSELECT 0x011F
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -245,6 +247,24 @@
 #define MF_MENUBREAK 0x0040
 #define MF_END 0x0080
 #define MF_SEPARATOR 0x0800
+#define MF_BITMAP 0x0004
+#define MF_OWNERDRAW 0x0100
+#define MF_UNHILITE 0x0000
+#define MF_HILITE 0x0080
+#define MF_SYSMENU 0x2000
+#define MF_MOUSESELECT 0x8000
+
+/* TrackPopupMenu flags. */
+#define TPM_LEFTBUTTON 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_LEFTALIGN 0x0000
+#define TPM_CENTERALIGN 0x0004
+#define TPM_RIGHTALIGN 0x0008
+#define TPM_TOPALIGN 0x0000
+#define TPM_VCENTERALIGN 0x0010
+#define TPM_BOTTOMALIGN 0x0020
+#define TPM_NONOTIFY 0x0080
+#define TPM_RETURNCMD 0x0100
 
 /* Accelerator flags. */
 #define FVIRTKEY TRUE
@@ -285,6 +305,28 @@
 #define LPTR (LMEM_FIXED | LMEM_ZEROINIT)
 #define NONZEROLHND (LMEM_MOVEABLE)
 #define NONZEROLPTR (LMEM_FIXED)
+
+/* OpenFile styles. */
+#define OF_READ 0x0
+#define OF_WRITE 0x1
+#define OF_READWRITE 0x2
+#define OF_SHARE_COMPAT 0x0
+#define OF_SHARE_EXCLUSIVE 0x10
+#define OF_SHARE_DENY_WRITE 0x20
+#define OF_SHARE_DENY_READ 0x30
+#define OF_SHARE_DENY_NONE 0x40
+#define OF_PARSE 0x100
+#define OF_DELETE 0x200
+#define OF_VERIFY 0x400
+#define OF_CANCEL 0x800
+#define OF_CREATE 0x1000
+#define OF_PROMPT 0x2000
+#define OF_EXIST 0x4000
+#define OF_REOPEN 0x8000
+#define OFS_MAXPATHNAME 128
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
 
 /* Message box styles and results. */
 #define MB_OK 0x0000
@@ -533,10 +575,14 @@ typedef uint16_t ATOM;
 typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
+typedef uintptr_t UINT_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
+typedef char CHAR;
+typedef const CHAR* LPCCH;
+typedef int HFILE;
 typedef void* LPVOID;
 typedef int* LPINT;
 typedef const void* LPCVOID;
@@ -578,6 +624,16 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+
+/* WM_GETMINMAXINFO's lParam: the sizes a window may take, for a program to narrow. */
+typedef struct tagMINMAXINFO {
+  POINT ptReserved;
+  POINT ptMaxSize;
+  POINT ptMaxPosition;
+  POINT ptMinTrackSize;
+  POINT ptMaxTrackSize;
+} MINMAXINFO;
+typedef MINMAXINFO* LPMINMAXINFO;
 
 typedef struct tagRECT {
   int left;
@@ -636,6 +692,17 @@ typedef struct tagPAINTSTRUCT {
   BOOL fIncUpdate;
   BYTE rgbReserved[16];
 } PAINTSTRUCT;
+
+#define HFILE_ERROR ((HFILE)-1)
+
+typedef struct _OFSTRUCT {
+  BYTE cBytes;
+  BYTE fFixedDisk;
+  WORD nErrCode;
+  WORD Reserved1;
+  WORD Reserved2;
+  CHAR szPathName[OFS_MAXPATHNAME];
+} OFSTRUCT, *LPOFSTRUCT;
 
 #define MAKEINTRESOURCE(i) ((LPSTR)(uintptr_t)((WORD)(i)))
 /* A resource name that is a number rather than a string. */
@@ -702,6 +769,17 @@ SIZE_T WINAPI LocalSize(HLOCAL memory);
 UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
+
+/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
+   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
+   success. */
+HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
+HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
+HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
+UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
+UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes);
+LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
+HFILE WINAPI _lclose(HFILE file);
 
 /* ---- USER: string tables and accelerators. */
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
@@ -810,6 +888,26 @@ DWORD WINAPI CheckMenuItem(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags);
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags);
 BOOL WINAPI DrawMenuBar(HWND window);
+HMENU WINAPI CreateMenu(void);
+HMENU WINAPI CreatePopupMenu(void);
+/* For MF_POPUP, id is the popup's handle, which the new item then owns. */
+BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+BOOL WINAPI ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+/* DeleteMenu destroys the popup the item opens; RemoveMenu leaves it to the caller. */
+BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
+BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
+HMENU WINAPI GetSubMenu(HMENU menu, int position);
+int WINAPI GetMenuItemCount(HMENU menu);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+int WINAPI GetMenuString(HMENU menu, UINT id, LPSTR buffer, int bufferMax, UINT flags);
+/* The window's own copy of its system menu, for the program to add to; with revert TRUE the
+   copy goes and the standard menu is back (the result is then NULL). */
+HMENU WINAPI GetSystemMenu(HWND window, BOOL revert);
+/* Opens the popup at a screen cell and tracks it until a choice or Escape: the command goes to
+   the window as WM_COMMAND, or with TPM_RETURNCMD is the result instead (0 for none). */
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window,
+                           const RECT* rect);
 
 /* ---- GDI. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);

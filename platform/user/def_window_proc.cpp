@@ -5,6 +5,7 @@
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
+#include "user/size_move.h"
 
 namespace platform::user {
 namespace {
@@ -13,6 +14,11 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {
     case SC_CLOSE:
       return SendMessage(window, WM_CLOSE, 0, 0);
+    case SC_MOVE:
+    case SC_SIZE:
+      TrackSizeMove(window, command,
+                    POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return 0;
     case SC_MINIMIZE:
       ShowWindow(window, SW_SHOWMINIMIZED);
       return 0;

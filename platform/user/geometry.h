@@ -41,6 +41,9 @@ inline bool Contains(const RECT& r, int x, int y) {
 }
 RECT Intersect(const RECT& a, const RECT& b);
 RECT Union(const RECT& a, const RECT& b);  // an empty rectangle counts as none
+inline bool SameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
 inline bool IsEmpty(const RECT& r) {
   return r.right <= r.left || r.bottom <= r.top;
 }

@@ -11,6 +11,7 @@
 #include "user/clipboard.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
+#include "user/size_move.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -186,6 +187,10 @@ void HandleMouseDown(const InputEvent& ev) {
   if (ev.button == 0 && Contains(MaxBoxRect(*top), ev.x, ev.y)) {
     PostMessage(handle, WM_SYSCOMMAND,
                 top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
+    return;
+  }
+  if (WPARAM drag = DragCommandAt(*top, ev.x, ev.y); drag && ev.button == 0) {
+    PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
     return;
   }
   if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;

@@ -7,6 +7,7 @@
 #include "user/menu/menu.h"
 #include "user/paint/canvas.h"
 #include "user/paint/paint.h"
+#include "user/size_move.h"
 #include "user/scroll_bars.h"
 #include "user/state.h"
 
@@ -91,6 +92,10 @@ void Compose(display::Surface& screen) {
     DrawWindowContent(canvas, *w);
   }
   menu::DrawOpenMenus(canvas);
+  if (RECT outline; SizeMoveOutline(outline)) {
+    paint::DrawBox(canvas, outline, gdi::SysCellColor(COLOR_HIGHLIGHTTEXT),
+                   gdi::SysCellColor(COLOR_HIGHLIGHT), false);
+  }
   PlaceCaret(screen);
 }
 

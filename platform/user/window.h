@@ -61,6 +61,15 @@ struct WindowClass {
 
 enum class ShowState { kNormal, kMinimized, kMaximized };
 
+// How a top-level window's place was chosen: a new screen size places it again the same way, until
+// the program or the user moves or sizes it.
+enum class Placement {
+  kChosen,     // by the program or the user: kept, moved only as far as its caption needs
+  kDefault,    // CW_USEDEFAULT: the system's default place for the screen, and size when asked
+  kOverOwner,  // a dialog: at its template's offset from the owner's client area, on the screen
+  kCentred,    // a message box: centred on the screen
+};
+
 // A scroll bar's range and position: a window's own bars, or a scroll bar control's.
 struct ScrollRange {
   int min = 0, max = 0, pos = 0;
@@ -79,11 +88,15 @@ struct Window {
   std::vector<HWND> children;  // creation order, which for dialogs is template order
   UINT id = 0;
   HMENU menu = nullptr;
+  HMENU systemMenu = nullptr;  // the program's copy (GetSystemMenu), owned by the window
   bool destroyed = false;
 
   ShowState show = ShowState::kNormal;
   RECT restoreRect{};
   bool restoreMaximized = false;  // minimized from maximized: restoring maximizes again
+  Placement placement = Placement::kChosen;
+  bool defaultSize = false;  // kDefault: the size is the system's too
+  POINT ownerOffset{};       // kOverOwner
 
   // Painting (program classes): the update rectangle in client cells.
   bool invalid = false;

@@ -6,6 +6,8 @@
 #include "user/activation.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
+#include "user/placement.h"
+#include "user/size_move.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -41,11 +43,39 @@ WPARAM SizeType(const Window& window) {
   }
 }
 
+RECT MaximizedRect(HWND handle) {
+  MINMAXINFO info = MinMaxInfoOf(handle);
+  return RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
+              info.ptMaxPosition.y + info.ptMaxSize.y};
+}
+
 }  // namespace
+
+POINT ClientOrigin(const Window& window) {
+  RECT client = ClientScreenRect(window);
+  POINT origin{client.left, client.top};
+  if (const Window* parent = window.IsChild() ? Find(window.parent) : nullptr) {
+    RECT inside = ClientScreenRect(*parent);
+    origin.x -= inside.left;
+    origin.y -= inside.top;
+  }
+  return origin;
+}
+
+bool SendMoveFrom(Window& window, POINT oldOrigin) {
+  HWND handle = window.handle;
+  POINT origin = ClientOrigin(window);
+  if (origin.x != oldOrigin.x || origin.y != oldOrigin.y)
+    SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
+  return Find(handle) != nullptr;
+}
 
 void PlaceWindow(Window& window, const RECT& rect) {
   int oldWidth = ClientWidth(window), oldHeight = ClientHeight(window);
+  POINT oldOrigin = ClientOrigin(window);
   window.rect = rect;
+  // WM_MOVE before WM_SIZE, as a window moved and sized at once hears of it.
+  if (!SendMoveFrom(window, oldOrigin)) return;
   ClientChanged(window, oldWidth, oldHeight);
 }
 
@@ -71,17 +101,22 @@ void ScreenResized() {
   if (!driver) return;
   S().screen.Resize(driver->Columns(), driver->Rows());
   const int columns = S().screen.Columns(), rows = S().screen.Rows();
-  for (HWND h : S().topLevel) {
+  // Owners first: a dialog is placed again over where its owner has gone.
+  std::vector<HWND> order;
+  for (bool followers : {false, true})
+    for (HWND h : S().topLevel)
+      if (Window* w = Find(h); w && (w->placement == Placement::kOverOwner) == followers)
+        order.push_back(h);
+  for (HWND h : order) {
     Window* w = Find(h);
     if (!w) continue;
+    const bool normal = w->show == ShowState::kNormal;
+    RECT placed = PlacedOnScreen(*w, normal ? w->rect : w->restoreRect, columns, rows);
+    if (!normal) w->restoreRect = placed;
     if (w->show == ShowState::kMaximized) {
-      PlaceWindow(*w, RECT{0, 0, columns, rows});
-    } else if ((w->style & WS_POPUP) && w->show == ShowState::kNormal) {
-      // Dialogs and message boxes stay on the screen, as they are placed when they open.
-      const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
-      const int x = std::max(0, std::min(static_cast<int>(w->rect.left), columns - width));
-      const int y = std::max(0, std::min(static_cast<int>(w->rect.top), rows - height));
-      if (x != w->rect.left || y != w->rect.top) PlaceWindow(*w, RECT{x, y, x + width, y + height});
+      PlaceWindow(*w, MaximizedRect(h));
+    } else if (normal && !SameRect(placed, w->rect)) {
+      PlaceWindow(*w, placed);
     }
   }
   paint::InvalidateAll();
@@ -140,19 +175,21 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     if (w->show == ShowState::kNormal) w->restoreRect = w->rect;
     if (target == ShowState::kMinimized) w->restoreMaximized = w->show == ShowState::kMaximized;
     ShowState old = w->show;
+    POINT oldOrigin = ClientOrigin(*w);
+    RECT rect = target == ShowState::kMaximized ? MaximizedRect(handle) : w->restoreRect;
+    if (!(w = Find(handle))) return wasVisible;
     w->show = target;
     if (target == ShowState::kMinimized) {
       LoseFocusInside(handle);
       w->buffer.Resize(0, 0);
+      if (!SendMoveFrom(*w, oldOrigin)) return wasVisible;
       SendMessage(handle, WM_SIZE, SIZE_MINIMIZED, 0);
     } else {
-      RECT rect = target == ShowState::kMaximized
-                      ? RECT{0, 0, S().screen.Columns(), S().screen.Rows()}
-                      : w->restoreRect;
       if (old == ShowState::kMinimized) {
         // Coming back from an icon: everything is new.
         w->rect = rect;
         ResizeBuffer(*w);
+        if (!SendMoveFrom(*w, oldOrigin)) return wasVisible;
         paint::InvalidateClient(*w, nullptr, true);
         SendMessage(handle, WM_SIZE, SizeType(*w), SizeParam(*w));
       } else {
@@ -227,6 +264,7 @@ BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Find(handle);
   if (!w) return FALSE;
+  if (!w->IsChild()) ChosenPlace(*w);
   if (w->show != ShowState::kNormal && !w->IsChild()) {
     w->restoreRect = RECT{x, y, x + width, y + height};
     return TRUE;

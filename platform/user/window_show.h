@@ -6,8 +6,12 @@
 
 namespace platform::user {
 
-// Puts the window at rect (its own coordinates), with WM_SIZE and the repainting its class asks
-// for when the size changes.
+// Where the window's client area begins: in its parent's client area, or on the screen.
+POINT ClientOrigin(const Window& window);
+// Sends WM_MOVE when the client area no longer begins at oldOrigin; false when the window went.
+bool SendMoveFrom(Window& window, POINT oldOrigin);
+// Puts the window at rect (its own coordinates), with WM_MOVE and WM_SIZE and the repainting its
+// class asks for when the size changes.
 void PlaceWindow(Window& window, const RECT& rect);
 // The same for a client area that changed inside an unchanged rectangle (a menu bar came or went).
 void ClientChanged(Window& window, int oldWidth, int oldHeight);

@@ -95,10 +95,12 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     if (x == CW_USEDEFAULT) {
       x = def.left;
       y = def.top;
+      w.placement = Placement::kDefault;
     }
     if (width == CW_USEDEFAULT) {
       width = def.right - x;
       height = def.bottom - y;
+      w.defaultSize = w.placement == Placement::kDefault;
     }
     w.rect = RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
     if (menu)
@@ -124,6 +126,10 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   }
   if (!Find(handle)) return nullptr;
   SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(ClientWidth(w), ClientHeight(w)));
+  if (!Find(handle)) return nullptr;
+  POINT origin = ClientOrigin(w);
+  SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
+  if (!Find(handle)) return nullptr;
   if (visible) {
     int command = (style & WS_MAXIMIZE)   ? SW_SHOWMAXIMIZED
                   : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED
@@ -158,7 +164,8 @@ BOOL WINAPI DestroyWindow(HWND handle) {
     std::erase(S().topLevel, handle);
   }
   if (w->menu && !w->IsChild()) menu::DestroyMenuTree(w->menu);
-  w->menu = nullptr;
+  if (w->systemMenu) menu::DestroyMenuTree(w->systemMenu);
+  w->menu = w->systemMenu = nullptr;
   platform::gdi::DetachSurface(&w->buffer);
   w->buffer.Resize(0, 0);
   if (S().mouseTarget == handle) S().mouseTarget = nullptr;

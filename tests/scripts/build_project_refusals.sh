@@ -71,7 +71,9 @@ SKELMINT_BUILD_DIR=$work/tree expect_refusal 1 "install the Debian packages gcc"
 mkdir "$work/bin"
 for tool in /usr/bin/* /bin/*; do
   case $(basename "$tool") in x86_64-w64-mingw32-*) continue ;; esac
-  [[ -e $work/bin/$(basename "$tool") ]] || ln -s "$tool" "$work/bin/"
+  # -f: /bin is /usr/bin on most systems, and a test installing the package may add or take away
+  # a tool while the links are made.
+  ln -sf "$tool" "$work/bin/"
 done
 PATH=$work/bin expect_refusal 1 "install the Debian packages gcc-mingw-w64-x86-64" "skelmint-build: " \
   bash "$source_dir/tools/build_project/skelmint-build.sh" --windows "$work/hello"

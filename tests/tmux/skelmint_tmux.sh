@@ -9,7 +9,9 @@
 #             interrupt-message (Ctrl+C alone, in the main window, an open menu, the About box,
 #             the program dialog, a message box: each ends the program with status 0),
 #             paste (a multi-line paste and a character outside the 8-bit set, in a UTF-8
-#             locale), suspend (Ctrl+Z, then fg)
+#             locale), suspend (Ctrl+Z, then fg), move (the system menu's Move by the arrows, a
+#             message box dragged by its caption), follow (the main window fitting the terminal
+#             as it shrinks and grows with a dialog open)
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -29,6 +31,25 @@ click() {
   hex=$(printf '%s' "$report" | od -An -tx1 | tr '\n' ' ')
   read -ra bytes <<<"$hex"
   keys -H "${bytes[@]}"
+}
+# The left button pressed at one cell and released at another (0-based).
+drag() {
+  local report hex bytes
+  report=$(printf '\033[<0;%d;%dM\033[<0;%d;%dm' $(($1 + 1)) $(($2 + 1)) $(($3 + 1)) $(($4 + 1)))
+  hex=$(printf '%s' "$report" | od -An -tx1 | tr '\n' ' ')
+  read -ra bytes <<<"$hex"
+  keys -H "${bytes[@]}"
+}
+# How far the main window reaches: the length of its caption row (the screen's second), which
+# ends at its right border.
+caption_length() {
+  local line
+  line=$(screen | sed -n 2p | sed 's/ *$//')
+  echo "${#line}"
+}
+wait_caption_length() {
+  for _ in $(seq 1 400); do [[ $(caption_length) == "$1" ]] && return 0; sleep 0.05; done
+  fail "the main window's caption row is $(caption_length) long, not $1"
 }
 # The column and row where text first stands on the screen.
 locate() {
@@ -151,6 +172,59 @@ case $scenario in
     check_restored 0
     grep -qF "Greets the user" "$work"/proj/hello.* || fail "the description is not in the files"
     grep -qF "Tools Group" "$work"/proj/hello.* || fail "the author is not in the files"
+    ;;
+  move)
+    # The system menu's Move, then the arrows: the main window moves a cell a step.
+    read -r x y < <(locate "File  Make Program")
+    keys M-Space
+    wait_for "Move"
+    keys m Right Right Right Down Enter
+    for _ in $(seq 1 400); do
+      [[ $(locate "File  Make Program") == "$((x + 3)) $((y + 1))" ]] && break
+      sleep 0.05
+    done
+    [[ $(locate "File  Make Program") == "$((x + 3)) $((y + 1))" ]] ||
+      fail "the main window did not move by 3, 1"
+    # A message box dragged by its caption.
+    keys M-m
+    wait_for "Program name (no path):"
+    keys -l 9lives
+    keys Enter
+    wait_for "First character of program name is not alphabetic"
+    read -r cx cy < <(locate "Error in program name")
+    read -r tx ty < <(locate "First character of program name")
+    drag "$cx" "$cy" $((cx - 10)) $((cy - 3))
+    for _ in $(seq 1 400); do
+      [[ $(locate "First character of program name") == "$((tx - 10)) $((ty - 3))" ]] && break
+      sleep 0.05
+    done
+    [[ $(locate "First character of program name") == "$((tx - 10)) $((ty - 3))" ]] ||
+      fail "the message box did not follow its caption"
+    keys Enter
+    wait_gone "First character of program name"
+    keys C-c
+    check_restored 0
+    ;;
+  follow)
+    # The main window follows the terminal, with a dialog open over it.
+    wait_caption_length 98
+    keys M-m
+    wait_for "Program name (no path):"
+    keys -l hello
+    tm resize-window -t test -x 72 -y 20
+    wait_caption_length 70
+    screen | grep -qF "Program name (no path):" || fail "the dialog went with the smaller screen"
+    tm resize-window -t test -x 120 -y 40
+    wait_caption_length 118
+    screen | grep -qF "hello" || fail "the typed name was lost"
+    # From smaller than the least size (a notice) to a larger one.
+    tm resize-window -t test -x 60 -y 15
+    wait_for "too small"
+    tm resize-window -t test -x 100 -y 30
+    wait_gone "too small"
+    wait_caption_length 98
+    keys C-c
+    check_restored 0
     ;;
   suspend)
     keys C-z

@@ -37,6 +37,8 @@ for lang in C.UTF-8 C; do
   keys -l "x"
   if [[ $lang == C ]]; then
     wait_for "caf x"
+    # The bell hook writes its file when tmux gets round to it.
+    for _ in $(seq 1 400); do [[ $(bells) -ge 1 ]] && break; sleep 0.05; done
     [[ $(bells) -ge 1 ]] || fail "no beep for the bytes that are no character of C"
   else
     wait_for "café €x"

@@ -127,8 +127,10 @@ build_terminal() {
   local out="$project/build-terminal"
   mkdir -p "$out"
   echo "Compiling $name.c"
+  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone.
   "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" -O1 -g -I "$project" -I "$kit_include" \
-    -c "$project/$name.c" -o "$out/$name.o" || refuse "$name.c does not compile"
+    -isystem "$kit_include/crt" -c "$project/$name.c" -o "$out/$name.o" ||
+    refuse "$name.c does not compile"
   echo "Compiling $name.rc"
   "$kit_rc" --cpp "$kit_cpp" -I "$kit_include" -I "$project" --def "$project/$name.def" \
     -o "$out/${name}_res.cpp" "$project/$name.rc" || refuse "$name.rc does not compile"

@@ -290,11 +290,14 @@ bool Parser::Script(std::vector<Pending>& out) {
       // Any other word is a type of the program's own, its data as for RCDATA.
       p.typeName = Upper(type.text);
       ok = RawData(p);
-    } else if (type.number < 1 || type.number > kHighestTypeNumber ||
-               type.number == RT_NAMETABLE_ID) {
+    } else if (type.number < 1 || type.number > kHighestTypeNumber) {
       return Fail(type, "resource type " + type.text + " out of range (1 to " +
-                            std::to_string(kHighestTypeNumber) + ", not " +
-                            std::to_string(RT_NAMETABLE_ID) + ")");
+                            std::to_string(kHighestTypeNumber) + ")");
+    } else if (type.number <= RT_NAMETABLE_ID && type.number != RT_RCDATA_ID) {
+      // Raw bytes under a type the platform reads (a dialog, a menu, an icon, the name table)
+      // would be taken for a template of that type.
+      return Fail(type, "resource type " + type.text +
+                            " is one the platform reads: give it by its own statement");
     } else {
       p.type = static_cast<uint16_t>(type.number);
       ok = RawData(p);

@@ -84,6 +84,11 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
       CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
                    rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
   if (!dialog) return nullptr;
+  if (Window* d = Find(dialog)) {
+    RECT offset = UnitsToCells(t.x, t.y, t.cx, t.cy);
+    d->placement = Placement::kOverOwner;
+    d->ownerOffset = POINT{offset.left, offset.top};
+  }
   DialogState* state = DialogOf(dialog);
   for (size_t i = 0; i < t.items.size(); ++i) {
     const res::DialogItem& item = t.items[i];

@@ -174,6 +174,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT t
   HWND dialog = CreateDialogWindow(nullptr, t, owner, RECT{x, y, x + width, y + height});
   if (!dialog) return 0;
   DialogOf(dialog)->modal = true;
+  Find(dialog)->placement = Placement::kCentred;
   const Box saved = box;  // a box opened from within another's procedure
   box.hasCancel =
       std::any_of(buttons.begin(), buttons.end(), [](const Button& b) { return b.id == IDCANCEL; });

@@ -32,30 +32,41 @@ void Build(HMENU target, const std::vector<res::MenuItem>& items) {
   }
 }
 
-// The item with that command id anywhere in the tree, or nullptr.
-MenuItem* ByCommand(HMENU root, UINT id, int depth = 0) {
+bool HolderByCommand(HMENU root, UINT id, HMENU& holder, std::size_t& index, int depth = 0) {
   Menu* menu = FindMenu(root);
-  if (!menu || depth > 16) return nullptr;
-  for (MenuItem& item : menu->items) {
+  if (!menu || depth > 16) return false;
+  for (std::size_t i = 0; i < menu->items.size(); ++i) {
+    MenuItem& item = menu->items[i];
     if (item.popup) {
-      if (MenuItem* found = ByCommand(item.popup, id, depth + 1)) return found;
+      if (HolderByCommand(item.popup, id, holder, index, depth + 1)) return true;
     } else if (item.id == id) {
-      return &item;
+      holder = root;
+      index = i;
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
 MenuItem* Locate(HMENU menu, UINT idOrPosition, UINT flags) {
-  if (flags & MF_BYPOSITION) {
-    Menu* m = FindMenu(menu);
-    if (!m || idOrPosition >= m->items.size()) return nullptr;
-    return &m->items[idOrPosition];
-  }
-  return ByCommand(menu, idOrPosition);
+  HMENU holder;
+  std::size_t index;
+  if (!LocateItem(menu, idOrPosition, flags, holder, index)) return nullptr;
+  return &FindMenu(holder)->items[index];
 }
 
 }  // namespace
+
+bool LocateItem(HMENU menu, UINT idOrPosition, UINT flags, HMENU& holder, std::size_t& index) {
+  if (flags & MF_BYPOSITION) {
+    Menu* m = FindMenu(menu);
+    if (!m || idOrPosition >= m->items.size()) return false;
+    holder = menu;
+    index = idOrPosition;
+    return true;
+  }
+  return HolderByCommand(menu, idOrPosition, holder, index);
+}
 
 Menu* FindMenu(HMENU menu) {
   auto it = menus.find(handles::Number(menu));

@@ -17,7 +17,7 @@
 namespace platform::user::menu {
 
 struct MenuItem {
-  UINT flags = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_POPUP
+  UINT flags = 0;  // MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_POPUP, MF_SEPARATOR, MF_MENUBREAK
   UINT id = 0;
   std::string text;  // with its '&' mnemonic
   HMENU popup = nullptr;
@@ -28,6 +28,9 @@ struct Menu {
 };
 
 Menu* FindMenu(HMENU menu);
+// The menu that holds an item and the item's index there: by position in menu itself, or by
+// command anywhere in its tree (popups are found by position only). False when there is none.
+bool LocateItem(HMENU menu, UINT idOrPosition, UINT flags, HMENU& holder, std::size_t& index);
 HMENU NewMenu();
 bool ItemUsable(const MenuItem& item);  // neither greyed nor disabled
 void DestroyMenuTree(HMENU menu);

@@ -31,7 +31,7 @@ void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
     const MenuItem& item = menu->items[i];
     RECT cell = BarItemRect(window.handle, i);
     if (IsEmpty(cell)) break;
-    bool lit = t.active && !t.system && t.window == window.handle && t.bar == i;
+    bool lit = t.active && !t.system && !t.floating && t.window == window.handle && t.bar == i;
     ItemColors c = ColorsFor(item, lit);
     LabelText label = StripMnemonic(item.text);
     // A mark on a bar item is kept, and reported by GetMenuState, but not drawn: the bar has no

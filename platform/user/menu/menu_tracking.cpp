@@ -4,6 +4,8 @@
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
+#include "user/input.h"
+#include "user/paint/paint.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
 #include "user/text_util.h"
@@ -33,19 +35,78 @@ Menu* PopupMenu() {
   return FindMenu(OpenPopup());
 }
 
+}  // namespace
+
 HMENU BuildSystemMenu(const Window& w) {
   HMENU menu = NewMenu();
   Menu* m = FindMenu(menu);
   bool min = w.show == ShowState::kMinimized, max = w.show == ShowState::kMaximized;
   bool canMin = (w.style & WS_MINIMIZEBOX) != 0, canMax = (w.style & WS_MAXIMIZEBOX) != 0;
+  bool caption = LayoutOf(w).caption, thick = (w.style & WS_THICKFRAME) != 0;
   auto add = [&](const char* text, UINT id, bool usable) {
     m->items.push_back(MenuItem{static_cast<UINT>(usable ? 0 : MF_GRAYED), id, text, nullptr});
   };
   add("&Restore", SC_RESTORE, min || max);
+  add("&Move", SC_MOVE, caption && !min && !max);
+  add("&Size", SC_SIZE, thick && !min && !max);
   add("Mi&nimize", SC_MINIMIZE, canMin && !min);
   add("Ma&ximize", SC_MAXIMIZE, canMax && !max);
   add("&Close", SC_CLOSE, true);
   return menu;
+}
+
+namespace {
+
+// The program's copy of a window's system menu, its standard items greyed or not as the
+// window now stands.
+void RefreshSystemMenu(HMENU copy, const Window& w) {
+  HMENU standard = BuildSystemMenu(w);
+  Menu* fresh = FindMenu(standard);
+  Menu* own = FindMenu(copy);
+  for (MenuItem& item : own->items) {
+    for (const MenuItem& s : fresh->items)
+      if (!item.popup && item.id == s.id)
+        item.flags = (item.flags & ~MF_GRAYED) | (s.flags & MF_GRAYED);
+  }
+  DestroyMenuTree(standard);
+}
+
+bool Notifies() {
+  return !(tracking.floating && (tracking.floatFlags & TPM_NONOTIFY));
+}
+
+// The item the user now has lit, as WM_MENUSELECT reports it: a popup item, or the bar item
+// whose popup is open with nothing in it lit yet.
+void SelectedItem(HMENU& menu, int& index) {
+  menu = nullptr;
+  index = -1;
+  if (!tracking.active) return;
+  if (HMENU popup = OpenPopup(); popup && tracking.item >= 0) {
+    menu = popup;
+    index = tracking.item;
+  } else if (!tracking.system && !tracking.floating) {
+    Window* w = Find(tracking.window);
+    menu = w ? w->menu : nullptr;
+    index = tracking.bar;
+  }
+}
+
+// The era's form: wParam the item's command (or its popup's handle), lParam its flags in the
+// low word and its menu in the high word.
+void NotifySelection() {
+  HMENU menu;
+  int index;
+  SelectedItem(menu, index);
+  if (menu == tracking.selectedMenu && index == tracking.selectedIndex) return;
+  tracking.selectedMenu = menu;
+  tracking.selectedIndex = index;
+  Menu* m = FindMenu(menu);
+  if (!m || index < 0 || index >= static_cast<int>(m->items.size()) || !Notifies()) return;
+  const MenuItem& item = m->items[index];
+  UINT flags = (item.flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR)) |
+               MF_HILITE | (tracking.system ? MF_SYSMENU : 0);
+  WPARAM id = item.popup ? handles::Number(item.popup) : static_cast<WPARAM>(item.id);
+  SendMessage(tracking.window, WM_MENUSELECT, id, MAKELONG(flags, handles::Number(menu)));
 }
 
 int FirstUsable(const Menu* menu, int from, int step) {
@@ -59,8 +120,15 @@ int FirstUsable(const Menu* menu, int from, int step) {
 }
 
 void End() {
-  if (tracking.systemMenu) DestroyMenuTree(tracking.systemMenu);
+  // A menu that closes is reported as a selection of nothing.
+  const bool reported = tracking.selectedMenu != nullptr && Notifies();
+  HWND window = tracking.window;
+  if (tracking.ownsSystemMenu) DestroyMenuTree(tracking.systemMenu);
+  const bool floating = tracking.floating;
+  const UINT chosen = tracking.floatChosen;
   tracking = MenuTracking{};
+  tracking.floatChosen = floating ? chosen : 0;
+  if (reported) SendMessage(window, WM_MENUSELECT, 0, MAKELONG(0xFFFF, 0));
 }
 
 void Choose(const MenuItem& item) {
@@ -68,8 +136,10 @@ void Choose(const MenuItem& item) {
   HWND window = tracking.window;
   UINT message = tracking.system ? WM_SYSCOMMAND : WM_COMMAND;
   UINT id = item.id;
+  const bool floating = tracking.floating, returned = tracking.floatFlags & TPM_RETURNCMD;
+  tracking.floatChosen = id;
   End();
-  PostMessage(window, message, static_cast<WPARAM>(id), 0);
+  if (!(floating && returned)) PostMessage(window, message, static_cast<WPARAM>(id), 0);
 }
 
 void OpenBarItem(int index) {
@@ -95,12 +165,18 @@ void ActivateBarItem(int index, bool keyboard) {
   }
 }
 
-void Begin(HWND window) {
+// Menu mode begins: the window is told which menu (its bar, its system menu or a popup of its
+// own) it may get ready.
+void Begin(HWND window, HMENU menu, bool notify = true) {
   End();
   tracking.active = true;
   tracking.window = window;
+  if (notify) SendMessage(window, WM_INITMENU, handles::Number(menu), 0);
+}
+
+void BeginBar(HWND window) {
   Window* w = Find(window);
-  SendMessage(window, WM_INITMENU, w ? handles::Number(w->menu) : 0, 0);
+  Begin(window, w ? w->menu : nullptr);
 }
 
 int MnemonicIndex(const Menu* menu, unsigned char ch) {
@@ -114,10 +190,24 @@ int MnemonicIndex(const Menu* menu, unsigned char ch) {
 void OpenSystem(HWND window, POINT anchor) {
   Window* w = Find(window);
   if (!w) return;
-  Begin(window);
+  HMENU menu = w->systemMenu;
+  bool owned = !(menu && FindMenu(menu));
+  if (owned)
+    menu = BuildSystemMenu(*w);
+  else
+    RefreshSystemMenu(menu, *w);
+  Begin(window, menu);
   tracking.system = true;
-  tracking.systemMenu = BuildSystemMenu(*w);
+  tracking.systemMenu = menu;
+  tracking.ownsSystemMenu = owned;
+  if (!Find(window) || !tracking.active) {
+    if (owned) DestroyMenuTree(menu);
+    tracking = MenuTracking{};
+    return;
+  }
   tracking.systemAnchor = anchor;
+  SendMessage(window, WM_INITMENUPOPUP, handles::Number(tracking.systemMenu), MAKELONG(0, TRUE));
+  if (!tracking.active) return;
   tracking.item = FirstUsable(FindMenu(tracking.systemMenu), 0, 1);
 }
 
@@ -155,7 +245,7 @@ RECT BarItemRect(HWND window, int index) {
 
 HMENU OpenPopup() {
   if (!tracking.active) return nullptr;
-  if (tracking.system) return tracking.systemMenu;
+  if (tracking.system || tracking.floating) return tracking.systemMenu;
   if (!tracking.open) return nullptr;
   MenuItem* item = BarItem(tracking.bar);
   return item ? item->popup : nullptr;
@@ -169,18 +259,23 @@ RECT OpenPopupRect() {
     longest = std::max(longest, static_cast<int>(StripMnemonic(item.text).text.size()));
   int width = longest + 4, height = static_cast<int>(menu->items.size()) + 2;
   POINT anchor = tracking.systemAnchor;
-  if (!tracking.system) {
+  if (tracking.floating) {
+    if (tracking.floatFlags & TPM_CENTERALIGN) anchor.x -= width / 2;
+    if (tracking.floatFlags & TPM_RIGHTALIGN) anchor.x -= width;
+    if (tracking.floatFlags & TPM_VCENTERALIGN) anchor.y -= height / 2;
+    if (tracking.floatFlags & TPM_BOTTOMALIGN) anchor.y -= height;
+  } else if (!tracking.system) {
     RECT item = BarItemRect(tracking.window, tracking.bar);
     anchor = POINT{item.left, item.bottom};
   }
   int columns = S().screen.Columns(), rows = S().screen.Rows();
   int left = std::max(0, std::min(static_cast<int>(anchor.x), columns - width));
-  int top = anchor.y;
+  int top = std::max(0, static_cast<int>(anchor.y));
   if (top + height > rows) top = std::max(0, rows - height);
   return RECT{left, top, left + width, top + height};
 }
 
-void StartKeyboardMenu(HWND window, unsigned char letter) {
+static void StartKeyboard(HWND window, unsigned char letter) {
   Window* w = Find(window);
   if (!w || w->IsChild()) return;
   bool hasSystem = (w->style & WS_SYSMENU) != 0;
@@ -190,7 +285,7 @@ void StartKeyboardMenu(HWND window, unsigned char letter) {
   }
   if (letter == 0) {
     if (FindMenu(w->menu) && w->show != ShowState::kMinimized) {
-      Begin(window);
+      BeginBar(window);
     } else if (hasSystem) {
       OpenSystem(window, SystemAnchorOf(*w));
     }
@@ -202,11 +297,11 @@ void StartKeyboardMenu(HWND window, unsigned char letter) {
     MessageBeep(0);
     return;
   }
-  Begin(window);
+  BeginBar(window);
   ActivateBarItem(index, true);
 }
 
-void StartMouseMenu(HWND window, int x, int y) {
+static void StartMouse(HWND window, int x, int y) {
   Window* w = Find(window);
   if (!w) return;
   if (Contains(SysMenuBoxRect(*w), x, y) || w->show == ShowState::kMinimized) {
@@ -223,15 +318,21 @@ void StartMouseMenu(HWND window, int x, int y) {
   for (int i = 0, n = FindMenu(w->menu) ? static_cast<int>(FindMenu(w->menu)->items.size()) : 0;
        i < n; ++i)
     if (Contains(BarItemRect(window, i), x, y)) {
-      Begin(window);
+      BeginBar(window);
       ActivateBarItem(i, false);
       return;
     }
 }
 
-bool MenuKey(WPARAM key, unsigned char ch) {
+static bool Key(WPARAM key, unsigned char ch) {
   if (!tracking.active) return false;
   Menu* popup = PopupMenu();
+  // The program may have changed the open menu since the last key.
+  if (popup && tracking.item >= static_cast<int>(popup->items.size())) tracking.item = -1;
+  if (!tracking.system && !tracking.floating && tracking.bar >= BarCount()) {
+    End();
+    return true;
+  }
   switch (key) {
     case VK_ESCAPE:
       if (tracking.open && !tracking.system)
@@ -246,7 +347,7 @@ bool MenuKey(WPARAM key, unsigned char ch) {
     case VK_LEFT:
     case VK_RIGHT: {
       int n = BarCount();
-      if (tracking.system || n == 0) return true;
+      if (tracking.system || tracking.floating || n == 0) return true;
       int step = key == VK_RIGHT ? 1 : -1;
       bool wasOpen = tracking.open;
       tracking.bar = (tracking.bar + step + n) % n;
@@ -262,6 +363,7 @@ bool MenuKey(WPARAM key, unsigned char ch) {
         return true;
       }
       int n = static_cast<int>(popup->items.size());
+      if (n == 0) return true;
       int step = key == VK_DOWN ? 1 : -1;
       int from = tracking.item < 0 ? (step > 0 ? 0 : n - 1) : (tracking.item + step + n) % n;
       tracking.item = FirstUsable(popup, from, step);
@@ -295,7 +397,7 @@ bool MenuKey(WPARAM key, unsigned char ch) {
   return true;
 }
 
-bool MenuMouse(int x, int y) {
+static bool Mouse(int x, int y) {
   if (!tracking.active) return false;
   if (Menu* popup = PopupMenu()) {
     RECT box = OpenPopupRect();
@@ -308,7 +410,7 @@ bool MenuMouse(int x, int y) {
       return true;
     }
   }
-  if (!tracking.system)
+  if (!tracking.system && !tracking.floating)
     for (int i = 0; i < BarCount(); ++i)
       if (Contains(BarItemRect(tracking.window, i), x, y)) {
         if (tracking.open && tracking.bar == i)
@@ -325,4 +427,97 @@ void CancelMenu() {
   End();
 }
 
+// Every way in reports the selection it leaves lit.
+void StartKeyboardMenu(HWND window, unsigned char letter) {
+  StartKeyboard(window, letter);
+  NotifySelection();
+}
+
+void StartMouseMenu(HWND window, int x, int y) {
+  StartMouse(window, x, y);
+  NotifySelection();
+}
+
+bool MenuKey(WPARAM key, unsigned char ch) {
+  bool taken = Key(key, ch);
+  NotifySelection();
+  return taken;
+}
+
+bool MenuMouse(int x, int y) {
+  bool taken = Mouse(x, y);
+  NotifySelection();
+  return taken;
+}
+
+UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
+  // TPM_NONOTIFY asks for no messages at all.
+  Begin(window, menu, !(flags & TPM_NONOTIFY));
+  tracking.floating = true;
+  tracking.floatFlags = flags;
+  tracking.systemMenu = menu;
+  tracking.systemAnchor = POINT{x, y};
+  if (Notifies()) SendMessage(window, WM_INITMENUPOPUP, handles::Number(menu), MAKELONG(0, FALSE));
+  if (!tracking.active || !FindMenu(menu)) {
+    End();
+    return 0;
+  }
+  tracking.item = FirstUsable(FindMenu(menu), 0, 1);
+  NotifySelection();
+  paint::Present();
+  // The popup's own loop: the queue's messages are handled as they come, and input goes to the
+  // menu until it closes.
+  while (tracking.active) {
+    auto& queue = S().queue;
+    if (!queue.empty()) {
+      MSG msg = queue.front();
+      if (msg.message == WM_QUIT) break;
+      queue.pop_front();
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+      continue;
+    }
+    if (S().quitPosted || S().hungUp || !Find(window)) break;
+    if (HWND dirty = paint::NextWindowToPaint()) {
+      MSG paintMessage{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
+      DispatchMessage(&paintMessage);
+      continue;
+    }
+    paint::Present();
+    PumpInput();
+  }
+  if (tracking.active) End();
+  UINT chosen = tracking.floatChosen;
+  tracking.floatChosen = 0;
+  paint::Present();
+  return chosen;
+}
+
 }  // namespace platform::user::menu
+
+using namespace platform::user;
+using namespace platform::user::menu;
+
+extern "C" {
+
+HMENU WINAPI GetSystemMenu(HWND window, BOOL revert) {
+  Window* w = Find(window);
+  if (!w) return nullptr;
+  if (revert) {
+    // An open menu showing the copy closes first.
+    if (w->systemMenu && tracking.active && tracking.systemMenu == w->systemMenu) End();
+    if (w->systemMenu) DestroyMenuTree(w->systemMenu);
+    w->systemMenu = nullptr;
+    return nullptr;
+  }
+  if (!w->systemMenu || !FindMenu(w->systemMenu)) w->systemMenu = BuildSystemMenu(*w);
+  return w->systemMenu;
+}
+
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND window, const RECT*) {
+  if (!FindMenu(menu) || !Find(window) || MenuTrackingActive()) return FALSE;
+  UINT chosen = TrackFloatingPopup(menu, flags, x, y, window);
+  return (flags & TPM_RETURNCMD) ? static_cast<BOOL>(chosen) : TRUE;
+}
+
+}  // extern "C"

@@ -5,13 +5,23 @@
 
 #include <windows.h>
 
+#include "user/window.h"
+
 namespace platform::user::menu {
 
 struct MenuTracking {
   bool active = false;
   HWND window = nullptr;
   bool system = false;  // the system menu is open instead of a bar popup
+  // A popup of the program's own opened by TrackPopupMenu, shown where systemMenu would be.
+  bool floating = false;
+  UINT floatFlags = 0;   // its TPM_ flags
+  UINT floatChosen = 0;  // the command chosen from it, for TPM_RETURNCMD
   HMENU systemMenu = nullptr;
+  bool ownsSystemMenu = false;  // a copy made for this opening, destroyed when it closes
+  // The selection WM_MENUSELECT last reported: a menu and an index into it.
+  HMENU selectedMenu = nullptr;
+  int selectedIndex = -1;
   int bar = 0;        // the selected bar item
   bool open = false;  // its popup is open
   int item = -1;      // the lit item of the open popup, -1 for none
@@ -19,6 +29,13 @@ struct MenuTracking {
 };
 
 const MenuTracking& Tracking();
+
+// The standard system menu of a window, as it stands (Restore greyed unless minimized or
+// maximized, and so on). The caller owns it.
+HMENU BuildSystemMenu(const Window& w);
+
+// TrackPopupMenu's loop: the command chosen (0 for none) once the popup has closed.
+UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window);
 
 // Geometry shared by drawing and mouse: a bar item's cells and an open popup's box.
 RECT BarItemRect(HWND window, int index);

@@ -167,7 +167,7 @@ TEST_F(MainWindowTest, MinimizedAndMaximizedShowCommands) {
   session_.Click(3, 24).Then([this] {
     int x = 0, y = 0;
     ASSERT_TRUE(session_.Find("Restore", x, y)) << session_.Screen();
-    EXPECT_EQ(y, 19);  // the box's top border on row 18, its bottom border on row 23
+    EXPECT_EQ(y, 17);  // the box's top border on row 16, its bottom border on row 23
     EXPECT_EQ(session_.Region(x - 2, 23, 1, 1), "└");
     EXPECT_EQ(session_.Region(0, 24, 16, 1), " [Test Window]  ");
   });

@@ -44,9 +44,28 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_INITMENUPOPUP:
       programLog.menuInits.push_back(message);
       return 0;
+    case WM_MENUSELECT:
+      programLog.menuSelects.emplace_back(wParam, lParam);
+      return 0;
+    case WM_SYSCOMMAND:
+      programLog.sysCommands.push_back(wParam);
+      if ((wParam & 0xFFF0) == SC_MOVE && programLog.refuseMove) return 0;
+      return DefWindowProc(window, message, wParam, lParam);
     case WM_SIZE:
       programLog.sizeTypes.push_back(wParam);
+      programLog.sizes.push_back(POINT{LOWORD(lParam), HIWORD(lParam)});
       return DefWindowProc(window, message, wParam, lParam);
+    case WM_MOVE:
+      programLog.moves.push_back(
+          POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      ++programLog.minMaxQueries;
+      if (programLog.maxSize.x) info->ptMaxSize = programLog.maxSize;
+      if (programLog.minTrackSize.x) info->ptMinTrackSize = programLog.minTrackSize;
+      return 0;
+    }
     default:
       if (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK) {
         programLog.mouseMessages.push_back(message);

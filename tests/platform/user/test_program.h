@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 namespace user_test {
@@ -15,13 +16,21 @@ struct ProgramLog {
   HINSTANCE instance = nullptr;
   HWND window = nullptr;
   int classesRegistered = 0;
-  std::vector<UINT> commands;       // WM_COMMAND ids
-  std::vector<LPARAM> commandFrom;  // their lParams
-  std::vector<UINT> menuInits;      // WM_INITMENU and WM_INITMENUPOPUP
-  std::vector<RECT> erased;         // client rectangle at each WM_ERASEBKGND
-  std::vector<RECT> painted;        // rcPaint at each WM_PAINT
-  std::vector<UINT> mouseMessages;  // 0x0200 to 0x0206
-  std::vector<WPARAM> sizeTypes;    // WM_SIZE
+  std::vector<UINT> commands;                          // WM_COMMAND ids
+  std::vector<LPARAM> commandFrom;                     // their lParams
+  std::vector<UINT> menuInits;                         // WM_INITMENU and WM_INITMENUPOPUP
+  std::vector<WPARAM> sysCommands;                     // WM_SYSCOMMAND
+  std::vector<std::pair<WPARAM, LPARAM>> menuSelects;  // WM_MENUSELECT
+  std::vector<RECT> erased;                            // client rectangle at each WM_ERASEBKGND
+  std::vector<RECT> painted;                           // rcPaint at each WM_PAINT
+  std::vector<UINT> mouseMessages;                     // 0x0200 to 0x0206
+  std::vector<WPARAM> sizeTypes;                       // WM_SIZE
+  std::vector<POINT> sizes;                            // WM_SIZE's client width and height
+  std::vector<POINT> moves;                            // WM_MOVE's client origin
+  // Given back for WM_GETMINMAXINFO where set (non-zero); each query counted.
+  POINT maxSize{}, minTrackSize{};
+  int minMaxQueries = 0;
+  bool refuseMove = false;  // WM_SYSCOMMAND SC_MOVE handled without moving
 };
 
 extern ProgramLog programLog;

@@ -30,9 +30,10 @@ TEST_F(ShellTest, MainWindowShowsTitleAndMenuAndErasesInTheWindowColour) {
   });
   // The next erase takes the colour set at that moment.
   session_.Then([this] { EXPECT_EQ(session_.CellAt(kClientX, kClientY).bg, 0x123456u); });
+  // The window follows the screen: its client area's last cell is inside the frame's corner.
   session_.Resize(60, 20).Then([this] {
     EXPECT_EQ(session_.CellAt(kClientX, kClientY).bg, 0x123456u);
-    EXPECT_EQ(session_.CellAt(session_.Columns() - 3, session_.Rows() - 3).bg, 0x123456u);
+    EXPECT_EQ(session_.CellAt(session_.Columns() - 4, session_.Rows() - 3).bg, 0x123456u);
   });
   ExitProgram();
   ASSERT_EQ(Run(), 0);

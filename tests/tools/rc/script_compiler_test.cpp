@@ -288,7 +288,12 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
       {"data items without a comma", "R RCDATA\nBEGIN\n  1, 2\n  3\nEND\n", 4,
        "expected ',' between data items"},
       {"neither data nor a file", "R MYTYPE 12\n", 1, "expected BEGIN or the data file's name"},
-      {"the name table's type", "R 15 { 1 }\n", 1, "resource type 15 out of range"},
+      {"the name table's type", "R 15 { 1 }\n", 1, "resource type 15 is one the platform reads"},
+      // Raw bytes stored as a dialog would be read as a template.
+      {"raw data under a type the platform reads", "7 5 { 5 }\n", 1,
+       "resource type 5 is one the platform reads"},
+      {"a type beyond the name table's numbers", "7 40000 { 5 }\n", 1,
+       "resource type 40000 out of range"},
       {"string id twice", "STRINGTABLE\nBEGIN\n 1, \"a\"\nEND\nSTRINGTABLE\nBEGIN\n 1 \"b\"\nEND\n",
        7, "string 1 is defined twice"},
       {"string too long for its length byte", longString.c_str(), 3, "longer than 255"},

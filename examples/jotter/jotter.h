@@ -1,0 +1,29 @@
+/* jotter.h -- menu commands, strings and functions of Jotter */
+
+#ifndef JOTTER_H
+#define JOTTER_H
+
+#define IDM_ABOUT        100
+#define IDM_EXIT         101
+#define IDM_SAVE         102
+
+#define IDC_DESCRIPTION  200
+#define IDC_AUTHOR       201
+
+#define IDS_SAVED        1
+#define IDS_EMPTY        2
+
+#ifndef RC_INVOKED
+#if defined(_Windows) && !defined(_WIN32)
+#define INT_PTR BOOL
+#endif
+
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine,
+                   int nCmdShow);
+BOOL InitApplication(HINSTANCE hInstance);
+BOOL InitInstance(HINSTANCE hInstance, int nCmdShow);
+LRESULT CALLBACK JotterWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK About(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+#endif
+
+#endif

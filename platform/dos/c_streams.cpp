@@ -1,0 +1,67 @@
+// The streams of a C program built for the platform (include/crt/stdio.h): host FILEs made with
+// fopencookie over the platform's own streams, so the host's formatting calls write through the
+// era's text mode. They are all closed, and so flushed into the platform's streams, before those
+// are closed at exit; a host FILE left over that late would write into a stream already gone.
+#include <cstdio>
+#include <map>
+
+#include "dos/c_streams.h"
+
+// After the host headers: see the header's note on <sys/stat.h>.
+#include <dos.h>
+
+namespace {
+
+// The open ones, by the platform stream under each.
+std::map<dos::FILE*, ::FILE*>& ProgramStreams() {
+  static auto* streams = new std::map<dos::FILE*, ::FILE*>;
+  return *streams;
+}
+
+ssize_t Read(void* cookie, char* buffer, size_t size) {
+  auto* stream = static_cast<dos::FILE*>(cookie);
+  std::size_t got = dos::fread(buffer, 1, size, stream);
+  return got == 0 && dos::ferror(stream) ? -1 : static_cast<ssize_t>(got);
+}
+
+ssize_t Write(void* cookie, const char* buffer, size_t size) {
+  std::size_t put = dos::fwrite(buffer, 1, size, static_cast<dos::FILE*>(cookie));
+  return put == 0 && size != 0 ? -1 : static_cast<ssize_t>(put);
+}
+
+int Close(void* cookie) {
+  auto* stream = static_cast<dos::FILE*>(cookie);
+  ProgramStreams().erase(stream);
+  return dos::fclose(stream) == 0 ? 0 : EOF;
+}
+
+}  // namespace
+
+namespace platform::dos_streams {
+
+void CloseProgramStreams() {
+  while (!ProgramStreams().empty()) std::fclose(ProgramStreams().begin()->second);
+}
+
+}  // namespace platform::dos_streams
+
+extern "C" {
+
+::FILE* dos_fopen(const char* path, const char* mode) {
+  dos::FILE* inner = dos::fopen(path, mode);
+  if (!inner) return nullptr;
+  cookie_io_functions_t io{Read, Write, nullptr, Close};
+  ::FILE* outer = fopencookie(inner, mode, io);
+  if (!outer) {
+    dos::fclose(inner);
+    return nullptr;
+  }
+  ProgramStreams()[inner] = outer;
+  return outer;
+}
+
+[[noreturn]] void dos_exit(int status) {
+  dos::exit(status);
+}
+
+}  // extern "C"

@@ -1,0 +1,24 @@
+/* <stdio.h> as a C program built for this platform sees it: the host's own header, with the
+   files the program opens put over the platform's runtime, so that text mode is the era's (CR LF
+   written for LF, CR LF read as LF, Ctrl-Z the end of the file) and binary mode translates
+   nothing. The stream is the host's FILE, so every call of the header (fprintf, fscanf, fgets,
+   fread, ...) works on it; only the bytes underneath go through the platform. Streams opened
+   this way do not seek. The build puts this folder on the search path for C programs only. */
+#ifndef PLATFORM_CRT_STDIO_H
+#define PLATFORM_CRT_STDIO_H
+
+#include_next <stdio.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+FILE* dos_fopen(const char* path, const char* mode);
+
+#ifdef __cplusplus
+}
+#endif
+
+#define fopen dos_fopen
+
+#endif

@@ -1,0 +1,268 @@
+#include "user/size_move.h"
+
+#include <dos.h>
+
+#include <algorithm>
+
+#include "display/driver.h"
+#include "user/geometry.h"
+#include "user/paint/paint.h"
+#include "user/placement.h"
+#include "user/placement.h"
+#include "user/state.h"
+#include "user/window_show.h"
+
+namespace platform::user {
+namespace {
+
+// Where a drag begins, in the low four bits of SC_MOVE and SC_SIZE: the caption (the platform's
+// hit-test code for it), or an edge numbered as WM_SIZING numbers them.
+constexpr WPARAM kCaption = 2;
+enum Edge : WPARAM {
+  kNoEdge = 0,
+  kLeft = 1,
+  kRight = 2,
+  kTop = 3,
+  kTopLeft = 4,
+  kTopRight = 5,
+  kBottom = 6,
+  kBottomLeft = 7,
+  kBottomRight = 8,
+};
+
+bool MovesLeft(WPARAM edge) {
+  return edge == kLeft || edge == kTopLeft || edge == kBottomLeft;
+}
+bool MovesRight(WPARAM edge) {
+  return edge == kRight || edge == kTopRight || edge == kBottomRight;
+}
+bool MovesTop(WPARAM edge) {
+  return edge == kTop || edge == kTopLeft || edge == kTopRight;
+}
+bool MovesBottom(WPARAM edge) {
+  return edge == kBottom || edge == kBottomLeft || edge == kBottomRight;
+}
+
+bool tracking = false;
+RECT outline{};
+
+bool CanMove(const Window& w) {
+  return LayoutOf(w).caption && w.show == ShowState::kNormal;
+}
+
+bool CanSize(const Window& w) {
+  return (w.style & WS_THICKFRAME) && w.show == ShowState::kNormal;
+}
+
+// The caption's middle, between its boxes: where a move from the keyboard holds the window.
+POINT CaptionMiddle(const Window& w) {
+  RECT r = ScreenRect(w);
+  int left = r.left + 1, right = r.right - 1;
+  if (!IsEmpty(SysMenuBoxRect(w))) left = SysMenuBoxRect(w).right;
+  if (!IsEmpty(MinBoxRect(w)))
+    right = MinBoxRect(w).left;
+  else if (!IsEmpty(MaxBoxRect(w)))
+    right = MaxBoxRect(w).left;
+  return POINT{(left + right) / 2, r.top};
+}
+
+// The border a first arrow key chooses for a size from the keyboard, with the pointer on it.
+WPARAM EdgeOfKey(WPARAM key, const RECT& r, POINT& pointer) {
+  switch (key) {
+    case VK_UP:
+      pointer = POINT{(r.left + r.right) / 2, r.top};
+      return kTop;
+    case VK_DOWN:
+      pointer = POINT{(r.left + r.right) / 2, r.bottom - 1};
+      return kBottom;
+    case VK_LEFT:
+      pointer = POINT{r.left, (r.top + r.bottom) / 2};
+      return kLeft;
+    case VK_RIGHT:
+      pointer = POINT{r.right - 1, (r.top + r.bottom) / 2};
+      return kRight;
+    default:
+      return kNoEdge;
+  }
+}
+
+// The rectangle the window would take with the pointer moved from start to now: moved whole, or
+// the chosen edges moved, within the tracking sizes.
+RECT Tracked(const RECT& from, WPARAM edge, bool move, POINT start, POINT now,
+             const MINMAXINFO& limits) {
+  int dx = now.x - start.x, dy = now.y - start.y;
+  RECT r = from;
+  if (move) {
+    r.left += dx;
+    r.right += dx;
+    r.top += dy;
+    r.bottom += dy;
+    return r;
+  }
+  // A window already larger than the largest size may stay so: a border taken is never made to
+  // jump, least of all the caption off the screen.
+  auto clampSize = [](int size, int least, int most, int was) {
+    return std::max(least, std::min(size, std::max({least, most, was})));
+  };
+  if (MovesLeft(edge) || MovesRight(edge)) {
+    int width = from.right - from.left + (MovesLeft(edge) ? -dx : dx);
+    width =
+        clampSize(width, limits.ptMinTrackSize.x, limits.ptMaxTrackSize.x, from.right - from.left);
+    if (MovesLeft(edge))
+      r.left = r.right - width;
+    else
+      r.right = r.left + width;
+  }
+  if (MovesTop(edge) || MovesBottom(edge)) {
+    int height = from.bottom - from.top + (MovesTop(edge) ? -dy : dy);
+    height =
+        clampSize(height, limits.ptMinTrackSize.y, limits.ptMaxTrackSize.y, from.bottom - from.top);
+    if (MovesTop(edge))
+      r.top = r.bottom - height;
+    else
+      r.bottom = r.top + height;
+  }
+  return r;
+}
+
+// The pointer stays on the screen, so the cell of the caption or border it holds stays reachable.
+POINT OnScreen(POINT p) {
+  return POINT{std::clamp(p.x, 0, S().screen.Columns() - 1),
+               std::clamp(p.y, 0, S().screen.Rows() - 1)};
+}
+
+POINT Step(POINT p, WPARAM key) {
+  if (key == VK_UP) --p.y;
+  if (key == VK_DOWN) ++p.y;
+  if (key == VK_LEFT) --p.x;
+  if (key == VK_RIGHT) ++p.x;
+  return OnScreen(p);
+}
+
+struct EndTracking {
+  ~EndTracking() {
+    tracking = false;
+    paint::Present();
+  }
+};
+
+}  // namespace
+
+WPARAM DragCommandAt(const Window& w, int x, int y) {
+  if (w.IsChild() || w.show != ShowState::kNormal) return 0;
+  RECT r = ScreenRect(w);
+  if (!Contains(r, x, y)) return 0;
+  FrameLayout layout = LayoutOf(w);
+  bool left = x == r.left, right = x == r.right - 1, top = y == r.top, bottom = y == r.bottom - 1;
+  if ((w.style & WS_THICKFRAME) && layout.frame) {
+    // The top row is the caption's where there is one: only its corners size from there.
+    bool topEdge = top && (!layout.caption || left || right);
+    WPARAM edge = topEdge && left    ? kTopLeft
+                  : topEdge && right ? kTopRight
+                  : bottom && left   ? kBottomLeft
+                  : bottom && right  ? kBottomRight
+                  : topEdge          ? kTop
+                  : bottom           ? kBottom
+                  : left             ? kLeft
+                  : right            ? kRight
+                                     : kNoEdge;
+    if (edge != kNoEdge) return SC_SIZE + edge;
+  }
+  if (layout.caption && top && !left && !right) return SC_MOVE + kCaption;
+  return 0;
+}
+
+MINMAXINFO MinMaxInfoOf(HWND handle) {
+  MINMAXINFO info{};
+  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  info.ptMaxSize = POINT{columns, rows};
+  info.ptMaxPosition = POINT{0, 0};
+  info.ptMaxTrackSize = POINT{columns, rows};
+  if (Window* w = Find(handle)) {
+    // Room for the caption's boxes and a little of its title, the menu bar's row and the frame.
+    FrameLayout layout = LayoutOf(*w);
+    int border = layout.frame ? 2 : 0;
+    info.ptMinTrackSize =
+        POINT{border + (layout.sysMenuBox ? 3 : 0) + (layout.minBox ? 3 : 0) +
+                  (layout.maxBox ? 3 : 0) + 4,
+              border + (layout.caption && !layout.frame ? 1 : 0) + (layout.menuBar ? 1 : 0) + 1};
+  }
+  SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+bool SizeMoveOutline(RECT& shown) {
+  if (!tracking) return false;
+  shown = outline;
+  return true;
+}
+
+void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
+  Window* w = Find(handle);
+  display::Driver* driver = display::GetDriver();
+  if (!w || w->IsChild() || !ReallyVisible(*w) || tracking || !driver) return;
+  const bool move = (command & 0xFFF0) == SC_MOVE;
+  if (move ? !CanMove(*w) : !CanSize(*w)) return;
+  WPARAM edge = move ? kNoEdge : command & 0x0F;
+  if (edge > kBottomRight) edge = kNoEdge;
+  const bool byMouse = (command & 0x0F) != 0;
+  const RECT from = w->rect;
+  POINT start = byMouse ? OnScreen(pointer) : OnScreen(CaptionMiddle(*w));
+  const MINMAXINFO limits = MinMaxInfoOf(handle);
+  if (!(w = Find(handle))) return;
+
+  tracking = true;
+  EndTracking ending;
+  outline = from;
+  POINT now = start;
+  bool keep = false;
+  for (;;) {
+    outline = move || edge != kNoEdge ? Tracked(from, edge, move, start, now, limits) : from;
+    paint::PresentNow();
+    display::InputEvent ev = driver->WaitEvent();
+    using Type = display::InputEvent::Type;
+    if (ev.type == Type::kInterrupt) dos::exit(0);
+    if (ev.type == Type::kHangup) {
+      S().hungUp = true;
+      return;
+    }
+    if (ev.type == Type::kResize) {
+      // The screen the outline was drawn on is gone: ended as by Escape, then the screen is fitted.
+      tracking = false;
+      ScreenResized();
+      return;
+    }
+    if (ev.type == Type::kMouseUp) {
+      if (byMouse) now = OnScreen(POINT{ev.x, ev.y});
+      keep = true;
+      break;
+    }
+    if (ev.type != Type::kKey) continue;
+    using display::Key;
+    if (ev.key == Key::kEnter || ev.key == Key::kEscape) {
+      keep = ev.key == Key::kEnter;
+      break;
+    }
+    WPARAM key = ev.key == Key::kUp      ? VK_UP
+                 : ev.key == Key::kDown  ? VK_DOWN
+                 : ev.key == Key::kLeft  ? VK_LEFT
+                 : ev.key == Key::kRight ? VK_RIGHT
+                                         : 0;
+    if (key == 0) continue;
+    if (!move && edge == kNoEdge) {
+      edge = EdgeOfKey(key, from, start);
+      now = start;
+      continue;
+    }
+    now = Step(now, key);
+  }
+  if (!keep || (!move && edge == kNoEdge)) return;
+  RECT placed = Tracked(from, edge, move, start, now, limits);
+  tracking = false;
+  if (Window* still = Find(handle); still && !SameRect(placed, from)) {
+    ChosenPlace(*still);
+    PlaceWindow(*still, placed);
+  }
+}
+
+}  // namespace platform::user

@@ -1,0 +1,27 @@
+// Moving and sizing a top-level window, as DefWindowProc does for SC_MOVE and SC_SIZE
+// (size_move.cpp): an outline follows the arrow keys, a cell a step, or the mouse, and the window
+// is placed where it ends (Enter, the button's release) or left where it was (Escape).
+#ifndef PLATFORM_USER_SIZE_MOVE_H
+#define PLATFORM_USER_SIZE_MOVE_H
+
+#include <windows.h>
+
+#include "user/window.h"
+
+namespace platform::user {
+
+// WM_SYSCOMMAND's wParam for a drag begun by the mouse at a cell of the window: SC_MOVE on the
+// caption, SC_SIZE on a thick frame's border or corner, with where it began in the low four bits
+// (which the system keeps for itself); 0 where a press starts neither.
+WPARAM DragCommandAt(const Window& window, int x, int y);
+// Runs a move or size to its end. command: WM_SYSCOMMAND's wParam; pointer: where a drag began.
+void TrackSizeMove(HWND window, WPARAM command, POINT pointer);
+// The outline of the move or size running, for the renderer; false while none runs.
+bool SizeMoveOutline(RECT& outline);
+
+// The sizes the window may take, as WM_GETMINMAXINFO gives them back from the system's defaults.
+MINMAXINFO MinMaxInfoOf(HWND window);
+
+}  // namespace platform::user
+
+#endif

@@ -1,0 +1,64 @@
+// The streams a C program opens through the C library (crt/stdio.h): the host's formatting calls
+// over the platform's text and binary modes, and every one closed, so flushed, at the exit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "dos/c_streams.h"
+#include "support/scratch_dir.h"
+
+extern "C" FILE* dos_fopen(const char* path, const char* mode);
+
+namespace {
+
+using testsupport::ReadBytes;
+using testsupport::ScratchDir;
+using testsupport::WriteBytes;
+
+TEST(CStreams, TextModeIsTheErasAndBinaryModeTranslatesNothing) {
+  ScratchDir scratch;
+  FILE* text = dos_fopen("t.txt", "w");
+  ASSERT_NE(text, nullptr);
+  std::fprintf(text, "%d\n%s\n", 42, "two");
+  EXPECT_EQ(std::fclose(text), 0);
+  EXPECT_EQ(ReadBytes("t.txt"), "42\r\ntwo\r\n");
+
+  FILE* binary = dos_fopen("b.bin", "wb");
+  ASSERT_NE(binary, nullptr);
+  std::fputs("a\nb\n", binary);
+  std::fclose(binary);
+  EXPECT_EQ(ReadBytes("b.bin"), "a\nb\n");
+
+  // Reading in text mode: CR LF is one line end, and Ctrl-Z ends the file.
+  WriteBytes("z.txt",
+             "one\r\ntwo\r\n\x1a"
+             "after\r\n");
+  FILE* in = dos_fopen("z.txt", "r");
+  ASSERT_NE(in, nullptr);
+  char word[16];
+  int lines = 0, number = 0;
+  while (std::fscanf(in, "%15s", word) == 1) ++lines;
+  std::fclose(in);
+  EXPECT_EQ(lines, 2);
+  in = dos_fopen("z.txt", "rb");
+  while (std::fgetc(in) != EOF) ++number;
+  std::fclose(in);
+  EXPECT_EQ(number, 18);
+
+  EXPECT_EQ(dos_fopen("no/such/dir/x.txt", "w"), nullptr);
+  EXPECT_EQ(dos_fopen("Q:\\x.txt", "r"), nullptr);
+}
+
+TEST(CStreams, StreamsLeftOpenAreFlushedAtTheExit) {
+  ScratchDir scratch;
+  FILE* open = dos_fopen("left.txt", "w");
+  ASSERT_NE(open, nullptr);
+  std::fprintf(open, "kept\n");
+  FILE* closed = dos_fopen("closed.txt", "w");
+  std::fclose(closed);  // not closed again at the exit
+  platform::dos_streams::CloseProgramStreams();
+  EXPECT_EQ(ReadBytes("left.txt"), "kept\r\n");
+}
+
+}  // namespace

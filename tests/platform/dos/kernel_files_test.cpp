@@ -1,0 +1,113 @@
+// OpenFile and the _l calls: the styles, the structure they fill, bytes as they are, and the
+// failure values for what is not there or not open.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "support/scratch_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ScratchDir;
+
+std::string PlatformPath(const fs::path& hostPath) {
+  std::string p = "C:" + hostPath.string();
+  for (char& c : p)
+    if (c == '/') c = '\\';
+  return p;
+}
+
+TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
+  ScratchDir scratch;
+  const std::string here = PlatformPath(fs::current_path());
+  OFSTRUCT of;
+  std::memset(&of, 0x55, sizeof of);
+
+  HFILE made = OpenFile("made.txt", &of, OF_CREATE);
+  ASSERT_NE(made, HFILE_ERROR);
+  EXPECT_EQ(of.cBytes, sizeof(OFSTRUCT));
+  EXPECT_EQ(of.nErrCode, 0);
+  EXPECT_EQ(std::string(of.szPathName), here + "\\made.txt");
+  // Bytes as they are: a line end stays one LF.
+  EXPECT_EQ(_lwrite(made, "hello\nworld", 11), 11);
+  EXPECT_EQ(_lclose(made), 0);
+  EXPECT_EQ(_lclose(made), HFILE_ERROR);
+  EXPECT_EQ(testsupport::ReadBytes("made.txt"), "hello\nworld");
+
+  struct Case {
+    const char* what;
+    const char* name;
+    UINT style;
+    HFILE result;  // 0 for "a handle"
+    WORD error;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"exists: 1, nothing left open", "made.txt", OF_EXIST, 1, 0, "\\made.txt"},
+      {"a path through the platform's syntax", "sub\\..\\MADE.TXT", OF_PARSE, 0, 0, "\\MADE.TXT"},
+      {"a missing file", "nothere.txt", OF_READ, HFILE_ERROR, 2, nullptr},
+      {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"a drive that does not exist", "Q:\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"deleting a missing file", "nothere.txt", OF_DELETE, HFILE_ERROR, 2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memset(&of, 0x55, sizeof of);
+    HFILE got = OpenFile(c.name, &of, c.style);
+    EXPECT_EQ(got, c.result);
+    EXPECT_EQ(of.nErrCode, c.error);
+    if (c.path) {
+      EXPECT_EQ(std::string(of.szPathName), here + c.path);
+    }
+  }
+
+  HFILE read = OpenFile("made.txt", &of, OF_READ);
+  ASSERT_NE(read, HFILE_ERROR);
+  char buffer[32] = {};
+  EXPECT_EQ(_llseek(read, 2, FILE_BEGIN), 2);
+  EXPECT_EQ(_lread(read, buffer, 3), 3);
+  EXPECT_STREQ(buffer, "llo");
+  EXPECT_EQ(_llseek(read, 0, FILE_END), 11);
+  EXPECT_EQ(_llseek(read, -100, FILE_CURRENT), HFILE_ERROR);
+  EXPECT_EQ(_lwrite(read, "x", 1), static_cast<UINT>(HFILE_ERROR));  // opened for reading
+  EXPECT_EQ(_lclose(read), 0);
+
+  // Writing nothing ends the file where the handle stands.
+  HFILE both = _lopen("made.txt", OF_READWRITE);
+  ASSERT_NE(both, HFILE_ERROR);
+  EXPECT_EQ(_llseek(both, 4, FILE_BEGIN), 4);
+  EXPECT_EQ(_lwrite(both, "", 0), 0);
+  EXPECT_EQ(_lclose(both), 0);
+  EXPECT_EQ(testsupport::ReadBytes("made.txt"), "hell");
+
+  EXPECT_EQ(OpenFile("made.txt", &of, OF_DELETE), 1);
+  EXPECT_FALSE(fs::exists("made.txt"));
+  EXPECT_EQ(OpenFile("made.txt", nullptr, OF_READ), HFILE_ERROR);
+}
+
+TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
+  ScratchDir scratch;
+  HFILE created = _lcreat("c.txt", 0);
+  ASSERT_NE(created, HFILE_ERROR);
+  EXPECT_EQ(_lwrite(created, "ab", 2), 2);
+  EXPECT_EQ(_llseek(created, 0, FILE_BEGIN), 0);
+  char buffer[8];
+  EXPECT_EQ(_lread(created, buffer, 8), 2);
+  EXPECT_EQ(_lclose(created), 0);
+  EXPECT_EQ(_lopen("nothere.txt", OF_READ), HFILE_ERROR);
+  EXPECT_EQ(_lopen(".", OF_READ), HFILE_ERROR);  // a directory is no file
+  // Numbers that no call gave out, the host's standard descriptors among them, reach nothing.
+  for (HFILE bad : {0, 1, 2, 12345, -1}) {
+    EXPECT_EQ(_lread(bad, buffer, 5), static_cast<UINT>(HFILE_ERROR)) << bad;
+    EXPECT_EQ(_lwrite(bad, "x", 1), static_cast<UINT>(HFILE_ERROR)) << bad;
+    EXPECT_EQ(_llseek(bad, 0, FILE_BEGIN), HFILE_ERROR) << bad;
+    EXPECT_EQ(_lclose(bad), HFILE_ERROR) << bad;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// Menus built while the program runs: a bar and popups made item by item and changed, the
+// window's own system menu with items of the program's, a popup tracked anywhere on the screen,
+// and the messages that tell the program what the user has lit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_program.h"
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::display::Key;
+using platform::testing::Session;
+
+constexpr UINT kOpen = 301, kSave = 302, kQuit = 303, kAbout = 304, kAdded = 0x1230;
+
+// File (Open, a separator, Save greyed, Quit) and Help (About) on a bar of their own.
+HMENU MakeBar() {
+  HMENU file = CreatePopupMenu();
+  AppendMenu(file, MF_STRING, kOpen, "&Open");
+  AppendMenu(file, MF_SEPARATOR, 0, nullptr);
+  AppendMenu(file, MF_STRING | MF_GRAYED, kSave, "&Save");
+  AppendMenu(file, MF_STRING, kQuit, "&Quit");
+  HMENU bar = CreateMenu();
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  AppendMenu(bar, MF_STRING, kAbout, "&Help");
+  return bar;
+}
+
+std::string Text(HMENU menu, UINT id, UINT flags) {
+  char buffer[32] = "unchanged";
+  int length = GetMenuString(menu, id, buffer, sizeof buffer, flags);
+  return std::to_string(length) + ":" + buffer;
+}
+
+class RuntimeMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgramLog(); }
+  int Run() {
+    session_.Press(Key::kF4, platform::testing::kAlt);
+    return session_.RunWinMain();
+  }
+  Session session_;
+};
+
+TEST_F(RuntimeMenuTest, ItemsAreMadeFoundChangedAndTakenAway) {
+  session_.Then([] {
+    HMENU bar = MakeBar();
+    HMENU file = GetSubMenu(bar, 0);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(GetSubMenu(bar, 1), nullptr);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(GetMenuItemCount(file), 4);
+    EXPECT_EQ(GetMenuItemID(file, 0), kOpen);
+    EXPECT_EQ(GetMenuItemID(bar, 0), static_cast<UINT>(-1));  // a popup has no command
+    EXPECT_EQ(Text(bar, kQuit, MF_BYCOMMAND), "5:&Quit");     // found inside the popup
+    EXPECT_EQ(Text(bar, 0, MF_BYPOSITION), "5:&File");
+    EXPECT_EQ(GetMenuString(bar, kQuit, nullptr, 0, MF_BYCOMMAND), 5);
+    char small[4];
+    EXPECT_EQ(GetMenuString(bar, kQuit, small, sizeof small, MF_BYCOMMAND), 3);
+    EXPECT_STREQ(small, "&Qu");
+    EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION), static_cast<UINT>(MF_SEPARATOR));
+    EXPECT_EQ(GetMenuState(bar, kSave, MF_BYCOMMAND), static_cast<UINT>(MF_GRAYED));
+
+    // Inserted before an item found by command, or by position; past the end appends.
+    EXPECT_TRUE(InsertMenu(bar, kQuit, MF_BYCOMMAND | MF_STRING, 305, "&Print"));
+    EXPECT_TRUE(InsertMenu(file, 0, MF_BYPOSITION | MF_STRING | MF_CHECKED, 306, "&New"));
+    EXPECT_TRUE(InsertMenu(file, 99, MF_BYPOSITION | MF_STRING, 307, "E&xit"));
+    std::vector<UINT> ids;
+    for (int i = 0; i < GetMenuItemCount(file); ++i) ids.push_back(GetMenuItemID(file, i));
+    EXPECT_EQ(ids, (std::vector<UINT>{306, kOpen, 0, kSave, 305, kQuit, 307}));
+    EXPECT_EQ(GetMenuState(file, 306, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED));
+
+    EXPECT_TRUE(ModifyMenu(bar, kAbout, MF_BYCOMMAND | MF_STRING, kAbout, "&About"));
+    EXPECT_EQ(Text(bar, kAbout, MF_BYCOMMAND), "6:&About");
+    EXPECT_TRUE(RemoveMenu(file, 307, MF_BYCOMMAND));
+    EXPECT_TRUE(DeleteMenu(file, 0, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(file), 5);
+
+    // Taking the popup off the bar: RemoveMenu leaves it to the caller, DeleteMenu destroys it.
+    EXPECT_TRUE(RemoveMenu(bar, 0, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(file), 5);
+    EXPECT_TRUE(
+        InsertMenu(bar, 0, MF_BYPOSITION | MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File"));
+    EXPECT_TRUE(DeleteMenu(bar, 0, MF_BYPOSITION));
+    EXPECT_EQ(GetMenuItemCount(file), -1);
+    EXPECT_TRUE(DestroyMenu(bar));
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, BadHandlesAndItemsGetTheFailureValues) {
+  session_.Then([] {
+    HMENU bar = MakeBar();
+    HMENU gone = CreateMenu();
+    DestroyMenu(gone);
+    char buffer[8] = "kept";
+    EXPECT_FALSE(AppendMenu(gone, MF_STRING, 1, "x"));
+    EXPECT_FALSE(AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(gone), "x"));
+    EXPECT_FALSE(AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(bar), "itself"));
+    EXPECT_FALSE(InsertMenu(bar, 999, MF_BYCOMMAND | MF_STRING, 1, "x"));
+    EXPECT_FALSE(ModifyMenu(bar, 999, MF_BYCOMMAND | MF_STRING, 1, "x"));
+    EXPECT_FALSE(DeleteMenu(bar, 5, MF_BYPOSITION));
+    EXPECT_FALSE(RemoveMenu(gone, 0, MF_BYPOSITION));
+    EXPECT_EQ(GetSubMenu(gone, 0), nullptr);
+    EXPECT_EQ(GetSubMenu(bar, -1), nullptr);
+    EXPECT_EQ(GetMenuItemCount(gone), -1);
+    EXPECT_EQ(GetMenuItemID(bar, 7), static_cast<UINT>(-1));
+    EXPECT_EQ(GetMenuString(bar, 999, buffer, sizeof buffer, MF_BYCOMMAND), 0);
+    EXPECT_STREQ(buffer, "kept");
+    EXPECT_EQ(GetSystemMenu(nullptr, FALSE), nullptr);
+    EXPECT_FALSE(TrackPopupMenu(gone, 0, 0, 0, 0, programLog.window, nullptr));
+    EXPECT_FALSE(TrackPopupMenu(GetSubMenu(bar, 0), 0, 0, 0, 0, nullptr, nullptr));
+    DestroyMenu(bar);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, ABarMadeAtRunTimeIsShownAndChosenFromWithItsMessages) {
+  session_.Then([] {
+    HMENU old = GetMenu(programLog.window);
+    ASSERT_TRUE(SetMenu(programLog.window, MakeBar()));
+    DestroyMenu(old);
+  });
+  session_.Alt('f').Then([this] {
+    EXPECT_EQ(session_.Region(2, 2, 12, 6),
+              "║ File  Help\n"
+              "║┌──────┐   \n"
+              "║│ Open │   \n"
+              "║├──────┤   \n"
+              "║│ Save │   \n"
+              "║│ Quit │   ");
+  });
+  session_.Press(Key::kDown).Press(Key::kEnter);
+  session_.Then([] {
+    EXPECT_EQ(programLog.commands, (std::vector<UINT>{kQuit}));  // past the separator and Save
+    EXPECT_EQ(programLog.menuInits, (std::vector<UINT>{WM_INITMENU, WM_INITMENUPOPUP}));
+    // Open lit, then Quit, then the menu closing: the era's form, command and flags with menu.
+    ASSERT_EQ(programLog.menuSelects.size(), 3u);
+    HMENU file = GetSubMenu(GetMenu(programLog.window), 0);
+    EXPECT_EQ(programLog.menuSelects[0].first, kOpen);
+    EXPECT_EQ(LOWORD(programLog.menuSelects[0].second), MF_HILITE);
+    EXPECT_EQ(HIWORD(programLog.menuSelects[0].second),
+              static_cast<WORD>(reinterpret_cast<uintptr_t>(file)));
+    EXPECT_EQ(programLog.menuSelects[1].first, kQuit);
+    EXPECT_EQ(programLog.menuSelects[2].first, 0);
+    EXPECT_EQ(programLog.menuSelects[2].second, MAKELONG(0xFFFF, 0));
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, ItemsAddedToTheSystemMenuSendSystemCommands) {
+  session_.Then([] {
+    HMENU system = GetSystemMenu(programLog.window, FALSE);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(GetSystemMenu(programLog.window, FALSE), system);  // the same copy
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, kAdded, "&Added");
+  });
+  session_.Alt(' ').Then([this] {
+    int x = 0, y = 0;
+    EXPECT_TRUE(session_.Find("Added", x, y)) << session_.Screen();
+    EXPECT_EQ(programLog.menuInits, (std::vector<UINT>{WM_INITMENU, WM_INITMENUPOPUP}));
+  });
+  session_.Type("a").Then([] {
+    EXPECT_EQ(programLog.sysCommands, (std::vector<WPARAM>{SC_KEYMENU, kAdded}));
+    EXPECT_TRUE(programLog.commands.empty());
+    // Reverting takes the program's items away again.
+    EXPECT_EQ(GetSystemMenu(programLog.window, TRUE), nullptr);
+  });
+  session_.Alt(' ').Then([this] {
+    int x = 0, y = 0;
+    EXPECT_FALSE(session_.Find("Added", x, y));
+  });
+  session_.Escape();
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, APopupTrackedAnywhereGivesItsChoice) {
+  struct Case {
+    const char* what;
+    UINT flags;
+    std::function<void(Session&)> keys;
+    BOOL result;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+      {"posted as a command",
+       0,
+       [](Session& s) { s.Press(Key::kDown).Press(Key::kEnter); },
+       TRUE,
+       {kQuit}},
+      {"returned instead", TPM_RETURNCMD, [](Session& s) { s.Type("o"); }, kOpen, {}},
+      {"nothing chosen", TPM_RETURNCMD, [](Session& s) { s.Escape(); }, 0, {}},
+      {"a click outside closes it", TPM_RETURNCMD, [](Session& s) { s.Click(70, 20); }, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramLog();
+    Session session;
+    HMENU bar = nullptr;
+    BOOL result = -1;
+    std::string screen;
+    session.Then([&] {
+      bar = MakeBar();
+      // The popup's loop takes the keys that follow in the script.
+      result = TrackPopupMenu(GetSubMenu(bar, 0), c.flags, 30, 10, 0, programLog.window, nullptr);
+    });
+    c.keys(session);
+    session.Then([&] {
+      EXPECT_EQ(result, c.result);
+      DestroyMenu(bar);
+    });
+    session.Press(Key::kF4, platform::testing::kAlt);
+    EXPECT_EQ(session.RunWinMain(), 0);
+    EXPECT_EQ(programLog.commands, c.commands);
+  }
+}
+
+TEST_F(RuntimeMenuTest, ATrackedPopupIsDrawnWhereAsked) {
+  HMENU bar = nullptr;
+  session_.Then([&] {
+    bar = MakeBar();
+    TrackPopupMenu(GetSubMenu(bar, 0), TPM_RIGHTALIGN, 40, 5, 0, programLog.window, nullptr);
+  });
+  session_.Then([this] {
+    // Its right edge at the column asked for.
+    EXPECT_EQ(session_.Region(32, 5, 8, 6),
+              "┌──────┐\n"
+              "│ Open │\n"
+              "├──────┤\n"
+              "│ Save │\n"
+              "│ Quit │\n"
+              "└──────┘");
+  });
+  session_.Escape().Then([&] { DestroyMenu(bar); });
+  EXPECT_EQ(Run(), 0);
+}
+
+}  // namespace
+}  // namespace user_test
