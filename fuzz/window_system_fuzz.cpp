@@ -1,7 +1,8 @@
 // The whole program on a headless display under a random run of keys, clicks, drags and resizes:
 // its menus, each of its dialogs and message boxes, moving and sizing windows, and the generation
-// they lead to. After every event the focus is on a visible, enabled window of the active one and
-// every window's caption is on the screen; where the input says so, and
+// they lead to; or, as the input chooses, a dialog of every built-in control
+// (controls_scenario.h). After every event the focus is on a visible, enabled window of the
+// active one and every window's caption is on the screen; where the input says so, and
 // after the run, the screen is composed and looked at; then what is in front is closed by its own
 // keys, one thing at a time, until the program ends.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -25,6 +26,7 @@
 #include "user/state.h"
 #include "user/window.h"
 #include "fuzz_support.h"
+#include "controls_scenario.h"
 
 namespace {
 
@@ -265,6 +267,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
   fuzzsupport::InDirectory inScratch(scratch);
   events.clear();
+  if (in.ConsumeBool()) {
+    if (!controls_scenario::Run(in, events, CheckFocus, kMaxEvents))
+      Fail("the controls dialog did not end: Escape did not close what was open");
+    return 0;
+  }
   Tidy();
   // Each run starts as a fresh process of the program would.
   projectSettings = {};

@@ -15,6 +15,7 @@ void AddBuiltIn(const BuiltInClass& builtIn) {
   auto c = std::make_shared<WindowClass>();
   c->name = builtIn.name;
   c->proc = builtIn.proc;
+  c->style = builtIn.classStyle;
   c->builtIn = &builtIn;
   S().classes.push_back(std::move(c));
 }

@@ -162,6 +162,19 @@ void CancelDroppedLists(int x, int y) {
     if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
 }
 
+// A second press of the button on the same cell within the double-click time, for a window
+// whose class asks for double clicks (CS_DBLCLKS); a third press begins anew.
+bool IsDoubleClick(const Window& target, const InputEvent& ev) {
+  constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
+  const auto now = std::chrono::steady_clock::now();
+  State::Press& last = S().lastPress;
+  const bool twice = last.window == target.handle && last.x == ev.x && last.y == ev.y &&
+                     last.button == ev.button && now - last.at <= kDoubleClickTime &&
+                     target.windowClass && (target.windowClass->style & CS_DBLCLKS);
+  last = twice ? State::Press{} : State::Press{target.handle, ev.x, ev.y, ev.button, now};
+  return twice;
+}
+
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
@@ -200,6 +213,8 @@ void HandleMouseDown(const InputEvent& ev) {
   if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
   UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
   if (!message) return;
+  if (IsDoubleClick(*target, ev))
+    message = message == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
   S().mouseTarget = target->handle;
   PostMessage(target->handle, message, ev.button == 2 ? 2 : 1, ClientPoint(*target, ev.x, ev.y));
 }

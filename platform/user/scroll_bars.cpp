@@ -201,15 +201,6 @@ bool PressWindowBar(Window& window, int x, int y) {
   return false;
 }
 
-bool MoveWindowBar(int x, int y) {
-  if (!windowDrag.drag.Active()) return false;
-  const ScrollRange* range;
-  int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, x, y, range, length, cell))
-    windowDrag.drag.Move(*range, length, cell);
-  return true;
-}
-
 bool ReleaseWindowBar(int x, int y) {
   if (!windowDrag.drag.Active()) return false;
   const ScrollRange* range;

@@ -67,10 +67,8 @@ void DrawWindowBars(const paint::Canvas& canvas, const Window& window);
 // A press at screen cell (x, y): true when it fell on one of the window's bars, which then
 // follows it to the release.
 bool PressWindowBar(Window& window, int x, int y);
-// The release of the pointer (or its motion) while a window's bar follows a press: true when a
-// bar took it.
+// The release of the pointer while a window's bar follows a press: true when a bar took it.
 bool ReleaseWindowBar(int x, int y);
-bool MoveWindowBar(int x, int y);
 
 }  // namespace platform::user
 

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -46,6 +47,12 @@ struct State {
   HWND focus = nullptr;
   HWND active = nullptr;
   HWND mouseTarget = nullptr;  // the window that saw the last button press
+  // The last press, which a second one on the same cell soon after makes a double click.
+  struct Press {
+    HWND window = nullptr;
+    int x = 0, y = 0, button = -1;
+    std::chrono::steady_clock::time_point at;
+  } lastPress;
   // Running modal dialogs and message boxes, innermost last. Only the innermost and the windows
   // it owns take clicks: a modeless window of the same owner raised over a message box would hide
   // it for good, since nothing on a terminal can bring it back.

@@ -45,6 +45,7 @@ struct BuiltInClass {
   // does not take the activation from the window it drops from, and a press anywhere else sends
   // it WM_CANCELMODE.
   bool dropped = false;
+  UINT classStyle = 0;  // CS_DBLCLKS: its windows are told of double clicks
 };
 
 struct WindowClass {

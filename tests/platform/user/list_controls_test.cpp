@@ -307,6 +307,14 @@ TEST_F(ListControlsTest, TheMouseSelectsAStringAndScrollsWithTheBar) {
   });
   // The thumb, mid-track, dragged to the track's first cell.
   session_.Drag(15, 4, 15, 3).Then([&] { EXPECT_EQ(Fruit(LB_GETTOPINDEX), 0); });
+  // A second click on the same string soon after is a double click.
+  session_.Click(4, 5).Click(4, 5).Then([&] {
+    EXPECT_EQ(Fruit(LB_GETCURSEL), 3);
+    const std::vector<std::string> last(told.end() - 2, told.end());
+    EXPECT_EQ(last, std::vector<std::string>(
+                        {std::to_string(kFruitId) + ":" + std::to_string(LBN_SELCHANGE),
+                         std::to_string(kFruitId) + ":" + std::to_string(LBN_DBLCLK)}));
+  });
   // A click on a string of the multiple-selection box picks it, a second one drops it.
   session_.Click(22, 2).Click(22, 3).Click(22, 2).Then([&] {
     EXPECT_EQ(SendDlgItemMessage(box, kPickId, LB_GETSELCOUNT, 0, 0), 1);

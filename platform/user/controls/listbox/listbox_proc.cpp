@@ -9,12 +9,17 @@
 
 namespace platform::user::controls {
 
-const BuiltInClass kListBoxClass{"listbox", ListBoxWindowProc, DrawListBox, NewState<ListBoxState>};
+const BuiltInClass kListBoxClass{.name = "listbox",
+                                 .proc = ListBoxWindowProc,
+                                 .paint = DrawListBox,
+                                 .makeState = NewState<ListBoxState>,
+                                 .classStyle = CS_DBLCLKS};
 const BuiltInClass kComboListClass{.name = "ComboLBox",
                                    .proc = ListBoxWindowProc,
                                    .paint = DrawListBox,
                                    .makeState = NewState<ListBoxState>,
-                                   .dropped = true};
+                                   .dropped = true,
+                                   .classStyle = CS_DBLCLKS};
 
 namespace {
 
