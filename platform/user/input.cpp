@@ -254,9 +254,9 @@ void PumpInput() {
       break;
     case InputEvent::Type::kInterrupt:
       // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
-      // no Escape included, as File > Exit leaves it. A failure's message box waits here while
-      // the template is open: exit closes every open stream first.
-      menu::CancelMenu();
+      // no Escape included, as File > Exit leaves it, and at once: not even an open menu tells
+      // the program it closes. A failure's message box waits here while the template is open:
+      // exit closes every open stream first.
       dos::exit(0);
     case InputEvent::Type::kPaste:
       HandlePaste(ev);
