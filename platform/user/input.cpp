@@ -8,6 +8,7 @@
 #include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
+#include "user/clipboard.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
 #include "user/size_move.h"
@@ -105,14 +106,15 @@ void HandleKey(const InputEvent& ev) {
   PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
 }
 
-// A paste goes to the focus as one WM_PASTE: never as keys, so a line break in it presses no
-// button and a tab moves no focus. An open menu takes no text.
+// A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
+// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
+// open menu takes no text.
 void HandlePaste(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
-  S().pasteText = ev.text;
+  if (!SetClipboardText(ev.text)) return;
   S().pasteCut = ev.cut;
   PostMessage(target->handle, WM_PASTE, 0, 0);
 }
