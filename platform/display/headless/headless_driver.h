@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "display/driver.h"
 
@@ -38,6 +40,8 @@ class HeadlessDriver : public Driver {
   // program that polls in a loop gets through the pause.
   void AddPause(int ms) { Insert(Pause{ms}); }
   bool Done() const { return script_.empty(); }
+  // What is left of the script, in order: each event, or nothing for a check.
+  std::vector<std::optional<InputEvent>> Remaining() const;
   void SetDryHandler(std::function<void()> handler) { dry_ = std::move(handler); }
 
   const Surface& Presented() const { return presented_; }
