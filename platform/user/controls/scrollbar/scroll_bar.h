@@ -13,7 +13,7 @@
 namespace platform::user::controls {
 
 struct ScrollBarState : ClassState {
-  ScrollRange range;  // a new control's range is empty, unlike a window's own bars
+  ScrollRange range;  // a new control's range is empty (0 to 0), unlike a window's own bars
   ScrollDrag drag;
 };
 
