@@ -1,19 +1,25 @@
 // The generator's file work and the heap over many Make Program runs, headless, one job a call,
 // for scripts/bench.sh to time as whole processes beside cp and sed:
 //   bench_generation template FILE MEGABYTES   a template of five sections, placeholders on
-//                                              every body line
+//                                              most body lines; prints the number of body
+//                                              lines and of those with a placeholder
+//   bench_generation long-line FILE MEGABYTES  the same, its first section one line that long
 //   bench_generation icon FILE MEGABYTES       an icon file of bytes of every value
+// Each file is written in one write, as cp writes its copy.
 //   bench_generation generate                  skelmint.dat of the current directory into out/
 //   bench_generation copy-icon                 target.ico of the current directory into out/
 //   bench_generation memory RUNS               in-use heap bytes after 10 and after RUNS runs
 //   bench_generation phases                    where generation's time goes: seconds to read
-//                                              skelmint.dat line by line, then to read and
-//                                              expand every line, writing nothing
+//                                              skelmint.dat through the run's reader, then to
+//                                              read and expand it with its CR LF into a room
+//                                              of a stream buffer's size, writing nothing
 //   bench_generation copy-blocks               target.ico into out/ through fread and fwrite
 //                                              of whole blocks: the icon copy's files without
 //                                              its byte calls
-// generate and copy-icon print the seconds their own call took.
+// generate and copy-icon print the seconds their own call took and the process's peak memory in
+// KiB.
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -48,16 +54,38 @@ constexpr const char* kDirectory = "out";
 
 int Usage() {
   std::fputs(
-      "usage: bench_generation template FILE MB | icon FILE MB | generate | copy-icon | "
+      "usage: bench_generation template FILE MB | long-line FILE MB | icon FILE MB | generate | "
+      "copy-icon | "
       "memory RUNS | phases | copy-blocks\n",
       stderr);
   return 2;
 }
 
-// Lines of a made-up C program, each with placeholders, of 30 to 90 characters.
+// The sections' markers, in their order.
+constexpr const char* kMarkers[] = {"%source", "%include", "%def", "%resource", "%make"};
+
+// Written in one write of the whole, as cp writes a file, so that the page cache holds it as it
+// holds cp's copy and both are timed on the same bytes.
+int WriteWhole(const char* path, const std::string& bytes) {
+  std::FILE* out = std::fopen(path, "wb");
+  if (out == nullptr) return 1;
+  std::setvbuf(out, nullptr, _IONBF, 0);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+  return std::fclose(out) == 0 && written ? 0 : 1;
+}
+
+bool HasPlaceholder(std::string_view line) {
+  for (std::size_t at = line.find('%'); at != std::string_view::npos && at + 1 < line.size();
+       at = line.find('%', at + 1)) {
+    if (std::string_view("cdlnu").find(line[at + 1]) != std::string_view::npos) return true;
+    if (line[at + 1] == '%') ++at;
+  }
+  return false;
+}
+
+// Lines of a made-up C program of 30 to 90 characters, most with placeholders; prints how many
+// body lines there are and how many hold a placeholder.
 int WriteTemplate(const char* path, long megabytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  const char* markers[] = {"%source", "%include", "%def", "%resource", "%make"};
   const char* lines[] = {
       "/* %l.c: %d, written by %n */\n",
       "#include \"%l.h\"\n",
@@ -66,27 +94,45 @@ int WriteTemplate(const char* path, long megabytes) {
       "#define %u_H  /* header of %l */\n",
       "    return 100%; /* %x and %L stay as they are */\n",
   };
-  const long sectionBytes = megabytes * 1024 * 1024 / 5;
-  out << "notes before the first section\n";
-  for (const char* marker : markers) {
-    out << marker << '\n';
-    long written = 0;
-    for (size_t i = 0; written < sectionBytes; ++i) {
-      const char* line = lines[i % (sizeof lines / sizeof *lines)];
-      out << line;
-      written += static_cast<long>(std::strlen(line));
+  const std::size_t sectionBytes = static_cast<std::size_t>(megabytes) * 1024 * 1024 / 5;
+  std::string text = "notes before the first section\n";
+  long bodyLines = 0, withPlaceholder = 0;
+  for (const char* marker : kMarkers) {
+    text += std::string(marker) + "\n";
+    const std::size_t start = text.size();
+    for (std::size_t i = 0; text.size() - start < sectionBytes; ++i) {
+      const char* line = lines[i % std::size(lines)];
+      text += line;
+      ++bodyLines;
+      if (HasPlaceholder(line)) ++withPlaceholder;
     }
-    out << "%end\n";
+    text += "%end\n";
   }
-  return out ? 0 : 1;
+  std::printf("%ld %ld\n", bodyLines, withPlaceholder);
+  return WriteWhole(path, text);
+}
+
+// The same sections, the first of them one line of MEGABYTES with a placeholder every few
+// hundred bytes, so that nothing but the buffers bounds the memory it takes.
+int WriteLongLineTemplate(const char* path, long megabytes) {
+  const std::size_t lineBytes = static_cast<std::size_t>(megabytes) * 1024 * 1024;
+  const std::string piece = std::string(250, 'x') + " %l %d ";
+  std::string text = "%source\n";
+  text.reserve(lineBytes + 1024);
+  while (text.size() < lineBytes) text += piece;
+  text += "\n%end\n";
+  for (std::size_t i = 1; i < std::size(kMarkers); ++i) {
+    text += std::string(kMarkers[i]) + "\n%l\n%end\n";
+  }
+  return WriteWhole(path, text);
 }
 
 int WriteIcon(const char* path, long megabytes) {
-  std::string block(1 << 16, '\0');
-  for (size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  for (long i = 0; i < megabytes * 16; ++i) out.write(block.data(), block.size());
-  return out ? 0 : 1;
+  std::string bytes(static_cast<std::size_t>(megabytes) * 1024 * 1024, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  }
+  return WriteWhole(path, bytes);
 }
 
 void FillSettings() {
@@ -108,7 +154,10 @@ int TimeHeadless(Job job) {
   try {
     const auto start = Clock::now();
     job();
-    std::printf("%.6f\n", std::chrono::duration<double>(Clock::now() - start).count());
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.6f %ld\n", seconds, usage.ru_maxrss);
   } catch (const platform::testing::ScriptExhausted&) {
     std::fputs("the run showed a message box\n", stderr);
     return 1;
@@ -154,20 +203,28 @@ int MeasureHeap(int runs) {
   return 0;
 }
 
-// Every line of the template read, and expanded when asked, as the run reads them.
-double ReadLines(bool expand) {
+// The template read through the run's reader, and expanded when asked into a room that is
+// used again and again and never written, as the run reads and expands it.
+double ReadTemplate(bool expand) {
   const auto start = Clock::now();
   dos::FILE* templateFile = dos::fopen(kTemplateFileName, "r");
   if (templateFile == nullptr) throw std::runtime_error("no template");
   {
     TemplateReader reader(templateFile);
     const LineExpander expander;
-    std::vector<char> room;
-    std::string_view line;
-    while (reader.ReadLine(line)) {
-      if (!expand) continue;
-      room.resize(std::max(room.size(), LineExpander::RoomFor(line)));
-      expander.Expand(line, room.data());
+    static char room[64 * 1024];  // as large as a stream's buffer
+    const char* const stop = room + sizeof room - LineExpander::kSpare;
+    char* out = room;
+    while (reader.Ahead(2)) {
+      if (!expand) {
+        reader.Take(reader.End());
+        continue;
+      }
+      const char* in = reader.Next();
+      if (expander.Expand(in, reader.End(), false, out, stop) == LineExpander::Stop::kRoomFull) {
+        out = room;
+      }
+      reader.Take(in);
     }
   }
   dos::fclose(templateFile);
@@ -176,8 +233,8 @@ double ReadLines(bool expand) {
 
 int Phases() {
   FillSettings();
-  const double reading = ReadLines(false);
-  std::printf("%.6f %.6f\n", reading, ReadLines(true));
+  const double reading = ReadTemplate(false);
+  std::printf("%.6f %.6f\n", reading, ReadTemplate(true));
   return 0;
 }
 
@@ -202,9 +259,11 @@ int CopyBlocks() {
 int main(int argc, char** argv) {
   if (argc < 2) return Usage();
   const std::string job = argv[1];
-  if ((job == "template" || job == "icon") && argc == 4) {
+  if ((job == "template" || job == "long-line" || job == "icon") && argc == 4) {
     const long megabytes = std::atol(argv[3]);
-    return job == "template" ? WriteTemplate(argv[2], megabytes) : WriteIcon(argv[2], megabytes);
+    if (job == "template") return WriteTemplate(argv[2], megabytes);
+    return job == "icon" ? WriteIcon(argv[2], megabytes)
+                         : WriteLongLineTemplate(argv[2], megabytes);
   }
   if (job == "generate" && argc == 2) return TimeHeadless([] { GenerateProjectFiles(nullptr); });
   if (job == "copy-icon" && argc == 2) return TimeHeadless([] { CopyProjectIcon(nullptr); });

@@ -7,6 +7,7 @@
 
 #include <dos.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -95,11 +96,12 @@ bool ModelBeginWrite(Stream& s) {
   return s.canWrite;
 }
 
-void ModelPut(Model& m, int file, unsigned char c) {
+// One byte written; text mode's LF as CR LF unless the byte was put into the buffer itself.
+void ModelPut(Model& m, int file, unsigned char c, bool translated = true) {
   Stream& s = m.streams[file];
   std::string& bytes = *m.files[file];
-  std::string out =
-      s.text && c == '\n' ? std::string("\r\n") : std::string(1, static_cast<char>(c));
+  std::string out = translated && s.text && c == '\n' ? std::string("\r\n")
+                                                      : std::string(1, static_cast<char>(c));
   if (s.append) s.pos = bytes.size();
   bytes.replace(s.pos, std::min(out.size(), bytes.size() - s.pos), out);
   s.pos += out.size();
@@ -140,7 +142,7 @@ void Open(Model& m, int file, FuzzedDataProvider& in) {
 
 void Step(Model& m, FuzzedDataProvider& in) {
   const int file = in.ConsumeIntegralInRange(0, kFiles - 1);
-  const int op = in.ConsumeIntegralInRange(0, 9);
+  const int op = in.ConsumeIntegralInRange(0, 10);
   if (op == 0) return Open(m, file, in);
   Stream& s = m.streams[file];
   if (!s.f) return;
@@ -219,6 +221,21 @@ void Step(Model& m, FuzzedDataProvider& in) {
     case 8:
       Close(m, file);
       return;
+    case 10: {
+      // Bytes put into the stream's buffer itself, as they are to stand in the file.
+      const std::string bytes = in.ConsumeRandomLengthString(64);
+      const std::size_t need = bytes.size() + in.ConsumeIntegralInRange(0, 64);
+      const bool ok = ModelBeginWrite(s);
+      char* limit = nullptr;
+      char* at = dos::_fputroom(s.f, need, &limit);
+      if ((at != nullptr) != ok || (at && limit - at < static_cast<std::ptrdiff_t>(need)))
+        Fail("_fputroom");
+      if (!at) break;
+      std::copy(bytes.begin(), bytes.end(), at);
+      for (unsigned char c : bytes) ModelPut(m, file, c, false);
+      if (dos::_fputdone(s.f, at + bytes.size()) != 0) Fail("_fputdone");
+      break;
+    }
     case 9:
       if (dos::filelength(dos::fileno(s.f)) != static_cast<long>(m.files[file]->size()))
         Fail("filelength");

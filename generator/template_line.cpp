@@ -1,5 +1,7 @@
 #include "generator/template_line.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,12 +11,14 @@
 
 namespace {
 
-// Eight bytes at a time: a line is scanned and copied a word per step, which on lines of a few
-// dozen characters costs less than a library call per run.
+// Sixteen bytes at a time (every processor the program is built for has the instructions), the
+// last few a word at a time: a line is scanned and copied a step at a time, which on lines of a
+// few dozen characters costs less than a library call per run.
 static_assert(std::endian::native == std::endian::little, "byte order of the word scan");
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighs = 0x8080808080808080u;
 constexpr std::size_t kWord = sizeof(std::uint64_t);
+constexpr std::size_t kChunk = sizeof(__m128i);
 
 std::uint64_t Word(const char* p) {
   std::uint64_t word;
@@ -28,40 +32,49 @@ std::uint64_t Matches(std::uint64_t word, unsigned char byte) {
   return (x - kOnes) & ~x & kHighs;
 }
 
+// A false match lies only above a true one, so the lowest one found is the first.
 std::uint64_t RunEnds(std::uint64_t word) {
   return Matches(word, '%') | Matches(word, '\n');
 }
 
-// Copies from p up to the next '%' or newline or the line's end, a word at a time; the last
-// bytes of a line of a word or more are taken as the top of its last word. Every store is a
-// whole word: the room has a word to spare past the bytes it is given.
-void CopyRun(const char*& p, const char* lineStart, const char* lineEnd, char*& out) {
-  while (lineEnd - p >= static_cast<std::ptrdiff_t>(kWord)) {
-    const std::uint64_t word = Word(p);
+// Copies from in toward runEnd up to the next '%' or newline, sixteen bytes a step and then a
+// word; true when it stopped at one, which is not copied. Every store of a step is whole: the
+// room has that much to spare past runEnd's.
+bool CopyRun(const char*& in, const char* runEnd, char*& out) {
+  const __m128i percent = _mm_set1_epi8('%');
+  const __m128i newline = _mm_set1_epi8('\n');
+  while (runEnd - in >= static_cast<std::ptrdiff_t>(kChunk)) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, percent), _mm_cmpeq_epi8(bytes, newline))));
+    if (ends != 0) {
+      const int run = std::countr_zero(ends);
+      out += run;
+      in += run;
+      return true;
+    }
+    out += kChunk;
+    in += kChunk;
+  }
+  if (runEnd - in >= static_cast<std::ptrdiff_t>(kWord)) {
+    const std::uint64_t word = Word(in);
     const std::uint64_t ends = RunEnds(word);
     std::memcpy(out, &word, kWord);
     if (ends != 0) {
       const int run = std::countr_zero(ends) / 8;
       out += run;
-      p += run;
-      return;
+      in += run;
+      return true;
     }
     out += kWord;
-    p += kWord;
+    in += kWord;
   }
-  const auto left = static_cast<std::size_t>(lineEnd - p);
-  if (left == 0) return;
-  if (static_cast<std::size_t>(lineEnd - lineStart) < kWord) {
-    while (p < lineEnd && *p != '%' && *p != '\n') *out++ = *p++;
-    return;
+  while (in < runEnd) {
+    if (*in == '%' || *in == '\n') return true;
+    *out++ = *in++;
   }
-  // The zero bytes shifted in match neither stop, and a false match lies only above a true one.
-  const std::uint64_t word = Word(lineEnd - kWord) >> (8 * (kWord - left));
-  const std::uint64_t ends = RunEnds(word);
-  std::memcpy(out, &word, kWord);
-  const std::size_t run = ends != 0 ? static_cast<std::size_t>(std::countr_zero(ends) / 8) : left;
-  out += run;
-  p += run;
+  return false;
 }
 
 // Which of the values a letter after '%' stands for, -1 for none: a table, since a jump on the
@@ -76,12 +89,11 @@ constexpr std::array<signed char, 256> kValueOfLetter = [] {
   return table;
 }();
 
+// A line that begins with '%' and as many bytes may be the section's "%end".
+constexpr std::size_t kEndMarkerLength = 4;
+
 // Most values are a word or a few: that many bytes are stored first.
 constexpr std::size_t kShortValue = 32;
-
-// Lines of the format's length get room for every two of their characters being a placeholder,
-// which needs no count.
-constexpr std::size_t kShortLine = 512;
 
 }  // namespace
 
@@ -91,52 +103,81 @@ LineExpander::LineExpander() {
                           projectSettings.programName, projectSettings.authorName,
                           projectSettings.upperName};
   static_assert(std::size(fields) == std::size(kLetters) - 1);
+  static_assert(sizeof(Value::text) >= 2 * (FIELD_SIZE - 1) && kShortValue <= sizeof(Value::text));
+  static_assert(kSpare >= sizeof(Value::text) + kChunk + 2);
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    values_[i].length = static_cast<std::size_t>(
-        std::find(fields[i], fields[i] + FIELD_SIZE - 1, '\0') - fields[i]);
-    std::memcpy(values_[i].text, fields[i], values_[i].length);
+    Value& value = values_[i];
+    for (const char* c = fields[i]; c < fields[i] + FIELD_SIZE - 1 && *c != '\0'; ++c) {
+      if (*c == '\n') value.text[value.length++] = '\r';
+      value.text[value.length++] = *c;
+    }
   }
 }
 
-// The line's bytes, a whole field for each '%' that may begin a placeholder, a word to spare for
-// the last word's store and the newline. A line of megabytes gets room counted from its own '%'
-// signs, never a hundred times its size.
-std::size_t LineExpander::RoomFor(std::string_view line) {
-  const std::size_t signs =
-      line.size() <= kShortLine
-          ? line.size() / 2
-          : static_cast<std::size_t>(std::count(line.begin(), line.end(), '%'));
-  return line.size() + signs * FIELD_SIZE + kWord + 1;
-}
-
-char* LineExpander::Expand(std::string_view line, char* out) const {
-  const char* p = line.data();
-  const char* const lineEnd = p + line.size();
+template <bool kThroughLines>
+LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last, char*& out,
+                                     const char* stop, char*& lineOut) const {
+  const char* in = p;
+  char* o = out;
+  const auto leave = [&](Stop why) {
+    p = in;
+    out = o;
+    return why;
+  };
   for (;;) {
-    CopyRun(p, line.data(), lineEnd, out);
-    // The line ends at its first newline; a last line without one gets one, so every written
-    // line ends with exactly one newline. A '%' right before the newline stands for itself.
-    if (p == lineEnd || *p == '\n') break;
-    if (p + 1 == lineEnd || p[1] == '\n') {
-      *out++ = '%';
-      break;
-    }
-    if (const int slot = kValueOfLetter[static_cast<unsigned char>(p[1])]; slot >= 0) {
-      const Value* value = &values_[static_cast<std::size_t>(slot)];
-      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
-      // pieces, its first ones alone when it is short, which fit the room counted for this '%';
-      // only its text is kept.
-      std::memcpy(out, value->text, kShortValue);
-      if (value->length > kShortValue) {
-        std::memcpy(out + kShortValue, value->text + kShortValue, FIELD_SIZE - kShortValue);
+    if (o > stop) return leave(Stop::kRoomFull);
+    const auto room = static_cast<std::size_t>(stop - o);
+    const char* const runEnd = static_cast<std::size_t>(end - in) <= room ? end : in + room;
+    if (!CopyRun(in, runEnd, o)) return leave(in == end ? Stop::kNeedInput : Stop::kRoomFull);
+    if (*in == '\n') {
+      ++in;
+      EndLine(o);
+      // The next line goes on here unless it may be the section's end, which is the caller's.
+      if (!kThroughLines || end - in < static_cast<std::ptrdiff_t>(kEndMarkerLength) ||
+          *in == '%') {
+        return leave(Stop::kLineEnd);
       }
-      out += value->length;
-    } else {
-      *out++ = '%';
-      *out++ = p[1];
+      lineOut = o;
+      continue;
     }
-    p += 2;
+    // A '%': what it means depends on the byte after it.
+    if (end - in < 2) {
+      if (!last) return leave(Stop::kNeedInput);
+      *o++ = '%';  // the template's last byte stands for itself
+      ++in;
+      return leave(Stop::kNeedInput);
+    }
+    const char letter = in[1];
+    if (letter == '\n') {  // a '%' right before the newline stands for itself
+      *o++ = '%';
+      ++in;
+      continue;
+    }
+    if (const int slot = kValueOfLetter[static_cast<unsigned char>(letter)]; slot >= 0) {
+      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
+      // pieces, its first one alone when it is short; only its text is kept.
+      const Value& value = values_[static_cast<std::size_t>(slot)];
+      std::memcpy(o, value.text, kShortValue);
+      if (value.length > kShortValue) {
+        std::memcpy(o + kShortValue, value.text + kShortValue, sizeof value.text - kShortValue);
+      }
+      o += value.length;
+    } else {
+      o[0] = '%';
+      o[1] = letter;
+      o += 2;
+    }
+    in += 2;
   }
-  *out++ = '\n';
-  return out;
+}
+
+LineExpander::Stop LineExpander::Expand(const char*& p, const char* end, bool last, char*& out,
+                                        const char* stop) const {
+  char* lineOut = out;
+  return Run<false>(p, end, last, out, stop, lineOut);
+}
+
+LineExpander::Stop LineExpander::ExpandLines(const char*& p, const char* end, bool last, char*& out,
+                                             const char* stop, char*& lineOut) const {
+  return Run<true>(p, end, last, out, stop, lineOut);
 }

@@ -3,28 +3,52 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "settings/project_settings.h"
 
 // Replaces %c, %d, %l, %n and %u in template body lines with the project's values, as they are
-// when the expander is made.
+// when the expander is made, and writes the lines as a text file holds them: each newline, also
+// one inside a value, as CR LF. A line is taken in whatever pieces the template is read in and
+// written into whatever room the output has, so none is ever held whole.
 class LineExpander {
  public:
   LineExpander();
 
-  // The bytes Expand may use for line: more than its expansion needs.
-  static std::size_t RoomFor(std::string_view line);
+  // The most bytes Expand may store past its stop: room it needs beyond it.
+  static constexpr std::size_t kSpare = 512;
 
-  // Puts line up to its first newline, expanded and ending with exactly one newline, at out,
-  // which has RoomFor(line) bytes; the end of what it put there.
-  char* Expand(std::string_view line, char* out) const;
+  enum class Stop {
+    kLineEnd,    // a newline was taken and written: the next line begins at p
+    kNeedInput,  // the bytes up to end are taken, but for a '%' whose letter is not read yet
+    kRoomFull,   // out has passed stop: the output must take what was written first
+  };
+
+  // Expands the line from p, up to end at the most, into out, where the room goes kSpare bytes
+  // past stop; p and out move past what was taken and written. When last is set nothing follows
+  // end, so a '%' just before it stands for itself. A line that ends without a newline is ended
+  // by EndLine.
+  Stop Expand(const char*& p, const char* end, bool last, char*& out, const char* stop) const;
+  // The same through the lines that follow, until one ends where the next may begin with
+  // "%end" (it begins with '%', or too few of its bytes are read to tell) or the room is full;
+  // lineOut is left where the output of the last line begun starts.
+  Stop ExpandLines(const char*& p, const char* end, bool last, char*& out, const char* stop,
+                   char*& lineOut) const;
+  static void EndLine(char*& out) {
+    *out++ = '\r';
+    *out++ = '\n';
+  }
 
  private:
+  // A value as it is written, each LF as CR LF, in a whole field's room twice over so that it is
+  // stored in fixed pieces.
   struct Value {
-    char text[FIELD_SIZE] = {};  // a whole field, so that it is copied in fixed pieces
+    char text[2 * FIELD_SIZE + 16] = {};
     std::size_t length = 0;
   };
+
+  template <bool kThroughLines>
+  Stop Run(const char*& p, const char* end, bool last, char*& out, const char* stop,
+           char*& lineOut) const;
 
   std::array<Value, 5> values_;  // %c, %d, %l, %n, %u
 };

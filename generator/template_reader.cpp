@@ -3,37 +3,37 @@
 #include <cstring>
 
 TemplateReader::TemplateReader(dos::FILE* templateFile)
-    : file_(templateFile), block_(std::make_unique_for_overwrite<char[]>(kBlock)) {}
+    : file_(templateFile),
+      block_(std::make_unique_for_overwrite<char[]>(kAhead + kBlock)),
+      next_(block_.get() + kAhead),
+      end_(next_) {}
 
-bool TemplateReader::ReadLine(std::string_view& line) {
-  longLine_.clear();
+bool TemplateReader::ReadOn(std::size_t count) {
+  while (static_cast<std::size_t>(end_ - next_) < count && !ended_) {
+    // The few bytes left go just ahead of where the read lands, so each read fills a whole block.
+    const auto left = static_cast<std::size_t>(end_ - next_);
+    char* const read = block_.get() + kAhead;
+    char* const kept = read - left;
+    std::memmove(kept, next_, left);
+    // Text mode's rules are the stream's: what fread gives is what the program reads.
+    const std::size_t got = dos::fread(read, 1, kBlock, file_);
+    next_ = kept;
+    end_ = read + got;
+    ended_ = got == 0;
+    failed_ = ended_ && dos::ferror(file_) != 0;
+  }
+  return static_cast<std::size_t>(end_ - next_) >= count;
+}
+
+bool TemplateReader::SkipLine() {
   for (;;) {
-    if (next_ == end_) {
-      // After a failed read the stream could go on from past the bytes it lost.
-      if (failed_) return false;
-      // Text mode's rules are the stream's: what fread gives is what the program reads.
-      const std::size_t got = dos::fread(block_.get(), 1, kBlock, file_);
-      if (got == 0) {
-        failed_ = dos::ferror(file_) != 0;
-        line = longLine_;
-        return !failed_ && !longLine_.empty();
-      }
-      next_ = block_.get();
-      end_ = next_ + got;
-    }
-    const char* const start = next_;
     const auto* newline =
-        static_cast<const char*>(std::memchr(start, '\n', static_cast<std::size_t>(end_ - start)));
-    next_ = newline != nullptr ? newline + 1 : end_;
-    const std::string_view piece(start, static_cast<std::size_t>(next_ - start));
-    if (newline != nullptr && longLine_.empty()) {
-      line = piece;
-      return true;
-    }
-    longLine_.append(piece);
+        static_cast<const char*>(std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_)));
     if (newline != nullptr) {
-      line = longLine_;
+      next_ = newline + 1;
       return true;
     }
+    next_ = end_;
+    if (!Ahead(1)) return false;
   }
 }

@@ -1,4 +1,5 @@
-// Reading the template file: whole lines of any length, and the section markers.
+// Reading the template file: a block at a time, so that a line of any length is passed over or
+// expanded in pieces and never held whole, and the section markers at the lines' starts.
 #ifndef GENERATOR_TEMPLATE_READER_H
 #define GENERATOR_TEMPLATE_READER_H
 
@@ -6,45 +7,56 @@
 
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 inline constexpr const char* kTemplateFileName = "skelmint.dat";
 inline constexpr std::string_view kEndMarker = "%end";
 
-// The template's lines one after another, read from the file a block at a time: a run reads the
-// whole template through one reader.
+// The template's bytes as text mode reads them, through one reader for the whole run. The
+// caller takes bytes from [Next(), End()) and says how far it took them.
 class TemplateReader {
  public:
   explicit TemplateReader(dos::FILE* templateFile);
   TemplateReader(const TemplateReader&) = delete;
   TemplateReader& operator=(const TemplateReader&) = delete;
 
-  // The next line whole, with its newline when it has one, NUL bytes included; it stays valid
-  // until the next call. False at the end of the template, or from a read error on: the part of
-  // a line read before the error is no line.
-  bool ReadLine(std::string_view& line);
-  // Whether a read of the template failed.
+  const char* Next() const { return next_; }
+  const char* End() const { return end_; }
+  void Take(const char* to) { next_ = to; }
+  // Nothing stands in the file beyond End(): the template ends there, or a read failed.
+  bool Ended() const { return ended_; }
+  // Whether a read of the template failed. Nothing is read after it, though the stream could go
+  // on from past the bytes it lost; the part of a line read before it is no line.
   bool Failed() const { return failed_; }
+
+  // True when at least count bytes (at most kAhead) stand unread, reading on when fewer do and
+  // the template has more.
+  bool Ahead(std::size_t count) {
+    return static_cast<std::size_t>(end_ - next_) >= count || ReadOn(count);
+  }
+  // At the start of a line: whether it begins with marker (at most kAhead bytes); the rest of
+  // the line is ignored.
+  bool LineBeginsWith(std::string_view marker) {
+    return Ahead(marker.size()) && std::string_view(next_, marker.size()) == marker;
+  }
+  // Passes over the rest of the current line and its newline; false when the template ended
+  // first.
+  bool SkipLine();
 
   // How much of the file one read takes. Tests put lines across its boundaries.
   static constexpr std::size_t kBlock = 64 * 1024;
+  // The most bytes Ahead keeps from one block for the next: the longest marker fits.
+  static constexpr std::size_t kAhead = 16;
 
  private:
+  bool ReadOn(std::size_t count);
+
   dos::FILE* file_;
-  std::unique_ptr<char[]> block_;
-  const char* next_ = nullptr;  // the bytes read and not yet given: [next_, end_)
-  const char* end_ = nullptr;
-  std::string longLine_;  // a line that runs past the end of a block, put together
+  std::unique_ptr<char[]> block_;  // kAhead bytes kept from the block before, then a read's
+  const char* next_;               // the bytes read and not yet taken: [next_, end_)
+  const char* end_;
+  bool ended_ = false;
   bool failed_ = false;
 };
-
-// True when line's first characters are exactly marker's: the rest of the line is ignored.
-inline bool LineBeginsWith(std::string_view line, std::string_view marker) {
-  // Most lines differ at once; the first byte settles them.
-  if (marker.empty()) return true;
-  if (line.empty() || line[0] != marker[0]) return false;
-  return line.substr(0, marker.size()) == marker;
-}
 
 #endif

@@ -386,6 +386,21 @@ int fputs(const char* text, FILE* f) {
   return Put(s, reinterpret_cast<const unsigned char*>(text), length) == length ? 0 : EOF_;
 }
 
+char* _fputroom(FILE* f, std::size_t need, char** limit) {
+  Stream* s = Of(f);
+  if (!BeginWrite(s)) return nullptr;
+  const auto left = [s] { return static_cast<std::size_t>(s->Limit() - s->curp); };
+  if (need > kBufferSize || (left() < need && (!Flush(s) || left() < need))) return nullptr;
+  *limit = reinterpret_cast<char*>(s->Limit());
+  return reinterpret_cast<char*>(s->curp);
+}
+
+// The bytes stay in the buffer like any written: a failure shows at the flush that meets it.
+int _fputdone(FILE* f, char* end) {
+  Of(f)->curp = reinterpret_cast<unsigned char*>(end);
+  return 0;
+}
+
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* f) {
   Stream* s = Of(f);
   if (size == 0 || count == 0 || !BeginRead(s)) return 0;

@@ -72,17 +72,34 @@ int _fputc(int c, FILE* stream);
 FILE* fopen(const char* path, const char* mode);
 int fclose(FILE* stream);  // 0, or EOF_ when the final flush or close failed
 char* fgets(char* buffer, int size, FILE* stream);
-// The byte, or EOF_.
+// The byte, or EOF_. Each byte call's inline path is one test of the window and, for fputc, of
+// the LF that text mode writes as CR LF; everything else waits in the slow half.
 inline int fgetc(FILE* stream) {
-  return stream->curp < stream->rend ? *stream->curp++ : _fgetc(stream);
+  unsigned char* const at = stream->curp;
+  if (at >= stream->rend) [[unlikely]]
+    return _fgetc(stream);
+  stream->curp = at + 1;
+  return *at;
 }
 // The byte written, or EOF_.
 inline int fputc(int c, FILE* stream) {
   const auto byte = static_cast<unsigned char>(c);
-  if (stream->curp < stream->wend && byte != '\n') return *stream->curp++ = byte;
-  return _fputc(c, stream);
+  unsigned char* const at = stream->curp;
+  if (at >= stream->wend || byte == '\n') [[unlikely]]
+    return _fputc(byte, stream);
+  stream->curp = at + 1;
+  *at = byte;
+  return byte;
 }
 int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
+// Writing into the stream's buffer itself, for a writer that makes the file's bytes as they are
+// to stand (in text mode its own CR LF): _fputroom gives where the next byte goes and sets *limit
+// to the end of the room there, at least need bytes (the buffer flushed first when less is left);
+// nullptr when the stream cannot be written, a flush failed or need is more than a buffer. The
+// bytes put there are written as they are; _fputdone takes those up to end. No other call on
+// the stream may come between the two.
+char* _fputroom(FILE* stream, std::size_t need, char** limit);
+int _fputdone(FILE* stream, char* end);  // 0, or EOF_ when the bytes could not be taken
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);
 int fflush(FILE* stream);

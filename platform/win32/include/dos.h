@@ -6,6 +6,7 @@
 
 #include <direct.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +15,7 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <vector>
 
 // The host's header defines these names as macros; the runtime's own constants below take them.
 #undef S_IFMT
@@ -46,6 +48,34 @@ inline int fputc(int c, FILE* stream) {
 inline int fputs(const char* text, FILE* stream) {
   return ::fputs(text, stream);
 }
+// The host's streams keep their buffer to themselves: the room is one of the runtime's own, and
+// what is put there goes to the stream with its translation off, so it lands as it stands.
+namespace detail {
+inline std::vector<char>& Room() {
+  static std::vector<char> room;
+  return room;
+}
+}  // namespace detail
+
+inline char* _fputroom(FILE* stream, std::size_t need, char** limit) {
+  constexpr std::size_t kRoom = 64 * 1024;
+  if (stream == nullptr || need > kRoom) return nullptr;
+  std::vector<char>& room = detail::Room();
+  room.resize(kRoom);
+  *limit = room.data() + room.size();
+  return room.data();
+}
+inline int _fputdone(FILE* stream, char* end) {
+  const char* bytes = detail::Room().data();
+  const auto count = static_cast<std::size_t>(end - bytes);
+  if (count == 0) return 0;
+  if (::fflush(stream) != 0) return EOF;
+  const int mode = ::_setmode(::_fileno(stream), _O_BINARY);
+  const bool written = ::fwrite(bytes, 1, count, stream) == count && ::fflush(stream) == 0;
+  if (mode != -1) ::_setmode(::_fileno(stream), mode);
+  return written ? 0 : EOF;
+}
+
 inline std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream) {
   return ::fread(buffer, size, count, stream);
 }

@@ -339,6 +339,58 @@ TEST(Streams, EightBitPathsReachTheHostAsUtf8) {
   EXPECT_TRUE(fs::exists("na\xc3\xafve.txt"));
 }
 
+// Bytes put into the stream's buffer itself land as they stand, in order with the other calls'
+// bytes, across as many flushes as the room asks for.
+TEST(Streams, BytesPutIntoTheBufferLandAsTheyStand) {
+  ScratchDir scratch;
+  dos::FILE* f = dos::fopen("out", "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_GE(dos::fputs("a\n", f), 0);
+  std::string expected = "a\r\n";
+  for (int round = 0; round < 3 * static_cast<int>(kBufferSize / 1000); ++round) {
+    char* limit = nullptr;
+    char* at = dos::_fputroom(f, 1000, &limit);
+    ASSERT_NE(at, nullptr);
+    ASSERT_GE(limit - at, 1000);
+    const std::string piece = std::to_string(round) + "\n\r\x1a|";  // no translation here
+    std::copy(piece.begin(), piece.end(), at);
+    ASSERT_EQ(dos::_fputdone(f, at + piece.size()), 0);
+    expected += piece;
+    if (round % 7 == 0) {
+      ASSERT_EQ(dos::fputc('\n', f), '\n');
+      expected += "\r\n";
+    }
+  }
+  EXPECT_EQ(dos::fclose(f), 0);
+  EXPECT_EQ(ReadBytes("out"), expected);
+}
+
+TEST(Streams, NoRoomWhereNothingCanBeWritten) {
+  ScratchDir scratch;
+  WriteBytes("in", "x");
+  char* limit = nullptr;
+  dos::FILE* reading = dos::fopen("in", "r");
+  ASSERT_NE(reading, nullptr);
+  EXPECT_EQ(dos::_fputroom(reading, 10, &limit), nullptr);
+  EXPECT_TRUE(dos::ferror(reading));
+  dos::fclose(reading);
+
+  dos::FILE* writing = dos::fopen("out", "wb");
+  ASSERT_NE(writing, nullptr);
+  EXPECT_EQ(dos::_fputroom(writing, kBufferSize + 1, &limit), nullptr);
+  EXPECT_EQ(dos::fclose(writing), 0);
+
+  // A full disk: the room is refused once the buffer cannot be flushed, and the close fails.
+  dos::FILE* full = dos::fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  char* at = dos::_fputroom(full, kBufferSize, &limit);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(dos::_fputdone(full, limit), 0);
+  EXPECT_EQ(dos::_fputroom(full, 1, &limit), nullptr);
+  EXPECT_TRUE(dos::ferror(full));
+  EXPECT_EQ(dos::fclose(full), dos::EOF_);
+}
+
 // What a reader gives when reads fail: its text, and what the stream says afterwards. Each loop
 // is bounded, so that a reader that never stops fails instead of hanging.
 struct FailedRead {

@@ -185,18 +185,23 @@ TEST_F(SectionCopyTest, UnopenableOutputLeavesItsBodyToTheNextSearch) {
 }
 
 TEST_F(SectionCopyTest, WriteFailureIsReportedAndTheBodyStillReadToItsEnd) {
-  // More than a block of expanded lines: the write fails while the body is still being read.
-  std::string longBody;
-  for (int i = 0; i < 5000; ++i) longBody += "a line of the source body that is long enough\n";
-  Template tmpl("%source\n" + longBody + "%end\n%include\nh\n%end\n");
-  testsupport::FileSizeLimit limit(100);
-  SectionCopy source = tmpl.Copy("hello.c", "%source");
-  EXPECT_TRUE(source.opened);
-  EXPECT_FALSE(source.written);
-  EXPECT_TRUE(source.endFound);
-  SectionCopy header = tmpl.Copy("hello.h", "%include");
-  EXPECT_TRUE(header.written && header.endFound);
-  EXPECT_EQ(ReadBytes("hello.h"), "h\r\n");
+  // A body that fails only at the close, and one so long that the writes fail in the middle of
+  // it, inside a line.
+  for (std::size_t lines : {std::size_t{50}, 10 * TemplateReader::kBlock / 40}) {
+    std::string longBody;
+    for (std::size_t i = 0; i < lines; ++i) {
+      longBody += "a line of the source body, %l, long enough\n";
+    }
+    Template tmpl("%source\n" + longBody + "%end\n%include\nh\n%end\n");
+    testsupport::FileSizeLimit limit(100);
+    SectionCopy source = tmpl.Copy("hello.c", "%source");
+    EXPECT_TRUE(source.opened) << lines;
+    EXPECT_FALSE(source.written) << lines;
+    EXPECT_TRUE(source.endFound) << lines;
+    SectionCopy header = tmpl.Copy("hello.h", "%include");
+    EXPECT_TRUE(header.written && header.endFound) << lines;
+    EXPECT_EQ(ReadBytes("hello.h"), "h\r\n") << lines;
+  }
 }
 
 // A read of the template that fails in a section's body, for good from a byte inside its second

@@ -25,12 +25,32 @@ class LineExpanderTest : public testing::Test {
     SetField(projectSettings.authorName, "Tools Group");
   }
 
-  // The expansion in exactly the room asked for, so that a store past it shows.
+  // The expansion of one line, given whole, into a room of twice the spare only, so that long
+  // lines come out through full rooms too and a store past the room shows. The expander writes
+  // each newline as CR LF; the cases read as lines.
   static std::string Expand(const std::string& line) {
     const LineExpander expander;
-    auto room = std::make_unique<char[]>(LineExpander::RoomFor(line));
-    const char* end = expander.Expand(line, room.get());
-    return std::string(room.get(), static_cast<std::size_t>(end - room.get()));
+    constexpr std::size_t kRoom = 2 * LineExpander::kSpare;
+    auto room = std::make_unique<char[]>(kRoom);
+    const char* p = line.data();
+    std::string written;
+    for (LineExpander::Stop stop = LineExpander::Stop::kRoomFull;
+         stop == LineExpander::Stop::kRoomFull;) {
+      char* out = room.get();
+      stop = expander.Expand(p, line.data() + line.size(), true, out,
+                             room.get() + kRoom - LineExpander::kSpare);
+      if (stop == LineExpander::Stop::kNeedInput) LineExpander::EndLine(out);
+      written.append(room.get(), static_cast<std::size_t>(out - room.get()));
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+      if (written[i] == '\n') {
+        EXPECT_TRUE(!lines.empty() && lines.back() == '\r') << "a newline without its CR";
+        if (!lines.empty()) lines.pop_back();
+      }
+      lines += written[i];
+    }
+    return lines;
   }
 };
 
@@ -102,6 +122,81 @@ TEST_F(LineExpanderTest, LongLinesAndValuesAreNeitherCutNorSplit) {
     for (int i = 0; i < count; ++i) line += "%d";
     for (int i = 0; i < count; ++i) expected += longValue;
     EXPECT_EQ(Expand(line + "\n"), expected + "\n") << count << " placeholders";
+  }
+}
+
+TEST_F(LineExpanderTest, NewlineInsideAValueIsWrittenAsCrLf) {
+  SetField(projectSettings.authorName, "two\nlines");
+  const LineExpander expander;
+  const std::string line = "by %n\n";
+  char room[2 * LineExpander::kSpare];
+  const char* p = line.data();
+  char* out = room;
+  EXPECT_EQ(expander.Expand(p, line.data() + line.size(), true, out, room + LineExpander::kSpare),
+            LineExpander::Stop::kLineEnd);
+  EXPECT_EQ(std::string(room, out), "by two\r\nlines\r\n");
+}
+
+// The template is read in blocks: a line split anywhere, a '%' and its letter on either side,
+// comes out as it does whole. The bytes of a piece left untaken go ahead of the next piece, as
+// the reader keeps them.
+TEST_F(LineExpanderTest, ALineSplitAnywhereExpandsAsWhole) {
+  const std::string line = "ab%lcd%%x%q 100%\n";
+  const std::string whole = Expand(line);
+  const LineExpander expander;
+  char room[2 * LineExpander::kSpare];
+  for (std::size_t split = 0; split < line.size(); ++split) {
+    const std::string first = line.substr(0, split);
+    const char* p = first.data();
+    char* out = room;
+    const char* const stop = room + LineExpander::kSpare;
+    EXPECT_EQ(expander.Expand(p, first.data() + first.size(), false, out, stop),
+              LineExpander::Stop::kNeedInput)
+        << split;
+    const std::string rest = std::string(p, first.data() + first.size()) + line.substr(split);
+    p = rest.data();
+    EXPECT_EQ(expander.Expand(p, rest.data() + rest.size(), true, out, stop),
+              LineExpander::Stop::kLineEnd)
+        << split;
+    std::string written(room, out);
+    EXPECT_EQ(written.substr(0, written.size() - 2) + "\n", whole) << split;
+  }
+}
+
+// Lines one after another through a room that fills up anywhere: each newline, each run and
+// each placeholder at every place around the room's stop, the lines beginning with '%' handed
+// back to the caller, and nothing stored past the room.
+TEST_F(LineExpanderTest, LinesGoOnThroughFullRoomsUpToOneThatMayEndTheSection) {
+  std::string text, expected;
+  for (int i = 0; i < 600; ++i) {
+    const std::string lead(static_cast<std::size_t>(i % 37), 'x');
+    text += lead + (i % 3 ? "%l" : "%q") + "\n";
+    expected += lead + (i % 3 ? "hello" : "%q") + "\r\n";
+    if (i % 97 == 0) {
+      text += "%c at the start\n";
+      expected += "Hello at the start\r\n";
+    }
+  }
+  const LineExpander expander;
+  constexpr std::size_t kRoom = 2 * LineExpander::kSpare;
+  for (std::size_t fill = 0; fill < 64; ++fill) {
+    auto room = std::make_unique<char[]>(kRoom);
+    const char* const stop = room.get() + kRoom - LineExpander::kSpare;
+    const char* p = text.data();
+    const char* const end = text.data() + text.size();
+    std::string written;
+    char* out = room.get() + fill;  // the first room begins part full
+    char* lineOut = out;
+    while (p < end) {
+      const LineExpander::Stop why = expander.ExpandLines(p, end, true, out, stop, lineOut);
+      ASSERT_NE(why, LineExpander::Stop::kNeedInput) << fill;
+      if (why == LineExpander::Stop::kRoomFull || p == end) {
+        written.append(room.get(), static_cast<std::size_t>(out - room.get()));
+        out = room.get();
+      }
+    }
+    written.append(room.get(), static_cast<std::size_t>(out - room.get()));
+    EXPECT_EQ(written.substr(fill), expected) << fill;
   }
 }
 
