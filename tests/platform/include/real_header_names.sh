@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Our windows.h (and windowsx.h) adds no name the real one lacks: every macro, type, structure tag and function it
+# Our windows.h adds no name the real one lacks: every macro, type, structure tag and function it
 # declares is declared by the cross compiler's real header too, and every constant has the same
-# value there, the widths fixed at 16 bits aside. Usage: real_header_names.sh SOURCE_DIR
+# value there, the widths fixed at 16 bits aside; nor does our windowsx.h. Usage:
+# real_header_names.sh SOURCE_DIR
 set -euo pipefail
 ours=$1/platform/include/windows.h
 cross=${CROSS_CXX:-x86_64-w64-mingw32-g++}
