@@ -9,6 +9,7 @@
 #include "user/geometry.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
+#include "user/size_move.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -80,6 +81,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   if (const BuiltInClass* builtIn = windowClass->builtIn; builtIn && builtIn->makeState)
     w.state = builtIn->makeState();
   w.proc = windowClass->proc;
+  w.extra.assign(static_cast<size_t>(windowClass->windowExtra), 0);
+  w.instance = instance;
   w.text = windowName ? windowName : "";
   bool visible = style & WS_VISIBLE;
   w.style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
@@ -117,6 +120,18 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   ResizeBuffer(w);
 
   HWND handle = w.handle;
+  // A window that can be sized, or an overlapped one, is first asked the sizes it may take, and
+  // is made within them.
+  if (!w.IsChild() && ((style & WS_THICKFRAME) || !(style & WS_POPUP))) {
+    MINMAXINFO limits = MinMaxInfoOf(handle);
+    if (!Find(handle)) return nullptr;
+    width = std::max(std::min(width, limits.ptMaxTrackSize.x), limits.ptMinTrackSize.x);
+    height = std::max(std::min(height, limits.ptMaxTrackSize.y), limits.ptMinTrackSize.y);
+    w.rect.right = w.rect.left + std::max(width, 0);
+    w.rect.bottom = w.rect.top + std::max(height, 0);
+    w.restoreRect = w.rect;
+    ResizeBuffer(w);
+  }
   CREATESTRUCT create{
       param,      instance,  menu, parent, height, width, y, x, static_cast<LONG>(style),
       windowName, className, 0};
@@ -125,11 +140,11 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     return nullptr;
   }
   if (!Find(handle)) return nullptr;
-  SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(ClientWidth(w), ClientHeight(w)));
-  if (!Find(handle)) return nullptr;
-  POINT origin = ClientOrigin(w);
-  SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
-  if (!Find(handle)) return nullptr;
+  if (w.IsChild() || (style & WS_POPUP)) {
+    if (!SendSizeAndMove(w)) return nullptr;
+  } else {
+    w.sizeUnsent = true;
+  }
   if (visible) {
     int command = (style & WS_MAXIMIZE)   ? SW_SHOWMAXIMIZED
                   : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED
