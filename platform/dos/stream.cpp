@@ -63,6 +63,11 @@ std::vector<Stream*>& ClosedAtExit() {
   return *streams;
 }
 
+int& ClosedByProgram() {
+  static int closed = 0;
+  return closed;
+}
+
 // memcpy for runs of any length. Long runs go in pieces of a few KiB: above that the host's memcpy
 // turns to a string instruction that some processors run ten times slower when the destination
 // lies a little past the source modulo a page, as a stream's buffer and the program's may.
@@ -329,6 +334,7 @@ int fclose(FILE* f) {
     delete s;
     return failed ? EOF_ : 0;
   }
+  ++ClosedByProgram();
   bool ok = Flush(s);
   if (::close(s->fd) != 0 && errno != EINTR) ok = false;
   auto& streams = OpenStreams();
@@ -467,6 +473,10 @@ long filelength(int handle) {
 }  // namespace dos
 
 namespace platform::dos_streams {
+
+int ClosedByFclose() {
+  return dos::ClosedByProgram();
+}
 
 void CloseAll() {
   for (dos::Stream* s : dos::OpenStreams()) {

@@ -197,6 +197,12 @@
 #define WM_CLEAR 0x0303
 #define WM_USER 0x0400
 
+/* Mouse message key states (wParam). */
+#define MK_LBUTTON 0x0001
+#define MK_RBUTTON 0x0002
+#define MK_SHIFT 0x0004
+#define MK_CONTROL 0x0008
+
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
 #define SIZE_MINIMIZED 1
@@ -855,6 +861,15 @@ BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
+
+/* The clipboard: data in global memory, which the clipboard owns once it is set. */
+#define CF_TEXT 1
+BOOL WINAPI OpenClipboard(HWND owner);
+BOOL WINAPI CloseClipboard(void);
+BOOL WINAPI EmptyClipboard(void);
+HANDLE WINAPI SetClipboardData(UINT format, HANDLE data);
+HANDLE WINAPI GetClipboardData(UINT format);
+BOOL WINAPI IsClipboardFormatAvailable(UINT format);
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
 /* ---- USER: scroll bars, a window's own (SB_HORZ, SB_VERT) or a scroll bar control (SB_CTL). */

@@ -1,6 +1,11 @@
 #include "testing/session.h"
 
+#include <gtest/gtest.h>
+
+#include <iterator>
+
 #include "display/glyph_forms.h"
+#include "dos/open_streams.h"
 #include "display/headless/headless_driver.h"
 #include "kernel/charset.h"
 #include "kernel/module.h"
@@ -52,6 +57,43 @@ std::u32string DecodeUtf8(std::string_view text) {
   return out;
 }
 
+const char* KeyName(display::Key key) {
+  using display::Key;
+  static constexpr const char* kNames[] = {
+      "no key", "a character", "Enter",  "Escape",   "Tab", "Backspace",
+      "Delete", "Insert",      "Left",   "Right",    "Up",  "Down",
+      "Home",   "End",         "PageUp", "PageDown", "F1",  "F2",
+      "F3",     "F4",          "F5",     "F6",       "F7",  "F8",
+      "F9",     "F10",         "F11",    "F12",      "Alt", "a character outside the set"};
+  const auto index = static_cast<std::size_t>(key);
+  return index < std::size(kNames) ? kNames[index] : "a key";
+}
+
+std::string Describe(const display::InputEvent& e) {
+  using Type = display::InputEvent::Type;
+  switch (e.type) {
+    case Type::kKey: {
+      std::string name =
+          std::string(e.ctrl ? "Ctrl+" : "") + (e.alt ? "Alt+" : "") + (e.shift ? "Shift+" : "");
+      if (e.key == display::Key::kChar) return name + "'" + static_cast<char>(e.ch) + "'";
+      return name + KeyName(e.key);
+    }
+    case Type::kMouseDown:
+      return "a click at " + std::to_string(e.x) + "," + std::to_string(e.y);
+    case Type::kMouseUp:
+      return "a release at " + std::to_string(e.x) + "," + std::to_string(e.y);
+    case Type::kResize:
+      return "a resize to " + std::to_string(e.x) + "x" + std::to_string(e.y);
+    case Type::kInterrupt:
+      return "Ctrl+C";
+    case Type::kHangup:
+      return "a hangup";
+    case Type::kPaste:
+      return "a paste of \"" + e.text + "\"";
+  }
+  return "an event";
+}
+
 }  // namespace
 
 struct Session::Impl {
@@ -72,6 +114,14 @@ Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, 
 }
 
 Session::~Session() {
+  // A test whose script is not used up did not go where it meant to; the unused checks never ran.
+  if (::testing::UnitTest::GetInstance()->current_test_info() != nullptr) {
+    const std::vector<std::string> unused = UnusedSteps();
+    std::string steps;
+    for (const std::string& step : unused) steps += (steps.empty() ? "" : ", ") + step;
+    if (!unused.empty())
+      ADD_FAILURE() << "the session ended with its script unused from: " << steps;
+  }
   for (HINSTANCE instance : impl_->instances) kernel::DestroyInstance(instance);
   user::ResetWindowSystem();
   display::SetDriver(nullptr);
@@ -186,6 +236,17 @@ bool Session::ScriptDone() const {
   return impl_->driver.Done();
 }
 
+std::vector<std::string> Session::UnusedSteps() const {
+  std::vector<std::string> steps;
+  for (const auto& event : impl_->driver.Remaining()) {
+    // A press may end what it clicked (a menu item is chosen as it is pressed), leaving the
+    // release of its click nowhere to go.
+    if (event && event->type == display::InputEvent::Type::kMouseUp) continue;
+    steps.push_back(event ? Describe(*event) : "a check");
+  }
+  return steps;
+}
+
 int Session::Columns() const {
   user::PresentDue();
   return impl_->driver.Presented().Columns();
@@ -272,6 +333,14 @@ std::vector<std::string> Session::TextHistory(int controlId) const {
 
 int Session::Beeps() const {
   return impl_->driver.Beeps();
+}
+
+int Session::ProcedureCalls() const {
+  return user::ProcedureCallCount();
+}
+
+int Session::FilesClosed() const {
+  return dos_streams::ClosedByFclose();
 }
 
 HINSTANCE Session::Instance() const {

@@ -4,7 +4,9 @@
 // A headless window-system session for tests: a fresh window system on a memory-only display,
 // driven by a script of input events. Whatever loop waits for input (the program's message loop,
 // a modal dialog, a message box, a menu) takes the next scripted event; a script that runs dry
-// throws ScriptExhausted, so a test fails at once and never hangs.
+// throws ScriptExhausted, so a test fails at once and never hangs. A session that ends, under a
+// running gtest test, with scripted steps unused (a dialog that ended early, keys that went
+// nowhere, checks never reached) fails that test, naming the steps.
 #ifndef PLATFORM_TESTING_SESSION_H
 #define PLATFORM_TESTING_SESSION_H
 
@@ -65,6 +67,9 @@ class Session {
   // adds run next, before the rest of the script.
   Session& Then(std::function<void()> check);
   bool ScriptDone() const;
+  // The steps of the script not yet taken, described ("Enter", "'a'", "a check", ...), but for
+  // the releases of clicks.
+  std::vector<std::string> UnusedSteps() const;
 
   // ---- What the display shows.
   int Columns() const;
@@ -87,6 +92,10 @@ class Session {
   // order, in whatever window it stood.
   std::vector<std::string> TextHistory(int controlId) const;
   int Beeps() const;
+  // Window procedure calls so far, and streams the program has closed with fclose (not those
+  // exit closed): a test can tell that nothing ran after a point.
+  int ProcedureCalls() const;
+  int FilesClosed() const;
 
   // ---- Running programs.
   HINSTANCE Instance() const;  // the instance of the module's first run in this session

@@ -8,6 +8,7 @@
 #include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
+#include "user/clipboard.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
 #include "user/size_move.h"
@@ -105,14 +106,15 @@ void HandleKey(const InputEvent& ev) {
   PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
 }
 
-// A paste goes to the focus as one WM_PASTE: never as keys, so a line break in it presses no
-// button and a tab moves no focus. An open menu takes no text.
+// A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
+// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
+// open menu takes no text.
 void HandlePaste(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
-  S().pasteText = ev.text;
+  if (!SetClipboardText(ev.text)) return;
   S().pasteCut = ev.cut;
   PostMessage(target->handle, WM_PASTE, 0, 0);
 }
@@ -252,9 +254,9 @@ void PumpInput() {
       break;
     case InputEvent::Type::kInterrupt:
       // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
-      // no Escape included, as File > Exit leaves it. A failure's message box waits here while
-      // the template is open: exit closes every open stream first.
-      menu::CancelMenu();
+      // no Escape included, as File > Exit leaves it, and at once: not even an open menu tells
+      // the program it closes. A failure's message box waits here while the template is open:
+      // exit closes every open stream first.
       dos::exit(0);
     case InputEvent::Type::kPaste:
       HandlePaste(ev);

@@ -16,7 +16,10 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
 
 // Counts a window procedure on the stack for as long as it runs.
 struct ProcedureCall {
-  ProcedureCall() { ++S().proceduresRunning; }
+  ProcedureCall() {
+    ++S().proceduresRunning;
+    ++S().procedureCalls;
+  }
   ~ProcedureCall() { --S().proceduresRunning; }
   ProcedureCall(const ProcedureCall&) = delete;
   ProcedureCall& operator=(const ProcedureCall&) = delete;

@@ -41,6 +41,7 @@ struct State {
   // waits for input with no procedure and no modal loop running, when nothing holds any.
   std::vector<std::unique_ptr<Window>> graveyard;
   int proceduresRunning = 0;  // window procedures on the stack, of every window
+  int procedureCalls = 0;     // window procedures called since the reset
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
 
@@ -66,9 +67,12 @@ struct State {
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
 
-  // The text of the last paste, which WM_PASTE puts in the focused edit control. pasteCut: the
-  // paste held a character the 8-bit set cannot hold, where pasteText stops.
-  std::string pasteText;
+  // The clipboard: whether it is open and by which window (null: by the task), and its data by
+  // format. pasteCut: the text is the terminal's last paste, which held a character the 8-bit set
+  // cannot hold where the text stops.
+  bool clipboardOpen = false;
+  HWND clipboardOpener = nullptr;
+  std::map<UINT, HANDLE> clipboard;
   bool pasteCut = false;
 
   display::Surface screen{80, 25};

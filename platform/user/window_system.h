@@ -32,6 +32,8 @@ void ResetWindowSystem();
 void KeepLogs(bool keep = true);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
 const std::vector<TextRecord>& TextLog();
+// Window procedure calls since the last reset.
+int ProcedureCallCount();
 
 }  // namespace platform::user
 

@@ -9,6 +9,7 @@
 #include "user/geometry.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
+#include "user/size_move.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -117,6 +118,18 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   ResizeBuffer(w);
 
   HWND handle = w.handle;
+  // A window that can be sized, or an overlapped one, is first asked the sizes it may take, and
+  // is made within them.
+  if (!w.IsChild() && ((style & WS_THICKFRAME) || !(style & WS_POPUP))) {
+    MINMAXINFO limits = MinMaxInfoOf(handle);
+    if (!Find(handle)) return nullptr;
+    width = std::max(std::min(width, limits.ptMaxTrackSize.x), limits.ptMinTrackSize.x);
+    height = std::max(std::min(height, limits.ptMaxTrackSize.y), limits.ptMinTrackSize.y);
+    w.rect.right = w.rect.left + std::max(width, 0);
+    w.rect.bottom = w.rect.top + std::max(height, 0);
+    w.restoreRect = w.rect;
+    ResizeBuffer(w);
+  }
   CREATESTRUCT create{
       param,      instance,  menu, parent, height, width, y, x, static_cast<LONG>(style),
       windowName, className, 0};

@@ -15,13 +15,14 @@ fail() {
   exit 1
 }
 
-mkdir "$work/empty" "$work/two" "$work/broken" "$work/oddname" "$work/hello"
+mkdir "$work/empty" "$work/two" "$work/broken" "$work/oddname" "$work/nomake" "$work/hello"
 for name in one two; do
   for ext in .c .h .def .rc ""; do : >"$work/two/$name$ext"; done
 done
 printf 'int WinMain(void) { return missing; }\n' >"$work/broken/hello.c"
 for ext in .h .def .rc ""; do : >"$work/broken/hello$ext"; done
 for ext in .c .h .def .rc ""; do : >"$work/oddname/my-app$ext"; done
+for ext in .c .h .def .rc; do : >"$work/nomake/hello$ext"; done
 for ext in .c .h .def .rc ""; do : >"$work/hello/hello$ext"; done
 
 # Runs COMMAND...; checks its status and that its own message (the last line, naming the builder)
@@ -45,6 +46,7 @@ cases=(
   "$work/absent|1|no such directory"
   "$work/empty|1|holds no generated project"
   "$work/oddname|1|holds no generated project"
+  "$work/nomake|1|holds no generated project"
   "$work/two|1|more than one project"
   "$work/broken|1|missing"
 )

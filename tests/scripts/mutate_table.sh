@@ -22,7 +22,7 @@ run() {
   set +e
   SKELMINT_MUTATE_SOURCE=$work/tree SKELMINT_MUTATE_TABLE=$work/tree/table.tsv \
     SKELMINT_MUTATE_DIR=$work/scratch SKELMINT_MUTATE_SLOTS=2 SKELMINT_MUTATE_JOBS=2 \
-    SKELMINT_MUTATE_TIMEOUT=3 bash "$source_dir/scripts/mutate.sh" "$@" >"$work/out" 2>"$work/err"
+    SKELMINT_MUTATE_TIMEOUT=3 SKELMINT_MUTATE_SLOW=1 bash "$source_dir/scripts/mutate.sh" "$@" >"$work/out" 2>"$work/err"
   status=$?
   set -e
 }

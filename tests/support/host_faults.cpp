@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 extern "C" ssize_t __real_write(int fd, const void* buffer, size_t count);
@@ -27,14 +31,31 @@ int failingCall = 0;       // at one call: its number, 0 when failing from a byt
 int readCalls = 0;
 int readRefusals = 0;
 
+// A reader or writer that tries again for ever after a failure would hang its test: past this
+// many failed calls in a row the test fails at once instead.
+constexpr int kFailuresInARow = 1000;
+int failuresInARow = 0;
+
+// Counts a call's failure or success; a run of failures too long for any caller that gives up.
+ssize_t Watched(ssize_t result, const char* call) {
+  if (result >= 0) {
+    failuresInARow = 0;
+  } else if (++failuresInARow == kFailuresInARow) {
+    const int error = errno;
+    ADD_FAILURE() << call << " failed " << kFailuresInARow << " times in a row ("
+                  << std::strerror(error) << "): something tries again for ever";
+    std::fflush(stdout);
+    std::abort();
+  }
+  return result;
+}
+
 bool IsRegularFile(int fd) {
   struct stat status {};
   return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
-}  // namespace
-
-extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
+ssize_t Write(int fd, const void* buffer, size_t count) {
   if (!diskFull || count == 0 || !IsRegularFile(fd)) return __real_write(fd, buffer, count);
   if (bytesFree == 0) {
     ++spaceRefusals;
@@ -46,7 +67,7 @@ extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
   return written;
 }
 
-extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
+ssize_t Read(int fd, void* buffer, size_t count) {
   if (!readsFail || count == 0 || !IsRegularFile(fd)) return __real_read(fd, buffer, count);
   ++readCalls;
   const bool fails = failingCall != 0 ? readCalls == failingCall : bytesReadable == 0;
@@ -59,6 +80,16 @@ extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
   const ssize_t got = __real_read(fd, buffer, count < bytesReadable ? count : bytesReadable);
   if (got > 0) bytesReadable -= static_cast<size_t>(got);
   return got;
+}
+
+}  // namespace
+
+extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
+  return Watched(Write(fd, buffer, count), "write");
+}
+
+extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
+  return Watched(Read(fd, buffer, count), "read");
 }
 
 extern "C" int __wrap_open(const char* path, int flags, ...) {

@@ -1,6 +1,7 @@
 // Host faults for tests, with no mount and no root: the suite links with -Wl,--wrap=write,
 // -Wl,--wrap=open and -Wl,--wrap=read, and host_faults.cpp stands between the platform's C
-// runtime and the host.
+// runtime and the host. Whatever the faults, a read or write that fails a thousand times in a row
+// fails the test at once: something would try again for ever.
 #ifndef TESTS_SUPPORT_HOST_FAULTS_H
 #define TESTS_SUPPORT_HOST_FAULTS_H
 

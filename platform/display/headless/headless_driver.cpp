@@ -15,6 +15,18 @@ void HeadlessDriver::Insert(std::variant<InputEvent, Check> item) {
   script_.insert(script_.begin() + static_cast<std::ptrdiff_t>(insertAt_++), std::move(item));
 }
 
+std::vector<std::optional<InputEvent>> HeadlessDriver::Remaining() const {
+  std::vector<std::optional<InputEvent>> left;
+  for (const auto& item : script_) {
+    if (const auto* event = std::get_if<InputEvent>(&item)) {
+      left.emplace_back(*event);
+    } else {
+      left.emplace_back(std::nullopt);
+    }
+  }
+  return left;
+}
+
 void HeadlessDriver::Present(const Surface& surface) {
   presented_ = surface;
 }

@@ -6,7 +6,9 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <variant>
+#include <vector>
 
 #include "display/driver.h"
 
@@ -30,6 +32,8 @@ class HeadlessDriver : public Driver {
   void Add(const InputEvent& event) { Insert(event); }
   void AddCheck(Check check) { Insert(std::move(check)); }
   bool Done() const { return script_.empty(); }
+  // What is left of the script, in order: each event, or nothing for a check.
+  std::vector<std::optional<InputEvent>> Remaining() const;
   void SetDryHandler(std::function<void()> handler) { dry_ = std::move(handler); }
 
   const Surface& Presented() const { return presented_; }

@@ -20,12 +20,24 @@ using testsupport::ReadBytes;
 using testsupport::ScratchDir;
 using testsupport::WriteBytes;
 
+// The loops that read a file stop once they have more than it holds: a reader that never comes
+// to the end fails the test at once instead of hanging it.
+std::size_t MostToRead(const char* path) {
+  return fs::file_size(path) + 16;
+}
+
 std::vector<std::string> ReadLines(const char* path, const char* mode, int size = 120) {
   std::vector<std::string> lines;
   dos::FILE* f = dos::fopen(path, mode);
   if (f == nullptr) return {"<cannot open>"};
   std::vector<char> buffer(size);
-  while (dos::fgets(buffer.data(), size, f) != nullptr) lines.emplace_back(buffer.data());
+  const std::size_t most = MostToRead(path);
+  std::size_t got = 0;
+  while (got <= most && dos::fgets(buffer.data(), size, f) != nullptr) {
+    lines.emplace_back(buffer.data());
+    got += lines.back().size();
+  }
+  EXPECT_LE(got, most) << "fgets gave more than the file holds";
   EXPECT_TRUE(dos::feof(f));
   EXPECT_FALSE(dos::ferror(f));
   dos::fclose(f);
@@ -72,20 +84,25 @@ std::string ReadThrough(Reader reader, const char* path) {
   if (f == nullptr) return "<cannot open>";
   std::string text;
   std::vector<char> piece(reader == Reader::kFreadWhole ? 4 * kBufferSize : 1000);
+  const std::size_t most = MostToRead(path);
   switch (reader) {
     case Reader::kFgetc:
-      for (int c; (c = dos::fgetc(f)) != dos::EOF_;) text += static_cast<char>(c);
+      for (int c; text.size() <= most && (c = dos::fgetc(f)) != dos::EOF_;) {
+        text += static_cast<char>(c);
+      }
       break;
     case Reader::kFgets:
-      while (dos::fgets(piece.data(), 100, f)) text += piece.data();
+      while (text.size() <= most && dos::fgets(piece.data(), 100, f)) text += piece.data();
       break;
     case Reader::kFreadPieces:
     case Reader::kFreadWhole:
-      for (std::size_t n; (n = dos::fread(piece.data(), 1, piece.size(), f)) > 0;) {
+      for (std::size_t n;
+           text.size() <= most && (n = dos::fread(piece.data(), 1, piece.size(), f)) > 0;) {
         text.append(piece.data(), n);
       }
       break;
   }
+  EXPECT_LE(text.size(), most) << "the reader gave more than the file holds";
   EXPECT_TRUE(dos::feof(f));
   EXPECT_EQ(dos::fgetc(f), dos::EOF_);  // the end stays the end
   EXPECT_FALSE(dos::ferror(f));
@@ -408,9 +425,8 @@ FailedRead ReadWithFailures(Reader reader, const char* path, const char* mode) {
   EXPECT_NE(f, nullptr);
   if (f == nullptr) return r;
   std::vector<char> piece(reader == Reader::kFreadWhole ? 4 * kBufferSize : 1000);
-  constexpr int kBound = 1 << 20;
-  int calls = 0;
-  for (; calls < kBound; ++calls) {
+  const std::size_t most = MostToRead(path);
+  while (r.text.size() <= most) {
     if (reader == Reader::kFgetc) {
       const int c = dos::fgetc(f);
       if (c == dos::EOF_) break;
@@ -427,7 +443,7 @@ FailedRead ReadWithFailures(Reader reader, const char* path, const char* mode) {
       if (n < piece.size()) break;
     }
   }
-  r.stopped = calls < kBound;
+  r.stopped = r.text.size() <= most;
   r.eof = dos::feof(f) != 0;
   r.error = dos::ferror(f) != 0;
   r.moreAfterward = dos::fgetc(f) != dos::EOF_;

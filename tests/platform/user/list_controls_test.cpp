@@ -497,8 +497,9 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
     EXPECT_EQ(ItemText(kChoiceId), "theta");
     EXPECT_EQ(session_.Region(36, 16, 12, 1), "theta      ▼");
   });
-  // A press anywhere else takes a dropped list away.
-  session_.Press(Key::kF4).Click(2, 18).Then(
+  // A press anywhere else takes a dropped list away (here on the box's empty part: at 2, 18
+  // stands the Done button, which would end the box before the check).
+  session_.Press(Key::kF4).Click(60, 10).Then(
       [] { EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE); });
   session_.Enter();
   Run();

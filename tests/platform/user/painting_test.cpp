@@ -171,7 +171,9 @@ TEST_F(PaintingTest, AProcedureThatLeavesWmPaintUnansweredIsNotAskedForEver) {
   ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
   EXPECT_EQ(msg.message, WM_PAINT);
   DispatchMessage(&msg);
-  PostMessage(window_, WM_USER, 7, 0);
+  // Posted only once the loop waits for input, which it does only with no paint left due: a
+  // message posted ahead would come first whatever paint was still due.
+  session_.Then([this] { PostMessage(window_, WM_USER, 7, 0); });
   ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
   EXPECT_EQ(msg.message, WM_USER);
 }

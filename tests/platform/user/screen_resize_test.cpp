@@ -92,9 +92,9 @@ TEST(ScreenResize, EachWindowIsPlacedAgainAsItsPlaceWasChosen) {
     session.Resize(72, 20).Then([&] { EXPECT_EQ(WindowRect(watched), c.smallest) << c.label; });
     session.Resize(80, 25).Then([&] {
       EXPECT_EQ(WindowRect(watched), c.back) << c.label;
-      PostMessage(programLog.window, WM_CLOSE, 0, 0);  // whichever window is active
+      // The main window, whichever window is active: the program ends with it.
+      PostMessage(programLog.window, WM_CLOSE, 0, 0);
     });
-    session.Press(Key::kF4, kAlt);
     EXPECT_EQ(session.RunWinMain(), 0) << c.label;
   }
 }

@@ -216,12 +216,17 @@ TEST_F(SizeMoveTest, AWindowLargerThanTheScreenIsSizedFromWhereItIs) {
   Run();
 }
 
-// WM_GETMINMAXINFO's largest size is what Maximize gives the window.
+// WM_GETMINMAXINFO is asked as an overlapped window is made, and its largest size is what
+// Maximize gives the window.
 TEST_F(SizeMoveTest, MaximizeTakesTheProgramsLargestSize) {
-  session_.Then([] { programLog.maxSize = POINT{40, 12}; });
+  session_.Then([] {
+    EXPECT_EQ(programLog.minMaxQueries, 1) << "asked once, as the window was made";
+    programLog.maxSize = POINT{40, 12};
+  });
   session_.Alt(' ').Type("x").Then([] {
     EXPECT_TRUE(IsZoomed(programLog.window));
     EXPECT_EQ(WindowRect(programLog.window), "0,0 40x12");
+    EXPECT_EQ(programLog.minMaxQueries, 2);
   });
   Run();
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/file_size_limit.h"
 #include "support/host_faults.h"
@@ -44,6 +46,33 @@ class Template {
   dos::FILE* file_;
   std::unique_ptr<TemplateReader> reader_;
 };
+
+// The reader passes over each line once, in order, from its first byte, then ends for good; read
+// with a bound, so that a reader that stands still fails at once instead of hanging. Lines run
+// across its blocks and the last has no newline.
+TEST(TemplateReaderTest, PassesOverEachLineOnceThenEnds) {
+  ScratchDir scratch;
+  const std::string across(TemplateReader::kBlock - 3, 'a');
+  const std::vector<std::string> lines = {"%source\n", across + "\n", "b\n", "last"};
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  WriteBytes("skelmint.dat", text);
+  dos::FILE* file = dos::fopen("skelmint.dat", "r");
+  ASSERT_NE(file, nullptr);
+  TemplateReader reader(file);
+  std::string starts;  // each line's first byte, as the reader stands at it
+  bool more = true;
+  while (more && starts.size() <= lines.size() && reader.Ahead(1)) {
+    starts += *reader.Next();
+    more = reader.SkipLine();
+  }
+  EXPECT_EQ(starts, "%abl");
+  EXPECT_FALSE(more) << "the last line has no newline";
+  EXPECT_FALSE(reader.Ahead(1));
+  EXPECT_TRUE(reader.Ended());
+  EXPECT_FALSE(reader.Failed());
+  dos::fclose(file);
+}
 
 class SectionCopyTest : public testing::Test {
  protected:

@@ -89,15 +89,23 @@ void PrintTo(const Place& place, std::ostream* out) {
 class CtrlCTest : public ShellTest, public ::testing::WithParamInterface<Place> {};
 
 // Ctrl+C is a terminal's "get me out": the program ends with status 0 from wherever the user
-// is, also from the dialogs that Escape does not close. What was written stays; a file the run
-// still holds (the template, while a failure is told) is closed as the program ends.
+// is, also from the dialogs that Escape does not close, and at once: no window procedure runs
+// after the key and the program closes no file itself. What was written stays; a file the run
+// still holds (the template, while a failure is told) is closed by the ending.
 TEST_P(CtrlCTest, EndsTheProgramWithStatusZero) {
   const Place& place = GetParam();
   place.reach(session_);
-  session_.Then([&] { ASSERT_TRUE(OnScreen(place.shows)) << session_.Screen(); });
+  int calls = -1, closed = -1;
+  session_.Then([&] {
+    ASSERT_TRUE(OnScreen(place.shows)) << session_.Screen();
+    calls = session_.ProcedureCalls();
+    closed = session_.FilesClosed();
+  });
   session_.Interrupt();
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(session_.ScriptDone());
+  EXPECT_EQ(session_.ProcedureCalls(), calls) << "window procedures ran after Ctrl+C";
+  EXPECT_EQ(session_.FilesClosed(), closed) << "the program closed files after Ctrl+C";
   ASSERT_EQ(fs::is_directory("proj"), place.projMade);
   if (place.projMade) {
     EXPECT_EQ(Entries("proj"), place.written);

@@ -285,6 +285,7 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
       {"icon file missing", "\nI ICON \"nothere.ico\"\n", 2, "cannot open icon file"},
       {"icon file not an icon", "I ICON \"text.ico\"\n", 1, "not an icon"},
       {"data file missing", "R RCDATA \"nothere.txt\"\n", 1, "cannot open data file"},
+      {"data file that is a directory", "\nR RCDATA \"adir\"\n", 2, "cannot open data file"},
       {"data items without a comma", "R RCDATA\nBEGIN\n  1, 2\n  3\nEND\n", 4,
        "expected ',' between data items"},
       {"neither data nor a file", "R MYTYPE 12\n", 1, "expected BEGIN or the data file's name"},
@@ -322,6 +323,7 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
     testsupport::ScratchDir dir;
     dir.Put("text.ico", "this is not an icon\n");
     dir.Put("part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
+    std::filesystem::create_directory(dir.Path() / "adir");
     const std::string script = dir.Put("bad.rc", c.script);
     std::vector<res::Resource> out;
     std::string error;
@@ -341,6 +343,11 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
     std::string out;
     for (int i = 0; i < times; ++i) out += text;
     return out;
+  };
+  // Popups nested as deep as given, each on two lines after the menu's two.
+  auto nestedPopups = [&](int depth) {
+    return "M MENU\nBEGIN\n" + repeat("POPUP \"p\"\nBEGIN\n", depth) + "MENUITEM \"x\", 1\n" +
+           repeat("END\n", depth + 1);
   };
   // Menus numbered 1 to 32767 leave a named one a number the name table's 15 bits cannot hold.
   std::string numberedMenus;
@@ -365,6 +372,7 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
       {"thousands of ~ after NOT",
        "D DIALOG 0, 0, 1, 1\nSTYLE NOT " + repeat("~", 5000) + "1\nBEGIN\nEND\n", 2,
        "nested deeper than"},
+      {"popups nested nine deep", nestedPopups(9), 2 + 2 * 8 + 1, "popups nested too deep"},
       {"a name too long for its entry", repeat("N", 65528) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", 1,
        "name longer than 65527"},
       {"a named resource beyond the name table's numbers",
@@ -381,9 +389,12 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
     EXPECT_NE(error.find(c.message), std::string::npos) << "error: " << error;
     EXPECT_EQ(error.find('\0'), std::string::npos);
   }
-  // The longest name that fits is kept whole.
+  // Eight nested popups are as deep as a menu goes.
   std::vector<res::Resource> out;
   std::string error;
+  EXPECT_TRUE(rc::CompileScript(nestedPopups(8), "ok.rc", out, error)) << error;
+  // The longest name that fits is kept whole.
+  out.clear();
   ASSERT_TRUE(rc::CompileScript(repeat("N", 65527) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", "ok.rc",
                                 out, error))
       << error;
