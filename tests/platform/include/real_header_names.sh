@@ -11,12 +11,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Empty on this host, calling conventions there; CW_USEDEFAULT is 0x8000 on the 16-bit platform.
-# The resource names made by MAKEINTRESOURCE are pointers, no constant expressions: only their
-# presence is checked.
+# The resource names made by MAKEINTRESOURCE and the HWND_ places are pointers, no constant
+# expressions: only their presence is checked.
 not_constants='^(PLATFORM_WINDOWS_H|FAR|NEAR|PASCAL|WINAPI|CALLBACK|NULL|CW_USEDEFAULT)$'
 mapfile -t macros < <(sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\)\([ (].*\)\{0,1\}$/\1/p' "$ours" |
   grep -v '^PLATFORM_WINDOWS_H$')
-mapfile -t constants < <(grep -v MAKEINTRESOURCE "$ours" |
+mapfile -t constants < <(grep -v -e MAKEINTRESOURCE -e '((HWND)' "$ours" |
   sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\) .*/\1/p' | grep -Ev "$not_constants")
 mapfile -t types < <(sed -n -e 's/^typedef .*[ *]\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' \
   -e 's/^typedef .*(CALLBACK\* \([A-Z]*\)).*/\1/p' -e 's/^typedef .*(WINAPI\* \([A-Z]*\)).*/\1/p' \
