@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ const Control kControls[] = {
     {"static", 112, SS_CENTER, "centred"},
     {"static", 113, SS_RIGHT, "right"},
     {"static", 114, SS_ICON, "#32515"},
+    {"static", 116, SS_SIMPLE, "&Simple"},
+    {"static", 117, SS_LEFTNOWORDWRAP, "no wrap"},
+    {"static", 118, SS_GRAYFRAME, ""},
+    {"static", 119, SS_BLACKRECT, ""},
+    {"edit", 120, ES_MULTILINE | ES_AUTOVSCROLL | WS_TABSTOP, "one\r\ntwo"},
+    {"edit", 121, ES_MULTILINE | ES_WANTRETURN | ES_UPPERCASE | WS_TABSTOP, ""},
     {"button", IDOK, BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, "OK"},
     {"button", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, "Cancel"},
     {"button", 115, BS_PUSHBUTTON | WS_TABSTOP, "&Apply"},
@@ -58,19 +65,20 @@ std::vector<uint8_t> Image() {
   t.caption = "Controls";
   t.cx = 200;
   t.cy = 160;
-  int16_t y = 4;
+  int i = 0;
   for (const Control& c : kControls) {
     res::DialogItem item;
     item.className = c.className;
     item.id = static_cast<uint16_t>(c.id);
     item.style = c.style | WS_CHILD | WS_VISIBLE;
     item.text = c.text;
-    item.x = static_cast<int16_t>(8 + (y / 64) * 96);
-    item.y = static_cast<int16_t>(y % 64 + 8 * (y / 64));
+    // Two columns of twelve rows; a multi-line field two rows high.
+    item.x = static_cast<int16_t>(8 + (i / 12) * 96);
+    item.y = static_cast<int16_t>(4 + (i % 12) * 12);
     item.cx = 80;
-    item.cy = 8;
+    item.cy = (c.style & ES_MULTILINE) && std::string(c.className) == "edit" ? 16 : 8;
     t.items.push_back(item);
-    y = static_cast<int16_t>(y + 8);
+    ++i;
   }
   std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "CONTROLS"}});
   return res::WriteImage(
@@ -118,10 +126,13 @@ int AnyId(FuzzedDataProvider& in) {
 // buffer that holds what they may write.
 void Send(FuzzedDataProvider& in) {
   static constexpr UINT kMessages[] = {
-      BM_GETCHECK, BM_SETCHECK,   BM_GETSTATE,    BM_SETSTATE,  BM_SETSTYLE,  BM_CLICK,
-      EM_SETSEL,   EM_LIMITTEXT,  WM_GETDLGCODE,  WM_SETTEXT,   WM_GETTEXT,   WM_PASTE,
-      WM_KEYDOWN,  WM_CHAR,       WM_LBUTTONDOWN, WM_LBUTTONUP, WM_NCHITTEST, WM_USER + 7,
-      DM_SETDEFID, WM_NEXTDLGCTL, WM_CLOSE,       WM_SETFOCUS,  WM_KILLFOCUS, WM_ENABLE};
+      BM_GETCHECK,     BM_SETCHECK,   BM_GETSTATE,    BM_SETSTATE,     BM_SETSTYLE,   BM_CLICK,
+      EM_SETSEL,       EM_LIMITTEXT,  WM_GETDLGCODE,  WM_SETTEXT,      WM_GETTEXT,    WM_PASTE,
+      WM_KEYDOWN,      WM_CHAR,       WM_LBUTTONDOWN, WM_LBUTTONUP,    WM_NCHITTEST,  WM_USER + 7,
+      DM_SETDEFID,     WM_NEXTDLGCTL, WM_CLOSE,       WM_SETFOCUS,     WM_KILLFOCUS,  WM_ENABLE,
+      WM_CUT,          WM_COPY,       WM_CLEAR,       EM_GETSEL,       EM_REPLACESEL, EM_GETLINE,
+      EM_GETLINECOUNT, EM_LINEINDEX,  EM_LINELENGTH,  EM_LINEFROMCHAR, EM_GETMODIFY,  EM_SETMODIFY,
+      WM_MOUSEMOVE};
   const int id = AnyId(in);
   const UINT message = in.PickValueInArray(kMessages);
   const WPARAM wParam = in.ConsumeIntegral<WPARAM>();
@@ -130,6 +141,14 @@ void Send(FuzzedDataProvider& in) {
   std::vector<char> buffer(0x10000);
   if (message == WM_SETTEXT) lParam = reinterpret_cast<LPARAM>(text.c_str());
   if (message == WM_GETTEXT) lParam = reinterpret_cast<LPARAM>(buffer.data());
+  if (message == EM_REPLACESEL) lParam = reinterpret_cast<LPARAM>(text.c_str());
+  if (message == EM_GETLINE) {
+    const WORD room = in.ConsumeIntegral<WORD>();
+    std::memcpy(buffer.data(), &room, sizeof room);
+    lParam = reinterpret_cast<LPARAM>(buffer.data());
+  }
+  // Its lParam is the message the dialog manager asks about, or nothing.
+  if (message == WM_GETDLGCODE) lParam = 0;
   if (message == WM_CLOSE) return;  // would end nothing: the procedure takes IDCANCEL
   events += " msg" + std::to_string(message) + "@" + std::to_string(id) + "(" +
             std::to_string(wParam) + "," + std::to_string(lParam) + ")";

@@ -81,6 +81,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   if (const BuiltInClass* builtIn = windowClass->builtIn; builtIn && builtIn->makeState)
     w.state = builtIn->makeState();
   w.proc = windowClass->proc;
+  w.extra.assign(static_cast<size_t>(windowClass->windowExtra), 0);
+  w.instance = instance;
   w.text = windowName ? windowName : "";
   bool visible = style & WS_VISIBLE;
   w.style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
@@ -138,11 +140,11 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     return nullptr;
   }
   if (!Find(handle)) return nullptr;
-  SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(ClientWidth(w), ClientHeight(w)));
-  if (!Find(handle)) return nullptr;
-  POINT origin = ClientOrigin(w);
-  SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
-  if (!Find(handle)) return nullptr;
+  if (w.IsChild() || (style & WS_POPUP)) {
+    if (!SendSizeAndMove(w)) return nullptr;
+  } else {
+    w.sizeUnsent = true;
+  }
   if (visible) {
     int command = (style & WS_MAXIMIZE)   ? SW_SHOWMAXIMIZED
                   : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED

@@ -192,7 +192,8 @@ BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
   if (message == WM_KEYDOWN || message == WM_CHAR || message == WM_SYSCHAR) {
     LRESULT code =
         SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
-    if (message == WM_SYSCHAR || (message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))) {
+    if (message == WM_SYSCHAR ||
+        (message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))) {
       if (Mnemonic(dialog, msg->hwnd, static_cast<unsigned char>(msg->wParam))) return TRUE;
     } else if (message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
       switch (msg->wParam) {

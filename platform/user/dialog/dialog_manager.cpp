@@ -103,7 +103,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
     }
     // Enter presses the first default push button; without one it sends IDOK.
     if (const Window* c = Find(control); c && !state->defaultSet && controls::IsButton(*c) &&
-                                          controls::ButtonType(c->style) == BS_DEFPUSHBUTTON) {
+                                         controls::ButtonType(c->style) == BS_DEFPUSHBUTTON) {
       state->defaultId = item.id;
       state->defaultSet = true;
     }

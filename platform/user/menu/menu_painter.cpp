@@ -53,19 +53,25 @@ void DrawOpenMenus(const paint::Canvas& canvas) {
   const MenuTracking& t = Tracking();
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
     const MenuItem& item = menu->items[i];
-    int y = box.top + 1 + i;
+    RECT cell = PopupItemRect(i);
+    int y = cell.top;
+    // A column begun by MF_MENUBARBREAK has a line before it.
+    if ((item.flags & MF_MENUBARBREAK) && cell.left > box.left + 1)
+      for (int row = box.top + 1; row < box.bottom - 1; ++row)
+        canvas.Put(cell.left - 1, row, display::kBoxVertical, fg, bg);
     if (item.flags & MF_SEPARATOR) {
-      canvas.Put(box.left, y, display::kBoxTeeLeft, fg, bg);
-      for (int x = box.left + 1; x < box.right - 1; ++x)
+      // Joined to the frame where the column meets it.
+      if (cell.left == box.left + 1) canvas.Put(box.left, y, display::kBoxTeeLeft, fg, bg);
+      for (int x = cell.left; x < cell.right; ++x)
         canvas.Put(x, y, display::kBoxHorizontal, fg, bg);
-      canvas.Put(box.right - 1, y, display::kBoxTeeRight, fg, bg);
+      if (cell.right == box.right - 1) canvas.Put(box.right - 1, y, display::kBoxTeeRight, fg, bg);
       continue;
     }
     ItemColors c = ColorsFor(item, t.item == i);
-    canvas.Fill(RECT{box.left + 1, y, box.right - 1, y + 1}, c.fg, c.bg);
-    if (item.flags & MF_CHECKED) canvas.Put(box.left + 1, y, display::kCheckMark, c.fg, c.bg);
+    canvas.Fill(cell, c.fg, c.bg);
+    if (item.flags & MF_CHECKED) canvas.Put(cell.left, y, display::kCheckMark, c.fg, c.bg);
     LabelText label = StripMnemonic(item.text);
-    canvas.Text(box.left + 2, y, label.text, c.fg, c.bg, 0, label.mnemonicAt);
+    canvas.Text(cell.left + 1, y, label.text, c.fg, c.bg, 0, label.mnemonicAt);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "user/menu/menu_tracking.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
@@ -251,13 +252,40 @@ HMENU OpenPopup() {
   return item ? item->popup : nullptr;
 }
 
+// Where each item of a popup stands: its column and its row in it. An item with MF_MENUBREAK or
+// MF_MENUBARBREAK begins a new column; a column is as wide as its longest text, with room for a
+// mark before it and a blank after, and columns are one cell apart.
+struct PopupLayout {
+  std::vector<int> column, row, columnLeft, columnWidth;
+  int width = 0, rows = 0;
+};
+
+PopupLayout LayOut(const Menu& menu) {
+  PopupLayout layout;
+  int row = 0;
+  for (std::size_t i = 0; i < menu.items.size(); ++i) {
+    const MenuItem& item = menu.items[i];
+    if (layout.columnWidth.empty() || (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
+      layout.columnLeft.push_back(layout.width + (layout.columnWidth.empty() ? 0 : 1));
+      layout.columnWidth.push_back(2);
+      layout.width = layout.columnLeft.back() + 2;
+      row = 0;
+    }
+    int& width = layout.columnWidth.back();
+    width = std::max(width, static_cast<int>(StripMnemonic(item.text).text.size()) + 2);
+    layout.width = layout.columnLeft.back() + width;
+    layout.column.push_back(static_cast<int>(layout.columnWidth.size()) - 1);
+    layout.row.push_back(row++);
+    layout.rows = std::max(layout.rows, row);
+  }
+  return layout;
+}
+
 RECT OpenPopupRect() {
   Menu* menu = PopupMenu();
   if (!menu) return RECT{};
-  int longest = 0;
-  for (const MenuItem& item : menu->items)
-    longest = std::max(longest, static_cast<int>(StripMnemonic(item.text).text.size()));
-  int width = longest + 4, height = static_cast<int>(menu->items.size()) + 2;
+  PopupLayout layout = LayOut(*menu);
+  int width = std::max(layout.width, 2) + 2, height = layout.rows + 2;
   POINT anchor = tracking.systemAnchor;
   if (tracking.floating) {
     if (tracking.floatFlags & TPM_CENTERALIGN) anchor.x -= width / 2;
@@ -402,10 +430,11 @@ static bool Mouse(int x, int y) {
   if (Menu* popup = PopupMenu()) {
     RECT box = OpenPopupRect();
     if (Contains(box, x, y)) {
-      int row = y - box.top - 1;
-      if (row >= 0 && row < static_cast<int>(popup->items.size())) {
-        tracking.item = row;
-        Choose(popup->items[row]);
+      for (int i = 0; i < static_cast<int>(popup->items.size()); ++i) {
+        if (!Contains(PopupItemRect(i), x, y)) continue;
+        tracking.item = i;
+        Choose(popup->items[i]);
+        break;
       }
       return true;
     }
@@ -428,6 +457,16 @@ void CancelMenu() {
 }
 
 // Every way in reports the selection it leaves lit.
+RECT PopupItemRect(int index) {
+  Menu* menu = PopupMenu();
+  if (!menu || index < 0 || index >= static_cast<int>(menu->items.size())) return RECT{};
+  PopupLayout layout = LayOut(*menu);
+  RECT box = OpenPopupRect();
+  const int column = layout.column[index];
+  const int left = box.left + 1 + layout.columnLeft[column], top = box.top + 1 + layout.row[index];
+  return RECT{left, top, left + layout.columnWidth[column], top + 1};
+}
+
 void StartKeyboardMenu(HWND window, unsigned char letter) {
   StartKeyboard(window, letter);
   NotifySelection();

@@ -41,6 +41,8 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window);
 RECT BarItemRect(HWND window, int index);
 HMENU OpenPopup();  // the popup menu on the screen, or nullptr
 RECT OpenPopupRect();
+// The cells of one item of the open popup: its column's width, one row.
+RECT PopupItemRect(int index);
 
 }  // namespace platform::user::menu
 

@@ -14,7 +14,8 @@ using platform::testing::kAlt;
 using platform::testing::kShift;
 using platform::testing::Session;
 
-// A command as the dialog procedure saw it, with the check state its control had by then.
+// A button's command as the dialog procedure saw it, with the check state its control had by
+// then.
 struct Seen {
   UINT id;
   UINT code;
@@ -33,6 +34,7 @@ INT_PTR CALLBACK ButtonBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM 
       boxLog.dialog = dialog;
       return TRUE;
     case WM_COMMAND:
+      if (HIWORD(lParam) != BN_CLICKED) return TRUE;  // the name field's notifications
       boxLog.commands.push_back(Seen{wParam, HIWORD(lParam), IsDlgButtonChecked(dialog, wParam)});
       if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
       return TRUE;
@@ -160,7 +162,7 @@ TEST_F(ButtonControlTest, AClickChangesAnAutomaticButtonBeforeItsParentHearsOfIt
 TEST_F(ButtonControlTest, SpaceAndTheMouseClickAndAGroupBoxLetsClicksThrough) {
   // The focus starts on "One", the first tab stop.
   session_.Type(" ").Then([] { EXPECT_EQ(Check(kOneId), BST_CHECKED); });
-  // "Inside" stands within the group box, made before it: the click reaches it.
+  // "Inside" stands within the group box, which is made after it: the click reaches it.
   session_.Click(23, 7).Then([] {
     EXPECT_EQ(Check(kInsideId), BST_CHECKED);
     EXPECT_EQ(FocusId(), kInsideId);
@@ -219,8 +221,8 @@ TEST_F(ButtonControlTest, AMnemonicClicksItsButtonOrFocusesTheFieldAfterItsLabel
       {0, 'r', kNameFieldId, {}},  // a field takes letters as text
       {kAlt, 'p', kPushId, {{kPushId, BN_CLICKED, BST_UNCHECKED}}},
       {0, 'a', kAutoCheckId, {{kAutoCheckId, BN_CLICKED, BST_CHECKED}}},  // a button does not
-      {kAlt, 'g', kInsideId, {}},  // a group box's letter goes on to what follows it
-      {kAlt, 'z', kInsideId, {}},
+      {kAlt, 'g', kNameFieldId, {}},  // a group box's letter goes on past the label after it
+      {kAlt, 'z', kNameFieldId, {}},
   };
   for (const auto& step : steps) {
     if (step.mods == kAlt)

@@ -13,15 +13,15 @@ using platform::display::Key;
 using platform::testing::kShift;
 using platform::testing::Session;
 
-// What the dialog procedure saw; it ends the dialog with the id of OK or Cancel and lets
-// everything else, IDCANCEL included, pass.
+// The commands the dialog procedure saw, the edit fields' notifications left out; it ends the
+// dialog with the id of OK or Cancel and lets everything else, IDCANCEL included, pass.
 struct DialogLog {
   std::vector<UINT> commands;
   HWND dialog = nullptr;
   bool focusOnPlace = false;  // WM_INITDIALOG puts the focus on kPlaceId and returns 0
 } dialogLog;
 
-INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
       dialogLog.dialog = dialog;
@@ -31,6 +31,7 @@ INT_PTR CALLBACK RecordingProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
       }
       return TRUE;
     case WM_COMMAND:
+      if (HIWORD(lParam) != BN_CLICKED) return TRUE;
       dialogLog.commands.push_back(wParam);
       if (wParam == kOkId || wParam == kCancelId) EndDialog(dialog, wParam);
       return TRUE;

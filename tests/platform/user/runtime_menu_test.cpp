@@ -220,6 +220,32 @@ TEST_F(RuntimeMenuTest, APopupTrackedAnywhereGivesItsChoice) {
   }
 }
 
+TEST_F(RuntimeMenuTest, AMenuBreakStartsAColumn) {
+  HMENU popup = nullptr;
+  session_.Then([&] {
+    popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, kOpen, "&Open");
+    AppendMenu(popup, MF_STRING | MF_CHECKED, kSave, "&Save");
+    AppendMenu(popup, MF_STRING | MF_MENUBARBREAK, kQuit, "&Quit");
+    AppendMenu(popup, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(popup, MF_STRING | MF_MENUBREAK, kAbout, "&About");
+    TrackPopupMenu(popup, 0, 10, 5, 0, programLog.window, nullptr);
+  });
+  session_.Then([this] {
+    // Open and Save; Quit over a separator after a line; About on its own.
+    EXPECT_EQ(session_.Region(10, 5, 23, 4),
+              "┌─────────────────────┐\n"
+              "│ Open │ Quit   About │\n"
+              "│✓Save │──────        │\n"
+              "└─────────────────────┘");
+  });
+  session_.Click(27, 6).Then([&] {
+    EXPECT_EQ(programLog.commands, std::vector<UINT>{kAbout});
+    DestroyMenu(popup);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(RuntimeMenuTest, ATrackedPopupIsDrawnWhereAsked) {
   HMENU bar = nullptr;
   session_.Then([&] {

@@ -17,6 +17,7 @@
 #include "res/resource_format.h"
 #include "res/resource_types.h"
 #include "script_compiler.h"
+#include "support/res_file.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -64,35 +65,16 @@ const res::Resource* Named(const std::vector<res::Resource>& all, uint16_t type,
   return nullptr;
 }
 
-uint32_t Le(const std::string& b, std::size_t at, int bytes) {
-  uint32_t value = 0;
-  for (int i = bytes - 1; i >= 0; --i) value = value << 8 | uint8_t(b[at + i]);
-  return value;
-}
-
-// The data of a named resource in a 32-bit .res file, as windres writes it: records of data
-// size, header size, type and name (0xFFFF and a number, or a UTF-16 text), the rest of the
-// header, then the data, each record aligned to four bytes.
-bool ResFileData(const std::string& file, uint16_t type, const std::string& name,
+// The data of a named resource of the type in a .res file, as windres writes it.
+bool ResFileData(const std::string& path, uint16_t type, const std::string& name,
                  std::string& data) {
-  for (std::size_t at = 0; at + 8 <= file.size();) {
-    const uint32_t dataSize = Le(file, at, 4), headerSize = Le(file, at + 4, 4);
-    if (headerSize < 16 || at + headerSize + dataSize > file.size()) return false;
-    std::size_t p = at + 8;
-    const bool typeMatches = Le(file, p, 2) == 0xFFFF && Le(file, p + 2, 2) == type;
-    p += 4;
-    std::string text;
-    if (Le(file, p, 2) == 0xFFFF) {
-      text = "#" + std::to_string(Le(file, p + 2, 2));
-    } else {
-      for (; p + 2 <= at + headerSize && Le(file, p, 2) != 0; p += 2)
-        text += static_cast<char>(Le(file, p, 2));
-    }
-    if (typeMatches && Upper(text) == Upper(name)) {
-      data = file.substr(at + headerSize, dataSize);
+  std::vector<testsupport::ResRecord> records;
+  if (!testsupport::ReadResFile(path, records)) return false;
+  for (const testsupport::ResRecord& r : records) {
+    if (r.type == "#" + std::to_string(type) && Upper(r.name) == Upper(name)) {
+      data = r.data;
       return true;
     }
-    at = (at + headerSize + dataSize + 3) & ~std::size_t{3};
   }
   return false;
 }
@@ -146,8 +128,7 @@ TEST(TypedValues, EveryValueBuildsWithBothToolchainsAndReachesTheAboutBoxAsTyped
                               "/scripts/build-project.sh --windows . >build.log 2>&1";
     ASSERT_EQ(Shell(cross), 0) << cross << "\n" << testsupport::ReadBytes("build.log");
     std::string theirText;
-    ASSERT_TRUE(ResFileData(testsupport::ReadBytes("build-windows/hello.res"), RT_RCDATA_ID,
-                            "AboutText", theirText));
+    ASSERT_TRUE(ResFileData("build-windows/hello.res", RT_RCDATA_ID, "AboutText", theirText));
     EXPECT_EQ(LineAfter(theirText, "; Description: "), values.description);
     EXPECT_EQ(LineAfter(theirText, "; Author: "), values.author);
     EXPECT_FALSE(testsupport::ReadBytes("build-windows/hello.exe").empty());
