@@ -98,6 +98,8 @@ struct Window {
   Placement placement = Placement::kChosen;
   bool defaultSize = false;  // kDefault: the size is the system's too
   POINT ownerOffset{};       // kOverOwner
+  // An overlapped window hears of its first size and place (WM_SIZE, WM_MOVE) when first shown.
+  bool sizeUnsent = false;
 
   // Painting (program classes): the update rectangle in client cells.
   bool invalid = false;

@@ -70,6 +70,16 @@ bool SendMoveFrom(Window& window, POINT oldOrigin) {
   return Find(handle) != nullptr;
 }
 
+bool SendSizeAndMove(Window& window) {
+  HWND handle = window.handle;
+  window.sizeUnsent = false;
+  SendMessage(handle, WM_SIZE, SizeType(window), SizeParam(window));
+  if (!Find(handle)) return false;
+  POINT origin = ClientOrigin(window);
+  SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
+  return Find(handle) != nullptr;
+}
+
 void PlaceWindow(Window& window, const RECT& rect) {
   int oldWidth = ClientWidth(window), oldHeight = ClientHeight(window);
   POINT oldOrigin = ClientOrigin(window);
@@ -198,6 +208,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     }
   }
   if (!Find(handle)) return wasVisible;
+  if (w->sizeUnsent && !SendSizeAndMove(*w)) return wasVisible;
   if (!wasVisible) {
     paint::InvalidateClient(*w, nullptr, true);
     for (HWND child : w->children)

@@ -10,6 +10,8 @@ namespace platform::user {
 POINT ClientOrigin(const Window& window);
 // Sends WM_MOVE when the client area no longer begins at oldOrigin; false when the window went.
 bool SendMoveFrom(Window& window, POINT oldOrigin);
+// WM_SIZE and WM_MOVE for where the window is now; false when the window went.
+bool SendSizeAndMove(Window& window);
 // Puts the window at rect (its own coordinates), with WM_MOVE and WM_SIZE and the repainting its
 // class asks for when the size changes.
 void PlaceWindow(Window& window, const RECT& rect);

@@ -138,11 +138,11 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     return nullptr;
   }
   if (!Find(handle)) return nullptr;
-  SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELONG(ClientWidth(w), ClientHeight(w)));
-  if (!Find(handle)) return nullptr;
-  POINT origin = ClientOrigin(w);
-  SendMessage(handle, WM_MOVE, 0, MAKELONG(origin.x, origin.y));
-  if (!Find(handle)) return nullptr;
+  if (w.IsChild() || (style & WS_POPUP)) {
+    if (!SendSizeAndMove(w)) return nullptr;
+  } else {
+    w.sizeUnsent = true;
+  }
   if (visible) {
     int command = (style & WS_MAXIMIZE)   ? SW_SHOWMAXIMIZED
                   : (style & WS_MINIMIZE) ? SW_SHOWMINIMIZED

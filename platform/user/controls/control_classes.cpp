@@ -3,7 +3,7 @@
 #include "user/controls/controls.h"
 #include "user/controls/edit/edit.h"
 #include "user/controls/listbox/listbox.h"
-#include "user/controls/scrollbar/scroll_bar.h"
+#include "user/controls/scrollbar/scrollbar.h"
 #include "user/controls/static/static.h"
 
 namespace platform::user::controls {

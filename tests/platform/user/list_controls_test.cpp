@@ -282,8 +282,9 @@ TEST_F(ListControlsTest, KeysMoveTheSelectionAndNotifyTheDialog) {
   });
   // Home again changes nothing and says nothing.
   session_.Press(Key::kHome).Then([&] { EXPECT_EQ(told.size(), 5u); });
-  // In the multiple-selection box the arrows move the caret and Space picks.
-  session_.Tab().Press(Key::kDown).Press(Key::kDown).Type(" ").Then([&] {
+  // In the multiple-selection box the caret starts on the first string, the arrows move it and
+  // Space picks.
+  session_.Tab().Press(Key::kDown).Type(" ").Then([&] {
     EXPECT_EQ(SendDlgItemMessage(box, kPickId, LB_GETSEL, 1, 0), 1);
     EXPECT_EQ(SendDlgItemMessage(box, kPickId, LB_GETSELCOUNT, 0, 0), 1);
     EXPECT_EQ(told.back(), std::to_string(kPickId) + ":" + std::to_string(LBN_SELCHANGE));
@@ -350,11 +351,11 @@ TEST_F(ListControlsTest, AScrollBarControlAsksItsParentAndMovesWhenItIsSet) {
     EXPECT_EQ(session_.Region(2, y, 20, 1), "←░░░░░░░░░░░░░░░░░█→");
     told.clear();
   });
-  // Keys for the bar the click gave the focus: the code, then SB_ENDSCROLL.
+  // Keys for the bar the click gave the focus: the code alone.
   session_.Press(Key::kHome).Press(Key::kLeft).Then([&] {
     EXPECT_EQ(GetFocus(), GetDlgItem(box, kLevelId));
     EXPECT_EQ(focusNotes, 2);  // the sorted box had it first, then gave it up
-    EXPECT_EQ(told, std::vector<std::string>({"H:6:0", "H:8:0", "H:0:0", "H:8:0"}));
+    EXPECT_EQ(told, std::vector<std::string>({"H:6:0", "H:0:0"}));
     EXPECT_EQ(GetScrollPos(GetDlgItem(box, kLevelId), SB_CTL), 0);
     // The vertical control has the empty range a new control has: no thumb, and the messages
     // that would move it clamp to it.

@@ -216,6 +216,24 @@ TEST_F(SizeMoveTest, AWindowLargerThanTheScreenIsSizedFromWhereItIs) {
   Run();
 }
 
+// The first messages of a window, in the real API's order: an overlapped window is asked its sizes
+// before anything else and hears of its size and place when first shown; a popup without a
+// sizing frame is not asked, and hears of them as it is made.
+TEST_F(SizeMoveTest, TheFirstSizeAndPlaceComeAsTheRealApiSendsThem) {
+  session_.Then([this] {
+    EXPECT_EQ(programLog.sequence.rfind("minmax create show size move ", 0), 0u)
+        << programLog.sequence;
+    programLog.sequence.clear();
+    HWND popup = CreateWindow("TestWindow", "Popup", WS_POPUP | WS_CAPTION, 10, 5, 20, 6,
+                              programLog.window, nullptr, session_.Instance(), nullptr);
+    EXPECT_EQ(programLog.sequence, "create size move ");
+    ShowWindow(popup, SW_SHOWNORMAL);
+    EXPECT_EQ(programLog.sequence, "create size move show ");
+    ShowWindow(popup, SW_HIDE);
+  });
+  Run();
+}
+
 // WM_GETMINMAXINFO is asked as an overlapped window is made, and its largest size is what
 // Maximize gives the window.
 TEST_F(SizeMoveTest, MaximizeTakesTheProgramsLargestSize) {

@@ -12,7 +12,25 @@ void ResetProgramLog() {
 
 namespace {
 
+const char* SequenceWord(UINT message) {
+  switch (message) {
+    case WM_GETMINMAXINFO:
+      return "minmax ";
+    case WM_CREATE:
+      return "create ";
+    case WM_SHOWWINDOW:
+      return "show ";
+    case WM_SIZE:
+      return "size ";
+    case WM_MOVE:
+      return "move ";
+    default:
+      return "";
+  }
+}
+
 LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  programLog.sequence += SequenceWord(message);
   switch (message) {
     case WM_DESTROY:
       PostQuitMessage(0);

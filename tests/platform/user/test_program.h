@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <utility>
+#include <string>
 #include <vector>
 
 namespace user_test {
@@ -31,6 +32,8 @@ struct ProgramLog {
   POINT maxSize{}, minTrackSize{};
   int minMaxQueries = 0;
   bool refuseMove = false;  // WM_SYSCOMMAND SC_MOVE handled without moving
+  // WM_GETMINMAXINFO, WM_CREATE, WM_SHOWWINDOW, WM_SIZE and WM_MOVE in order, as words.
+  std::string sequence;
 };
 
 extern ProgramLog programLog;

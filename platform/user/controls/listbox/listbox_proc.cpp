@@ -329,21 +329,24 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return 0;
     case WM_KEYDOWN: {
       const int page = PageOf(*w, *s);
-      const int from = s->current;
+      // A single box with nothing selected selects its first string; a multiple one's caret
+      // starts on its first string and moves from there.
+      const bool none = s->current < 0 && !Multiple(*w);
+      const int from = std::max(s->current, 0);
       switch (wParam) {
         case VK_UP:
         case VK_LEFT:
-          MoveCaret(*w, *s, from < 0 ? 0 : from - 1);
+          MoveCaret(*w, *s, none ? 0 : from - 1);
           break;
         case VK_DOWN:
         case VK_RIGHT:
-          MoveCaret(*w, *s, from < 0 ? 0 : from + 1);
+          MoveCaret(*w, *s, none ? 0 : from + 1);
           break;
         case VK_PRIOR:
-          MoveCaret(*w, *s, from < 0 ? 0 : from - (page - 1));
+          MoveCaret(*w, *s, none ? 0 : from - (page - 1));
           break;
         case VK_NEXT:
-          MoveCaret(*w, *s, from < 0 ? 0 : from + (page - 1));
+          MoveCaret(*w, *s, none ? 0 : from + (page - 1));
           break;
         case VK_HOME:
           MoveCaret(*w, *s, 0);

@@ -1,4 +1,4 @@
-#include "user/controls/scrollbar/scroll_bar.h"
+#include "user/controls/scrollbar/scrollbar.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 
@@ -49,13 +49,9 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       state->drag.Release(state->range, Length(*w), Cell(*w, lParam));
       return 0;
     case WM_KEYDOWN: {
-      // The press and the release of the key are one event here: SB_ENDSCROLL follows at once.
+      // The key's code alone, with no SB_ENDSCROLL after it, as under Wine.
       const int code = CodeOfKey(wParam);
-      if (code < 0 || !w->IsChild()) return 0;
-      const HWND parent = w->parent;
-      const bool vertical = Vertical(*w);
-      SendScroll(parent, vertical, code, 0, handle);
-      if (Find(handle)) SendScroll(parent, vertical, SB_ENDSCROLL, 0, handle);
+      if (code >= 0 && w->IsChild()) SendScroll(w->parent, Vertical(*w), code, 0, handle);
       return 0;
     }
     case kScrollSetPos: {

@@ -1,8 +1,8 @@
 // The scroll bar class: a bar of its own, across (SBS_HORZ) or upright (SBS_VERT), that tells
 // its parent what the mouse and the keys ask of it and moves only when the parent sets its
 // position.
-#ifndef PLATFORM_USER_CONTROLS_SCROLLBAR_SCROLL_BAR_H
-#define PLATFORM_USER_CONTROLS_SCROLLBAR_SCROLL_BAR_H
+#ifndef PLATFORM_USER_CONTROLS_SCROLLBAR_SCROLLBAR_H
+#define PLATFORM_USER_CONTROLS_SCROLLBAR_SCROLLBAR_H
 
 #include <windows.h>
 
@@ -13,7 +13,7 @@
 namespace platform::user::controls {
 
 struct ScrollBarState : ClassState {
-  ScrollRange range;  // a new control's range is empty, unlike a window's own bars
+  ScrollRange range;  // a new control's range is empty (0 to 0), unlike a window's own bars
   ScrollDrag drag;
 };
 

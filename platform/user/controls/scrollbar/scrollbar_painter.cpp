@@ -1,4 +1,4 @@
-#include "user/controls/scrollbar/scroll_bar.h"
+#include "user/controls/scrollbar/scrollbar.h"
 #include "user/state.h"
 
 namespace platform::user::controls {
