@@ -68,6 +68,10 @@ void CheckInRange(const InputEvent& e) {
       if (e.button < 0 || e.button > 2) Fail("a button the platform lacks", e);
       if (e.x < 0 || e.x >= kColumns || e.y < 0 || e.y >= kRows) Fail("a cell off the screen", e);
       break;
+    case InputEvent::Type::kMouseMove:  // the button held, or 3 for none
+      if (e.button < 0 || e.button > 3) Fail("a button the platform lacks", e);
+      if (e.x < 0 || e.x >= kColumns || e.y < 0 || e.y >= kRows) Fail("a cell off the screen", e);
+      break;
     case InputEvent::Type::kInterrupt:
       break;
     case InputEvent::Type::kPaste:

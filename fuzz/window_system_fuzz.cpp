@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 
@@ -113,6 +114,8 @@ void LookAtTheScreen() {
 void CloseWhatIsInFront() {
   if (++closingSteps > kClosingSteps) return;
   Session& session = *running;
+  // A capture a poke set takes every click, as it would on the real API: let it go first.
+  if (GetCapture()) ReleaseCapture();
   HWND active = GetActiveWindow();
   RECT outline;
   if (platform::user::menu::MenuTrackingActive() || platform::user::SizeMoveOutline(outline)) {
@@ -129,6 +132,71 @@ void CloseWhatIsInFront() {
   session.Then(CloseWhatIsInFront);
 }
 
+// The calls and messages a grown program adds, made from inside the run on whatever window is
+// there: timers, mouse messages and capture, window data at any offset, stacking, scrolling and
+// drawing. None may crash, and the program must still close by its keys afterwards.
+void Poke(int op, int a, int b, int c) {
+  HWND targets[] = {GetActiveWindow(), GetFocus(), mainWindow, GetCapture(),
+                    reinterpret_cast<HWND>(static_cast<uintptr_t>(a & 0xFFFF))};
+  HWND w = targets[static_cast<unsigned>(c) % std::size(targets)];
+  switch (op) {
+    case 0:
+      SetTimer(w, static_cast<UINT_PTR>(a), static_cast<UINT>(b), nullptr);
+      break;
+    case 1:
+      KillTimer(w, static_cast<UINT_PTR>(a));
+      break;
+    case 2: {
+      static constexpr UINT kMessages[] = {WM_TIMER,       WM_MOUSEMOVE,      WM_LBUTTONDBLCLK,
+                                           WM_MBUTTONDOWN, WM_RBUTTONUP,      WM_SYSCHAR,
+                                           WM_SYSKEYDOWN,  WM_CAPTURECHANGED, WM_MBUTTONDBLCLK};
+      PostMessage(w, kMessages[static_cast<unsigned>(b) % std::size(kMessages)],
+                  static_cast<WPARAM>(a), static_cast<LPARAM>(a) << 16 | (b & 0xFFFF));
+      break;
+    }
+    case 3:
+      SetCapture(w);
+      break;
+    case 4:
+      ReleaseCapture();
+      break;
+    case 5:
+      GetWindowLong(w, a % 64 - 32);
+      GetWindowWord(w, a % 64 - 32);
+      GetClassLong(w, b % 64 - 40);
+      SetWindowWord(w, a % 16, static_cast<WORD>(b));
+      SetWindowLong(w, a % 16, b);
+      break;
+    case 6:
+      GetWindow(w, static_cast<UINT>(a % 8));
+      break;
+    // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
+    // buttons scrolled away could not be clicked closed on the real API either. The caption
+    // stays on the smallest screen, a cell in from its corner, so the window can still be taken
+    // by it.
+    case 7:
+      SetWindowPos(mainWindow, b % 2 ? HWND_TOP : HWND_BOTTOM, 1 + a % 60, 1 + b % 17, 10 + a % 80,
+                   3 + b % 27,
+                   static_cast<UINT>(c) &
+                       (SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE));
+      break;
+    case 8:
+      ScrollWindow(mainWindow, a % 50 - 25, b % 30 - 15, nullptr, nullptr);
+      break;
+    default: {
+      HDC dc = GetDC(w);
+      MoveToEx(dc, a % 200 - 100, b % 100 - 50, nullptr);
+      LineTo(dc, b % 200 - 100, a % 100 - 50);
+      Ellipse(dc, a % 90 - 10, b % 40 - 10, b % 90, a % 40);
+      Pie(dc, a % 90 - 10, b % 40 - 10, b % 90, a % 40, a, b, b, a);
+      RECT r{a % 50, b % 30, a % 50 + b % 60, b % 30 + a % 40};
+      DrawText(dc, "a few words\tand &more", -1, &r, static_cast<UINT>(c) & 0xFFF);
+      ReleaseDC(w, dc);
+      break;
+    }
+  }
+}
+
 void AddEvent(Session& session, FuzzedDataProvider& in) {
   static constexpr char kChars[] = "abcxyzAZ09._-\\/: \xe9msr";
   static constexpr char kAltLetters[] = "MAFEBXOCmafe ";
@@ -136,7 +204,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
                                   Key::kHome, Key::kEnd,   Key::kDelete, Key::kBackspace,
                                   Key::kF10,  Key::kF1,    Key::kPageUp, Key::kAltAlone};
   const int columns = session.Columns(), rows = session.Rows();
-  switch (in.ConsumeIntegralInRange(0, 17)) {
+  switch (in.ConsumeIntegralInRange(0, 21)) {
     case 3:
       session.Then(LookAtTheScreen);
       events += " (look) ";
@@ -249,6 +317,40 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       session.Drag(x, y, toX, toY);
       events += " drag@" + std::to_string(x) + "," + std::to_string(y) + ">" + std::to_string(toX) +
                 "," + std::to_string(toY) + " ";
+      return;
+    }
+    case 18: {
+      const int x = in.ConsumeIntegralInRange(-1, columns), y = in.ConsumeIntegralInRange(-1, rows);
+      const int button = in.ConsumeIntegralInRange(0, 3);
+      session.MouseMove(x, y, button);
+      events += " move" + std::to_string(button) + "@" + std::to_string(x) + "," +
+                std::to_string(y) + " ";
+      return;
+    }
+    case 19: {
+      const int x = in.ConsumeIntegralInRange(-1, columns), y = in.ConsumeIntegralInRange(-1, rows);
+      const int button = in.ConsumeIntegralInRange(0, 2);
+      const bool down = in.ConsumeBool();
+      if (down)
+        session.MouseDown(x, y, button);
+      else
+        session.MouseUp(x, y, button);
+      events += std::string(down ? " down" : " up") + std::to_string(button) + "@" +
+                std::to_string(x) + "," + std::to_string(y) + " ";
+      return;
+    }
+    case 20: {
+      const int ms = in.ConsumeIntegralInRange(0, 2000);
+      session.Wait(ms);
+      events += " wait" + std::to_string(ms) + " ";
+      return;
+    }
+    case 21: {
+      const int op = in.ConsumeIntegralInRange(0, 9), a = in.ConsumeIntegral<uint16_t>(),
+                b = in.ConsumeIntegral<uint16_t>(), c = in.ConsumeIntegral<uint8_t>();
+      session.Then([=] { Poke(op, a, b, c); });
+      events += " poke" + std::to_string(op) + "(" + std::to_string(a) + "," + std::to_string(b) +
+                "," + std::to_string(c) + ") ";
       return;
     }
   }

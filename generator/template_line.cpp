@@ -77,6 +77,31 @@ bool CopyRun(const char*& in, const char* runEnd, char*& out) {
   return false;
 }
 
+// A window of input whose stops are found at once: bit i of StopsIn(from) is set when from[i] is
+// a '%' or a newline. Runs are then taken from the bits, not from scanning on, so no step waits
+// for the one before; it needs a window's worth twice over of input after it.
+constexpr std::ptrdiff_t kWindow = 64;
+constexpr std::ptrdiff_t kWindowReach = 2 * kWindow;
+
+std::uint64_t StopsIn(const char* from) {
+  const __m128i percent = _mm_set1_epi8('%');
+  const __m128i newline = _mm_set1_epi8('\n');
+  std::uint64_t stops = 0;
+  for (int i = 0; i < 4; ++i) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, percent), _mm_cmpeq_epi8(bytes, newline))));
+    stops |= std::uint64_t{found} << (16 * i);
+  }
+  return stops;
+}
+
+// Copies a run of at most a window's length in fixed pieces, more than it holds.
+void CopyPieces(char* to, const char* from, std::ptrdiff_t length) {
+  std::memcpy(to, from, kWindow / 2);
+  if (length > kWindow / 2) std::memcpy(to + kWindow / 2, from + kWindow / 2, kWindow / 2);
+}
+
 // Which of the values a letter after '%' stands for, -1 for none: a table, since a jump on the
 // letter is mispredicted about once per placeholder.
 constexpr const char kLetters[] = "cdlnu";
@@ -105,6 +130,7 @@ LineExpander::LineExpander() {
   static_assert(std::size(fields) == std::size(kLetters) - 1);
   static_assert(sizeof(Value::text) >= 2 * (FIELD_SIZE - 1) && kShortValue <= sizeof(Value::text));
   static_assert(kSpare >= sizeof(Value::text) + kChunk + 2);
+  static_assert(kSpare >= sizeof(Value::text) + kWindow + 2);
   for (std::size_t i = 0; i < values_.size(); ++i) {
     Value& value = values_[i];
     for (const char* c = fields[i]; c < fields[i] + FIELD_SIZE - 1 && *c != '\0'; ++c) {
@@ -124,8 +150,54 @@ LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last,
     out = o;
     return why;
   };
+  const auto insert = [&](char letter) {
+    if (const int slot = kValueOfLetter[static_cast<unsigned char>(letter)]; slot >= 0) {
+      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
+      // pieces, its first one alone when it is short; only its text is kept.
+      const Value& value = values_[static_cast<std::size_t>(slot)];
+      std::memcpy(o, value.text, kShortValue);
+      if (value.length > kShortValue) {
+        std::memcpy(o + kShortValue, value.text + kShortValue, sizeof value.text - kShortValue);
+      }
+      o += value.length;
+    } else {
+      o[0] = '%';
+      o[1] = letter;
+      o += 2;
+    }
+  };
   for (;;) {
     if (o > stop) return leave(Stop::kRoomFull);
+    if (end - in >= kWindowReach) {
+      const char* const base = in;
+      for (std::uint64_t stops = StopsIn(base); stops != 0;) {
+        const char* const at = base + std::countr_zero(stops);
+        stops &= stops - 1;
+        CopyPieces(o, in, at - in);
+        o += at - in;
+        if (*at == '\n') {
+          in = at + 1;
+          EndLine(o);
+          // A window's worth stands after the newline, so the next line's first bytes are read.
+          if (!kThroughLines || *in == '%') return leave(Stop::kLineEnd);
+          lineOut = o;
+        } else if (at[1] == '\n') {  // a '%' right before the newline stands for itself
+          *o++ = '%';
+          in = at + 1;
+        } else {
+          insert(at[1]);
+          in = at + 2;
+          stops &= ~(std::uint64_t{2} << (at - base));  // the letter starts nothing either
+        }
+        if (o > stop) return leave(Stop::kRoomFull);
+      }
+      if (in < base + kWindow) {
+        CopyPieces(o, in, base + kWindow - in);
+        o += base + kWindow - in;
+        in = base + kWindow;
+      }
+      continue;
+    }
     const auto room = static_cast<std::size_t>(stop - o);
     const char* const runEnd = static_cast<std::size_t>(end - in) <= room ? end : in + room;
     if (!CopyRun(in, runEnd, o)) return leave(in == end ? Stop::kNeedInput : Stop::kRoomFull);
@@ -153,20 +225,7 @@ LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last,
       ++in;
       continue;
     }
-    if (const int slot = kValueOfLetter[static_cast<unsigned char>(letter)]; slot >= 0) {
-      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
-      // pieces, its first one alone when it is short; only its text is kept.
-      const Value& value = values_[static_cast<std::size_t>(slot)];
-      std::memcpy(o, value.text, kShortValue);
-      if (value.length > kShortValue) {
-        std::memcpy(o + kShortValue, value.text + kShortValue, sizeof value.text - kShortValue);
-      }
-      o += value.length;
-    } else {
-      o[0] = '%';
-      o[1] = letter;
-      o += 2;
-    }
+    insert(letter);
     in += 2;
   }
 }

@@ -53,6 +53,7 @@ struct InputEvent {
     kKey,
     kMouseDown,
     kMouseUp,
+    kMouseMove,  // the pointer moved to x, y; button: the one held, 3 for none
     kResize,     // the screen changed size: ask the driver for Columns() and Rows()
     kInterrupt,  // Ctrl+C: the program ends, with status 0, wherever the user is
     kHangup,     // the screen went away (input closed, SIGHUP): the program must end
@@ -83,8 +84,18 @@ class Driver {
   // Waits for the next input event. A driver that can never deliver one (a scripted driver whose
   // script ran dry) does not return: it fails loudly instead of hanging.
   virtual InputEvent WaitEvent() = 0;
+  // Waits at most timeoutMs (-1: without limit, 0: only what is ready) for the next event; false
+  // when the time ran out first. A driver that cannot wait with a limit waits without one.
+  virtual bool WaitEventFor(int timeoutMs, InputEvent& event) {
+    if (timeoutMs == 0) return PollEvent(event);
+    event = WaitEvent();
+    return true;
+  }
   // The next event if one is ready at once.
   virtual bool PollEvent(InputEvent&) { return false; }
+  // Milliseconds on the display's clock from a fixed start, which timers and GetTickCount
+  // count: the host's steady clock, or a scripted one.
+  virtual uint64_t Milliseconds() const;
   virtual void Beep() {}
 };
 

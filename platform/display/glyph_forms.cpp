@@ -9,17 +9,19 @@ namespace {
 
 // Indexed by glyph - kBoxHorizontal, in the order of the Glyph enumeration.
 constexpr GlyphForms kForms[] = {
-    {U'─', '-'}, {U'│', '|'}, {U'┌', '+'}, {U'┐', '+'}, {U'└', '+'}, {U'┘', '+'}, {U'├', '+'},
-    {U'┤', '+'}, {U'═', '='}, {U'║', '|'}, {U'╔', '+'}, {U'╗', '+'}, {U'╚', '+'}, {U'╝', '+'},
-    {U'✓', '*'}, {U'↑', '^'}, {U'↓', 'v'}, {U'←', '<'}, {U'→', '>'}, {U'▲', '^'}, {U'▼', 'v'},
-    {U'█', '#'}, {U'▀', '"'}, {U'▄', ','}, {U'░', '.'}, {U'▒', ':'},
+    {U'─', '-'}, {U'│', '|'},  {U'┌', '+'}, {U'┐', '+'}, {U'└', '+'}, {U'┘', '+'}, {U'├', '+'},
+    {U'┤', '+'}, {U'═', '='},  {U'║', '|'}, {U'╔', '+'}, {U'╗', '+'}, {U'╚', '+'}, {U'╝', '+'},
+    {U'✓', '*'}, {U'↑', '^'},  {U'↓', 'v'}, {U'←', '<'}, {U'→', '>'}, {U'▲', '^'}, {U'▼', 'v'},
+    {U'█', '#'}, {U'▀', '"'},  {U'▄', ','}, {U'░', '.'}, {U'▒', ':'}, {U'┬', '+'}, {U'┴', '+'},
+    {U'┼', '+'}, {U'╭', '+'},  {U'╮', '+'}, {U'╰', '+'}, {U'╯', '+'}, {U'╌', '-'}, {U'╎', ':'},
+    {U'╱', '/'}, {U'╲', '\\'},
 };
-static_assert(std::size(kForms) == kShadeMedium - kBoxHorizontal + 1);
+static_assert(std::size(kForms) == kLastFormedGlyph - kBoxHorizontal + 1);
 
 }  // namespace
 
 const GlyphForms* FormsOf(uint16_t glyph) {
-  if (glyph < kBoxHorizontal || glyph > kShadeMedium) return nullptr;
+  if (glyph < kBoxHorizontal || glyph > kLastFormedGlyph) return nullptr;
   return &kForms[glyph - kBoxHorizontal];
 }
 

@@ -12,7 +12,7 @@ struct GlyphForms {
   char ascii;
 };
 
-// The forms of a glyph from kBoxHorizontal to kShadeMedium; nullptr for any other character.
+// The forms of a glyph from kBoxHorizontal to kLastFormedGlyph; nullptr for any other character.
 const GlyphForms* FormsOf(uint16_t glyph);
 
 }  // namespace platform::display

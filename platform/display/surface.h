@@ -38,6 +38,20 @@ enum Glyph : uint16_t {
   kBlockLower,
   kShadeLight,
   kShadeMedium,
+  // Lines that GDI draws, beside the box pieces above: tees and the crossing where lines meet,
+  // rounded corners, dashes and diagonals.
+  kBoxTeeDown,  // ┬
+  kBoxTeeUp,    // ┴
+  kBoxCross,
+  kArcTopLeft,
+  kArcTopRight,
+  kArcBottomLeft,
+  kArcBottomRight,
+  kDashHorizontal,
+  kDashVertical,
+  kDiagonalRising,   // ╱
+  kDiagonalFalling,  // ╲
+  kLastFormedGlyph = kDiagonalFalling,
   // Braille patterns: kBraille + the 8-bit dot mask (dots 1-8 as bits 0-7).
   kBraille = 0x200,
   kGlyphEnd = 0x300,

@@ -1,53 +1,75 @@
+// Device contexts: where drawing goes and with what. A context holds the objects selected into
+// it, and each state SaveDC keeps holds its own, so none of them is freed under it.
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "gdi/dc_state.h"
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 
 namespace platform::gdi {
 namespace {
 
-struct Brush {
-  COLORREF color = 0;
-  bool stock = false;
-};
-
-struct DeviceContext {
-  display::Surface* target = nullptr;
-  int originX = 0, originY = 0;
-  RECT clip{};
-  HGDIOBJ brush = nullptr;
-  COLORREF text = RGB(0, 0, 0);
-  COLORREF back = RGB(255, 255, 255);
-};
-
-std::map<uint16_t, Brush> brushes;
 std::map<uint16_t, DeviceContext> contexts;
-uint16_t stockBrush = 0;  // what a new context has selected; never deleted
 
-HGDIOBJ StockBrush() {
-  if (stockBrush == 0) {
-    stockBrush = handles::Allocate();
-    brushes[stockBrush] = Brush{RGB(255, 255, 255), true};
-  }
-  return handles::ToHandle<HGDIOBJ>(stockBrush);
+void HoldAll(const Attributes& a) {
+  Hold(a.brush);
+  Hold(a.pen);
+  Hold(a.font);
 }
 
-DeviceContext* Find(HDC dc) {
+void ReleaseAll(const Attributes& a) {
+  Release(a.brush);
+  Release(a.pen);
+  Release(a.font);
+}
+
+// The slot of the context's attributes that an object of this kind goes in.
+HGDIOBJ* SlotFor(Attributes& a, ObjectKind kind) {
+  switch (kind) {
+    case ObjectKind::kBrush:
+      return &a.brush;
+    case ObjectKind::kPen:
+      return &a.pen;
+    case ObjectKind::kFont:
+      return &a.font;
+  }
+  return nullptr;
+}
+
+void ResetContexts() {
+  for (auto& [number, dc] : contexts) handles::Release(number);
+  contexts.clear();
+}
+
+}  // namespace
+
+void ResetObjects();
+
+DeviceContext* FindContext(HDC dc) {
   auto it = contexts.find(handles::Number(dc));
   return it == contexts.end() ? nullptr : &it->second;
 }
 
-// The cells of the target that a logical rectangle covers, inside the clip and the target.
 RECT TargetCells(const DeviceContext& dc, const RECT& logical) {
   const RECT& clip = dc.clip;
+  const int columns = dc.target ? dc.target->Columns() : 0;
+  const int rows = dc.target ? dc.target->Rows() : 0;
   return RECT{std::max({logical.left - dc.originX, clip.left, 0}),
               std::max({logical.top - dc.originY, clip.top, 0}),
-              std::min({logical.right - dc.originX, clip.right, dc.target->Columns()}),
-              std::min({logical.bottom - dc.originY, clip.bottom, dc.target->Rows()})};
+              std::min({logical.right - dc.originX, clip.right, columns}),
+              std::min({logical.bottom - dc.originY, clip.bottom, rows})};
 }
 
-}  // namespace
+display::Cell* CellAt(DeviceContext& dc, int x, int y) {
+  if (!dc.target) return nullptr;
+  const int tx = x - dc.originX, ty = y - dc.originY;
+  if (tx < dc.clip.left || tx >= dc.clip.right || ty < dc.clip.top || ty >= dc.clip.bottom ||
+      !dc.target->Contains(tx, ty))
+    return nullptr;
+  return &dc.target->At(tx, ty);
+}
 
 HDC CreateDeviceContext(display::Surface* target, int originX, int originY, const RECT& clip) {
   uint16_t number = handles::Allocate();
@@ -57,13 +79,21 @@ HDC CreateDeviceContext(display::Surface* target, int originX, int originY, cons
   dc.originX = originX;
   dc.originY = originY;
   dc.clip = clip;
-  dc.brush = StockBrush();
+  dc.now.brush = StockObject(WHITE_BRUSH);
+  dc.now.pen = StockObject(BLACK_PEN);
+  dc.now.font = StockObject(SYSTEM_FONT);
+  HoldAll(dc.now);
   return handles::ToHandle<HDC>(number);
 }
 
-void DeleteDeviceContext(HDC dc) {
-  uint16_t number = handles::Number(dc);
-  if (contexts.erase(number)) handles::Release(number);
+void DeleteDeviceContext(HDC handle) {
+  uint16_t number = handles::Number(handle);
+  auto it = contexts.find(number);
+  if (it == contexts.end()) return;
+  ReleaseAll(it->second.now);
+  for (const Attributes& a : it->second.saved) ReleaseAll(a);
+  contexts.erase(it);
+  handles::Release(number);
 }
 
 void DetachSurface(const display::Surface* target) {
@@ -71,108 +101,96 @@ void DetachSurface(const display::Surface* target) {
     if (dc.target == target) dc.target = nullptr;
 }
 
-bool IsBrush(HGDIOBJ object) {
-  return brushes.count(handles::Number(object)) != 0;
-}
-
-bool BrushColor(HBRUSH brush, COLORREF& color) {
-  auto it = brushes.find(handles::Number(brush));
-  if (it == brushes.end()) return false;
-  color = it->second.color;
-  return true;
-}
-
 void Reset() {
-  for (auto& [number, brush] : brushes) handles::Release(number);
-  for (auto& [number, dc] : contexts) handles::Release(number);
-  brushes.clear();
-  contexts.clear();
-  stockBrush = 0;
+  ResetContexts();
+  ResetObjects();
   ResetSysColors();
 }
 
 }  // namespace platform::gdi
 
-using platform::gdi::brushes;
-using platform::gdi::Find;
-using platform::gdi::TargetCells;
-namespace handles = platform::handles;
+using platform::gdi::Attributes;
+using platform::gdi::FindContext;
+using platform::gdi::FindObject;
 
 extern "C" {
 
-HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-  uint16_t number = handles::Allocate();
-  if (number == 0) return nullptr;
-  brushes[number] = platform::gdi::Brush{color & 0xFFFFFF, false};
-  return handles::ToHandle<HBRUSH>(number);
-}
-
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
-  auto* context = Find(dc);
-  if (!context || !platform::gdi::IsBrush(object)) return nullptr;
-  HGDIOBJ previous = context->brush;
-  context->brush = object;
+  auto* context = FindContext(dc);
+  platform::gdi::Object* o = FindObject(object);
+  if (!context || !o || o->deletePending) return nullptr;
+  HGDIOBJ* slot = platform::gdi::SlotFor(context->now, o->kind);
+  HGDIOBJ previous = *slot;
+  platform::gdi::Hold(object);
+  *slot = object;
+  platform::gdi::Release(previous);
   return previous;
-}
-
-BOOL WINAPI DeleteObject(HGDIOBJ object) {
-  uint16_t number = handles::Number(object);
-  auto it = brushes.find(number);
-  if (it == brushes.end()) return FALSE;
-  if (it->second.stock) return TRUE;
-  brushes.erase(it);
-  handles::Release(number);
-  return TRUE;
-}
-
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  auto* context = Find(dc);
-  COLORREF color = 0;
-  if (!context || !rect || !platform::gdi::BrushColor(brush, color)) return 0;
-  if (!context->target) return 1;
-  platform::display::Surface& surface = *context->target;
-  RECT cells = TargetCells(*context, *rect);
-  uint32_t cellColor = platform::gdi::ToCellColor(color);
-  for (int y = cells.top; y < cells.bottom; ++y)
-    for (int x = cells.left; x < cells.right; ++x) {
-      platform::display::Cell& cell = surface.At(x, y);
-      cell.ch = ' ';
-      cell.attr = 0;
-      cell.bg = cellColor;
-    }
-  return 1;
 }
 
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF color) {
-  auto* context = Find(dc);
-  if (!context) return 0;
-  COLORREF previous = context->text;
-  context->text = color & 0xFFFFFF;
-  return previous;
+  auto* context = FindContext(dc);
+  if (!context) return CLR_INVALID;
+  return std::exchange(context->now.text, color & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetTextColor(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.text : CLR_INVALID;
 }
 
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF color) {
-  auto* context = Find(dc);
-  if (!context) return 0;
-  COLORREF previous = context->back;
-  context->back = color & 0xFFFFFF;
-  return previous;
+  auto* context = FindContext(dc);
+  if (!context) return CLR_INVALID;
+  return std::exchange(context->now.back, color & 0xFFFFFF);
 }
 
-BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count) {
-  auto* context = Find(dc);
-  if (!context || !text) return FALSE;
-  if (!context->target) return TRUE;
-  platform::display::Surface& surface = *context->target;
-  RECT cells = TargetCells(*context, RECT{x, y, x + std::max(count, 0), y + 1});
-  for (int row = cells.top; row < cells.bottom; ++row)
-    for (int column = cells.left; column < cells.right; ++column) {
-      platform::display::Cell& cell = surface.At(column, row);
-      cell.ch = static_cast<unsigned char>(text[column + context->originX - x]);
-      cell.attr = 0;
-      cell.fg = platform::gdi::ToCellColor(context->text);
-      cell.bg = platform::gdi::ToCellColor(context->back);
-    }
+COLORREF WINAPI GetBkColor(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.back : CLR_INVALID;
+}
+
+int WINAPI SetBkMode(HDC dc, int mode) {
+  auto* context = FindContext(dc);
+  if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  return std::exchange(context->now.backMode, mode);
+}
+
+int WINAPI GetBkMode(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.backMode : 0;
+}
+
+UINT WINAPI SetTextAlign(HDC dc, UINT align) {
+  auto* context = FindContext(dc);
+  if (!context) return static_cast<UINT>(GDI_ERROR);
+  return std::exchange(context->now.align, align);
+}
+
+UINT WINAPI GetTextAlign(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.align : static_cast<UINT>(GDI_ERROR);
+}
+
+int WINAPI SaveDC(HDC dc) {
+  auto* context = FindContext(dc);
+  if (!context) return 0;
+  context->saved.push_back(context->now);
+  platform::gdi::HoldAll(context->now);
+  return static_cast<int>(context->saved.size());
+}
+
+BOOL WINAPI RestoreDC(HDC dc, int level) {
+  auto* context = FindContext(dc);
+  if (!context) return FALSE;
+  const int count = static_cast<int>(context->saved.size());
+  const int index = level < 0 ? count + level : level - 1;  // the state to bring back
+  if (level == 0 || index < 0 || index >= count) return FALSE;
+  platform::gdi::ReleaseAll(context->now);
+  context->now = context->saved[static_cast<size_t>(index)];  // its holds pass to the context
+  for (int i = index + 1; i < count; ++i)
+    platform::gdi::ReleaseAll(context->saved[static_cast<size_t>(i)]);
+  context->saved.resize(static_cast<size_t>(index));
+  context->arriving = 0;
   return TRUE;
 }
 

@@ -1,5 +1,5 @@
-// gdi/ is drawing: device contexts, brushes and the system colours. It may include display/
-// (the surface), handles/ and include/.
+// gdi/ is drawing: device contexts, pens, brushes, text, lines and shapes, and the system colours.
+// It may include display/ (the surface), handles/ and include/.
 //
 // GDI's side for USER: device contexts drawing on a cell surface, brush colours and the system
 // colour table. GDI knows surfaces and rectangles, never windows.
@@ -22,6 +22,7 @@ void DeleteDeviceContext(HDC dc);
 void DetachSurface(const display::Surface* target);
 
 bool IsBrush(HGDIOBJ object);
+// The colour of a brush object or of a system colour's brush (its index + 1).
 bool BrushColor(HBRUSH brush, COLORREF& color);
 
 // Cells carry 0xRRGGBB; COLORREF is 0x00BBGGRR.

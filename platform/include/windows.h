@@ -6,6 +6,7 @@
 /* The resource compiler runs scripts through the preprocessor with RC_INVOKED defined: it needs
    only the constants, never the declarations. */
 #ifndef RC_INVOKED
+#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 #endif
@@ -16,6 +17,7 @@
 #define PASCAL
 #define WINAPI
 #define CALLBACK
+#define WINAPIV
 
 /* ---- Style, message and id constants (also seen by the resource compiler). */
 
@@ -179,6 +181,7 @@
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_SYSCOMMAND 0x0112
+#define WM_TIMER 0x0113
 #define WM_HSCROLL 0x0114
 #define WM_VSCROLL 0x0115
 #define WM_INITMENU 0x0116
@@ -191,17 +194,168 @@
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
 #define WM_RBUTTONDBLCLK 0x0206
+#define WM_MBUTTONDOWN 0x0207
+#define WM_MBUTTONUP 0x0208
+#define WM_MBUTTONDBLCLK 0x0209
+#define WM_CAPTURECHANGED 0x0215
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
 #define WM_USER 0x0400
 
-/* Mouse message key states (wParam). */
+/* Mouse-message key flags (wParam). */
 #define MK_LBUTTON 0x0001
 #define MK_RBUTTON 0x0002
 #define MK_SHIFT 0x0004
 #define MK_CONTROL 0x0008
+#define MK_MBUTTON 0x0010
+
+/* PeekMessage. */
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+#define PM_NOYIELD 0x0002
+
+/* Window and class data offsets. Those holding a pointer exist in their wide form only, as they
+   do where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr). */
+#define GWL_STYLE (-16)
+#define GWL_EXSTYLE (-20)
+#define GWL_ID (-12)
+#define GWLP_WNDPROC (-4)
+#define GWLP_HINSTANCE (-6)
+#define GWLP_HWNDPARENT (-8)
+#define GWLP_USERDATA (-21)
+#define GWLP_ID (-12)
+#define GCL_CBWNDEXTRA (-18)
+#define GCL_CBCLSEXTRA (-20)
+#define GCL_STYLE (-26)
+#define GCW_ATOM (-32)
+#define GCLP_MENUNAME (-8)
+#define GCLP_HBRBACKGROUND (-10)
+#define GCLP_HCURSOR (-12)
+#define GCLP_HICON (-14)
+#define GCLP_HMODULE (-16)
+#define GCLP_WNDPROC (-24)
+
+/* GetWindow. */
+#define GW_HWNDFIRST 0
+#define GW_HWNDLAST 1
+#define GW_HWNDNEXT 2
+#define GW_HWNDPREV 3
+#define GW_OWNER 4
+#define GW_CHILD 5
+
+/* SetWindowPos. */
+#define HWND_TOP ((HWND)0)
+#define HWND_BOTTOM ((HWND)1)
+#define HWND_TOPMOST ((HWND)-1)
+#define HWND_NOTOPMOST ((HWND)-2)
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_FRAMECHANGED 0x0020
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+
+/* System metrics, in cells. */
+#define SM_CXSCREEN 0
+#define SM_CYSCREEN 1
+#define SM_CXVSCROLL 2
+#define SM_CYHSCROLL 3
+#define SM_CYCAPTION 4
+#define SM_CXBORDER 5
+#define SM_CYBORDER 6
+#define SM_CXDLGFRAME 7
+#define SM_CYDLGFRAME 8
+#define SM_CYVTHUMB 9
+#define SM_CXHTHUMB 10
+#define SM_CXICON 11
+#define SM_CYICON 12
+#define SM_CXCURSOR 13
+#define SM_CYCURSOR 14
+#define SM_CYMENU 15
+#define SM_CXFULLSCREEN 16
+#define SM_CYFULLSCREEN 17
+#define SM_MOUSEPRESENT 19
+#define SM_CYVSCROLL 20
+#define SM_CXHSCROLL 21
+#define SM_SWAPBUTTON 23
+#define SM_CXMIN 28
+#define SM_CYMIN 29
+#define SM_CXSIZE 30
+#define SM_CYSIZE 31
+#define SM_CXFRAME 32
+#define SM_CYFRAME 33
+#define SM_CXMINTRACK 34
+#define SM_CYMINTRACK 35
+#define SM_CXDOUBLECLK 36
+#define SM_CYDOUBLECLK 37
+#define SM_CMOUSEBUTTONS 43
+
+/* ScrollWindowEx's flags are not here; ScrollWindow takes none. DrawText. */
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_EXPANDTABS 0x00000040
+#define DT_NOCLIP 0x00000100
+#define DT_CALCRECT 0x00000400
+#define DT_NOPREFIX 0x00000800
+
+/* GDI: stock objects, pens, hatches, background modes, text alignment. */
+#define WHITE_BRUSH 0
+#define LTGRAY_BRUSH 1
+#define GRAY_BRUSH 2
+#define DKGRAY_BRUSH 3
+#define BLACK_BRUSH 4
+#define NULL_BRUSH 5
+#define HOLLOW_BRUSH NULL_BRUSH
+#define WHITE_PEN 6
+#define BLACK_PEN 7
+#define NULL_PEN 8
+#define OEM_FIXED_FONT 10
+#define ANSI_FIXED_FONT 11
+#define ANSI_VAR_FONT 12
+#define SYSTEM_FONT 13
+#define DEVICE_DEFAULT_FONT 14
+#define DEFAULT_PALETTE 15
+#define SYSTEM_FIXED_FONT 16
+#define PS_SOLID 0
+#define PS_DASH 1
+#define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_NULL 5
+#define PS_INSIDEFRAME 6
+#define HS_HORIZONTAL 0
+#define HS_VERTICAL 1
+#define HS_FDIAGONAL 2
+#define HS_BDIAGONAL 3
+#define HS_CROSS 4
+#define HS_DIAGCROSS 5
+#define TRANSPARENT 1
+#define OPAQUE 2
+#define TA_NOUPDATECP 0
+#define TA_UPDATECP 1
+#define TA_LEFT 0
+#define TA_RIGHT 2
+#define TA_CENTER 6
+#define TA_TOP 0
+#define TA_BOTTOM 8
+#define TA_BASELINE 24
+#define ETO_OPAQUE 0x0002
+#define ETO_CLIPPED 0x0004
+#define CLR_INVALID 0xFFFFFFFF
+#define GDI_ERROR (0xFFFFFFFFL)
+#define FW_NORMAL 400
+#define ANSI_CHARSET 0
+#define FF_MODERN (3 << 4)
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -525,6 +679,9 @@
 #define SB_ENDSCROLL 8
 
 /* Virtual keys. */
+#define VK_LBUTTON 0x01
+#define VK_RBUTTON 0x02
+#define VK_MBUTTON 0x04
 #define VK_BACK 0x08
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
@@ -565,6 +722,8 @@ extern "C" {
 /* ---- Types. The integer widths are those of the 16-bit platform where programs rely on them;
    LPARAM is wide enough for a pointer on this host. */
 typedef int BOOL;
+typedef char CHAR;
+typedef int INT;
 typedef short SHORT;
 typedef unsigned char BYTE;
 typedef uint16_t WORD;
@@ -576,11 +735,12 @@ typedef WORD WPARAM;
 typedef intptr_t LPARAM;
 typedef intptr_t INT_PTR;
 typedef uintptr_t UINT_PTR;
+typedef intptr_t LONG_PTR;
+typedef uintptr_t ULONG_PTR;
 typedef LONG LRESULT;
 typedef DWORD COLORREF;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
-typedef char CHAR;
 typedef const CHAR* LPCCH;
 typedef int HFILE;
 typedef void* LPVOID;
@@ -605,6 +765,8 @@ DECLARE_HANDLE(HINSTANCE);
 DECLARE_HANDLE(HMENU);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
+DECLARE_HANDLE(HPEN);
+DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
@@ -616,6 +778,7 @@ typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 /* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
    Its empty parameter list leaves it unprototyped in C, so that C casts to it and back freely. */
 typedef INT_PTR(WINAPI* FARPROC)();
@@ -624,6 +787,13 @@ typedef struct tagPOINT {
   int x;
   int y;
 } POINT;
+typedef POINT* LPPOINT;
+
+typedef struct tagSIZE {
+  LONG cx;
+  LONG cy;
+} SIZE;
+typedef SIZE* LPSIZE;
 
 /* WM_GETMINMAXINFO's lParam: the sizes a window may take, for a program to narrow. */
 typedef struct tagMINMAXINFO {
@@ -642,6 +812,32 @@ typedef struct tagRECT {
   int bottom;
 } RECT;
 typedef RECT* LPRECT;
+
+/* The metrics of the one font: a cell a character. */
+typedef struct tagTEXTMETRICA {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  BYTE tmFirstChar;
+  BYTE tmLastChar;
+  BYTE tmDefaultChar;
+  BYTE tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+} TEXTMETRICA;
+typedef TEXTMETRICA TEXTMETRIC;
+typedef TEXTMETRIC* LPTEXTMETRIC;
 
 typedef struct tagMSG {
   HWND hwnd;
@@ -749,6 +945,34 @@ LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
 
+/* ---- KERNEL: strings. lstrcmp and lstrcmpi sort as words do, not byte by byte. */
+int WINAPI lstrlen(LPCSTR text);
+LPSTR WINAPI lstrcpy(LPSTR target, LPCSTR source);
+LPSTR WINAPI lstrcat(LPSTR target, LPCSTR source);
+int WINAPI lstrcmp(LPCSTR a, LPCSTR b);
+int WINAPI lstrcmpi(LPCSTR a, LPCSTR b);
+
+/* ---- USER: strings in the 8-bit character set. wsprintf writes at most 1,024 bytes, its zero
+   included. */
+int WINAPIV wsprintf(LPSTR buffer, LPCSTR format, ...);
+int WINAPI wvsprintf(LPSTR buffer, LPCSTR format, va_list args);
+LPSTR WINAPI AnsiUpper(LPSTR text);
+LPSTR WINAPI AnsiLower(LPSTR text);
+DWORD WINAPI AnsiUpperBuff(LPSTR text, DWORD length);
+DWORD WINAPI AnsiLowerBuff(LPSTR text, DWORD length);
+LPSTR WINAPI AnsiNext(LPCSTR current);
+LPSTR WINAPI AnsiPrev(LPCSTR start, LPCSTR current);
+BOOL WINAPI IsCharAlpha(CHAR ch);
+BOOL WINAPI IsCharAlphaNumeric(CHAR ch);
+BOOL WINAPI IsCharUpper(CHAR ch);
+BOOL WINAPI IsCharLower(CHAR ch);
+#define CharUpper(text) AnsiUpper(text)
+#define CharLower(text) AnsiLower(text)
+#define CharUpperBuff(text, length) AnsiUpperBuff(text, length)
+#define CharLowerBuff(text, length) AnsiLowerBuff(text, length)
+#define CharNext(current) AnsiNext(current)
+#define CharPrev(start, current) AnsiPrev(start, current)
+
 /* Memory: a fixed block's handle is its address; a moveable block is locked for its address,
    which stays put until it is unlocked as often. */
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
@@ -802,6 +1026,22 @@ BOOL WINAPI IsZoomed(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
+HWND WINAPI GetWindow(HWND window, UINT relation);
+HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
+BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
+                         UINT flags);
+BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip);
+/* Window and class data: the extra bytes at offsets from 0, the system's fields at the negative
+   GWL_, GWLP_, GCL_ and GCLP_ offsets. */
+LONG WINAPI GetWindowLong(HWND window, int index);
+LONG WINAPI SetWindowLong(HWND window, int index, LONG value);
+LONG_PTR WINAPI GetWindowLongPtr(HWND window, int index);
+LONG_PTR WINAPI SetWindowLongPtr(HWND window, int index, LONG_PTR value);
+WORD WINAPI GetWindowWord(HWND window, int index);
+WORD WINAPI SetWindowWord(HWND window, int index, WORD value);
+WORD WINAPI GetClassWord(HWND window, int index);
+DWORD WINAPI GetClassLong(HWND window, int index);
+ULONG_PTR WINAPI GetClassLongPtr(HWND window, int index);
 BOOL WINAPI SetWindowText(HWND window, LPCSTR text);
 int WINAPI GetWindowText(HWND window, LPSTR buffer, int size);
 int WINAPI GetWindowTextLength(HWND window);
@@ -815,8 +1055,26 @@ BOOL WINAPI MessageBeep(UINT type);
 /* The state of a key as of the message being handled: the high bit is set while it is down. */
 SHORT WINAPI GetKeyState(int virtualKey);
 
+/* ---- USER: the mouse. Points are cells of the screen or of a client area. */
+HWND WINAPI SetCapture(HWND window);
+BOOL WINAPI ReleaseCapture(void);
+HWND WINAPI GetCapture(void);
+BOOL WINAPI GetCursorPos(LPPOINT point);
+UINT WINAPI GetDoubleClickTime(void);
+BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
+BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+
+/* ---- USER: timers, and the time in milliseconds. A timer's messages are not queued: one
+   WM_TIMER comes when nothing else is waiting, however often the timer fell due. */
+UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc);
+BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
+DWORD WINAPI GetTickCount(void);
+#define GetCurrentTime() GetTickCount()
+
 /* ---- USER: messages. */
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+BOOL WINAPI WaitMessage(void);
 BOOL WINAPI TranslateMessage(const MSG* msg);
 LRESULT WINAPI DispatchMessage(const MSG* msg);
 BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -833,7 +1091,9 @@ BOOL WINAPI UpdateWindow(HWND window);
 HDC WINAPI BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL WINAPI EndPaint(HWND window, const PAINTSTRUCT* paint);
 HDC WINAPI GetDC(HWND window);
+HDC WINAPI GetWindowDC(HWND window);
 int WINAPI ReleaseDC(HWND window, HDC dc);
+int WINAPI GetSystemMetrics(int index);
 DWORD WINAPI GetSysColor(int index);
 BOOL WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors);
 HICON WINAPI LoadIcon(HINSTANCE instance, LPCSTR name);
@@ -909,14 +1169,48 @@ HMENU WINAPI GetSystemMenu(HWND window, BOOL revert);
 BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND window,
                            const RECT* rect);
 
-/* ---- GDI. */
+/* ---- GDI. Coordinates are character cells: one cell is one unit, and the one font is one cell
+   a character. The 16-bit MoveTo is MoveToEx here, as in the real API's successor. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
+HPEN WINAPI CreatePen(int style, int width, COLORREF color);
+HGDIOBJ WINAPI GetStockObject(int index);
 HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object);
+/* An object still selected into a context is freed once the last context lets it go. */
 BOOL WINAPI DeleteObject(HGDIOBJ object);
-int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int WINAPI SaveDC(HDC dc);
+BOOL WINAPI RestoreDC(HDC dc, int savedDC);
 COLORREF WINAPI SetTextColor(HDC dc, COLORREF color);
+COLORREF WINAPI GetTextColor(HDC dc);
 COLORREF WINAPI SetBkColor(HDC dc, COLORREF color);
+COLORREF WINAPI GetBkColor(HDC dc);
+int WINAPI SetBkMode(HDC dc, int mode);
+int WINAPI GetBkMode(HDC dc);
+UINT WINAPI SetTextAlign(HDC dc, UINT align);
+UINT WINAPI GetTextAlign(HDC dc);
+BOOL WINAPI GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
+BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, LPSIZE size);
+BOOL WINAPI GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
+BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                       UINT count, const INT* widths);
+int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
+BOOL WINAPI LineTo(HDC dc, int x, int y);
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
+BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom);
+BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height);
+BOOL WINAPI Ellipse(HDC dc, int left, int top, int right, int bottom);
+BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                int yEnd);
+BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
+                int yEnd);
+int WINAPI FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
+BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
+COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
+COLORREF WINAPI GetPixel(HDC dc, int x, int y);
 
 #ifdef __cplusplus
 }

@@ -11,7 +11,50 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// The capitals and small letters of the upper half that are each other's case: Š Œ Ž and Ÿ stand
+// apart from the Latin-1 block, where a capital is its small letter less 0x20.
+bool PairedUpper(uint8_t ch) {
+  return ch == 0x8A || ch == 0x8C || ch == 0x8E || ch == 0x9F ||
+         (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7);
+}
+bool PairedLower(uint8_t ch) {
+  return ch == 0x9A || ch == 0x9C || ch == 0x9E || ch == 0xFF ||
+         (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7);
+}
+
 }  // namespace
+
+uint8_t ToUpper(uint8_t ch) {
+  if (ch >= 'a' && ch <= 'z') return static_cast<uint8_t>(ch - 0x20);
+  if (!PairedLower(ch)) return ch;
+  if (ch == 0xFF) return 0x9F;
+  return static_cast<uint8_t>(ch < 0xA0 ? ch - 0x10 : ch - 0x20);
+}
+
+uint8_t ToLower(uint8_t ch) {
+  if (ch >= 'A' && ch <= 'Z') return static_cast<uint8_t>(ch + 0x20);
+  if (!PairedUpper(ch)) return ch;
+  if (ch == 0x9F) return 0xFF;
+  return static_cast<uint8_t>(ch < 0xA0 ? ch + 0x10 : ch + 0x20);
+}
+
+bool IsUpper(uint8_t ch) {
+  return (ch >= 'A' && ch <= 'Z') || PairedUpper(ch);
+}
+
+bool IsLower(uint8_t ch) {
+  // ƒ ª µ º and ß have no capital here.
+  return (ch >= 'a' && ch <= 'z') || PairedLower(ch) || ch == 0x83 || ch == 0xAA || ch == 0xB5 ||
+         ch == 0xBA || ch == 0xDF;
+}
+
+bool IsAlpha(uint8_t ch) {
+  return IsUpper(ch) || IsLower(ch) || ch == 0x88;  // ˆ: a modifier letter, of neither case
+}
+
+bool IsAlphaNumeric(uint8_t ch) {
+  return IsAlpha(ch) || (ch >= '0' && ch <= '9') || ch == 0xB2 || ch == 0xB3 || ch == 0xB9;
+}
 
 char32_t ToUnicode(uint8_t ch) {
   return ch >= 0x80 && ch < 0xA0 ? kHigh[ch - 0x80] : ch;

@@ -17,6 +17,16 @@ bool FromUnicode(char32_t codePoint, uint8_t& ch);
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string ToUtf8(std::string_view text8);
 
+// Case and class of an 8-bit character as the window system sees them: the letters of the set's
+// upper half included (Š, Œ, Ž, Ÿ and the accented ones); ß, µ, ƒ, ª and º are lower-case letters
+// with no capital in the set; ¹, ² and ³ count as digits only for IsAlphaNumeric.
+uint8_t ToUpper(uint8_t ch);
+uint8_t ToLower(uint8_t ch);
+bool IsAlpha(uint8_t ch);
+bool IsAlphaNumeric(uint8_t ch);
+bool IsUpper(uint8_t ch);
+bool IsLower(uint8_t ch);
+
 }  // namespace platform::kernel::charset
 
 #endif

@@ -82,6 +82,8 @@ std::string Describe(const display::InputEvent& e) {
       return "a click at " + std::to_string(e.x) + "," + std::to_string(e.y);
     case Type::kMouseUp:
       return "a release at " + std::to_string(e.x) + "," + std::to_string(e.y);
+    case Type::kMouseMove:
+      return "the mouse moved to " + std::to_string(e.x) + "," + std::to_string(e.y);
     case Type::kResize:
       return "a resize to " + std::to_string(e.x) + "x" + std::to_string(e.y);
     case Type::kInterrupt:
@@ -188,6 +190,41 @@ Session& Session::Click(int x, int y, int button) {
   impl_->driver.Add(e);
   e.type = display::InputEvent::Type::kMouseUp;
   impl_->driver.Add(e);
+  return *this;
+}
+
+namespace {
+display::InputEvent MouseEvent(display::InputEvent::Type type, int x, int y, int button,
+                               unsigned mods) {
+  display::InputEvent e;
+  e.type = type;
+  e.x = x;
+  e.y = y;
+  e.button = button;
+  e.shift = mods & kShift;
+  e.ctrl = mods & kCtrl;
+  e.alt = mods & kAlt;
+  return e;
+}
+}  // namespace
+
+Session& Session::MouseDown(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseDown, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::MouseUp(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseUp, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::MouseMove(int x, int y, int button, unsigned mods) {
+  impl_->driver.Add(MouseEvent(display::InputEvent::Type::kMouseMove, x, y, button, mods));
+  return *this;
+}
+
+Session& Session::Wait(int ms) {
+  impl_->driver.AddPause(ms);
   return *this;
 }
 

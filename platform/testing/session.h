@@ -57,6 +57,13 @@ class Session {
   Session& Alt(char letter);                     // Alt+letter
   Session& Ctrl(char letter);                    // Ctrl+letter
   Session& Click(int x, int y, int button = 0);  // press and release at a cell
+  // The halves of a click, and the pointer moving (holding button, 3 for none): for drags.
+  Session& MouseDown(int x, int y, int button = 0, unsigned mods = kNoMod);
+  Session& MouseUp(int x, int y, int button = 0, unsigned mods = kNoMod);
+  Session& MouseMove(int x, int y, int button = 3, unsigned mods = kNoMod);
+  // ms milliseconds pass with no input: the scripted clock that timers and GetTickCount read
+  // moves on only here, in the steps the window system waits for (to its next timer, say).
+  Session& Wait(int ms);
   // The left button pressed at one cell and released at another.
   Session& Drag(int fromX, int fromY, int toX, int toY);
   Session& Resize(int columns, int rows);

@@ -10,6 +10,9 @@ namespace platform::user {
 namespace {
 
 constexpr ATOM kFirstAtom = 0xC000;
+// The extra bytes a class may ask for, itself and on each window: the 16-bit platform's heap
+// bounds them anyway.
+constexpr int kMaxExtraBytes = 0x7FFF;
 
 void AddBuiltIn(const BuiltInClass& builtIn) {
   auto c = std::make_shared<WindowClass>();
@@ -25,6 +28,12 @@ void AddBuiltIn(const BuiltInClass& builtIn) {
 void RegisterBuiltInClasses() {
   AddBuiltIn(dialog::kDialogClass);
   for (const BuiltInClass* control : controls::ControlClasses()) AddBuiltIn(*control);
+}
+
+ATOM AtomOf(const WindowClass& windowClass) {
+  for (size_t i = 0; i < S().classes.size(); ++i)
+    if (S().classes[i].get() == &windowClass) return static_cast<ATOM>(kFirstAtom + i);
+  return 0;
 }
 
 std::shared_ptr<WindowClass> FindClass(const char* name) {
@@ -48,7 +57,8 @@ extern "C" {
 
 ATOM WINAPI RegisterClass(const WNDCLASS* wc) {
   if (!wc || !wc->lpfnWndProc || !wc->lpszClassName || IS_INTRESOURCE(wc->lpszClassName) ||
-      !*wc->lpszClassName || FindClass(wc->lpszClassName))
+      !*wc->lpszClassName || FindClass(wc->lpszClassName) || wc->cbClsExtra < 0 ||
+      wc->cbWndExtra < 0 || wc->cbClsExtra > kMaxExtraBytes || wc->cbWndExtra > kMaxExtraBytes)
     return 0;
   auto c = std::make_shared<WindowClass>();
   c->name = wc->lpszClassName;
@@ -58,6 +68,8 @@ ATOM WINAPI RegisterClass(const WNDCLASS* wc) {
   c->icon = wc->hIcon;
   c->cursor = wc->hCursor;
   c->background = wc->hbrBackground;
+  c->extra.assign(static_cast<size_t>(wc->cbClsExtra), 0);
+  c->windowExtra = wc->cbWndExtra;
   if (wc->lpszMenuName && !IS_INTRESOURCE(wc->lpszMenuName)) c->menuName = wc->lpszMenuName;
   S().classes.push_back(std::move(c));
   return static_cast<ATOM>(kFirstAtom + S().classes.size() - 1);

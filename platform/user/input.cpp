@@ -11,6 +11,7 @@
 #include "user/clipboard.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
+#include "user/mouse.h"
 #include "user/size_move.h"
 #include "user/window_show.h"
 
@@ -146,11 +147,6 @@ Window* ChildAt(Window& parent, int x, int y) {
   return &parent;
 }
 
-LPARAM ClientPoint(const Window& w, int x, int y) {
-  RECT client = ClientScreenRect(w);
-  return MAKELONG(x - client.left, y - client.top);
-}
-
 // A press outside a dropped list closes it, as its window would on losing the mouse.
 void CancelDroppedLists(int x, int y) {
   std::vector<HWND> dropped;
@@ -162,25 +158,13 @@ void CancelDroppedLists(int x, int y) {
     if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
 }
 
-// A second press of the button on the same cell within the double-click time, for a window
-// whose class asks for double clicks (CS_DBLCLKS); a third press begins anew.
-bool IsDoubleClick(const Window& target, const InputEvent& ev) {
-  constexpr auto kDoubleClickTime = std::chrono::milliseconds(500);
-  const auto now = std::chrono::steady_clock::now();
-  State::Press& last = S().lastPress;
-  const bool twice = last.window == target.handle && last.x == ev.x && last.y == ev.y &&
-                     last.button == ev.button && now - last.at <= kDoubleClickTime &&
-                     target.windowClass && (target.windowClass->style & CS_DBLCLKS);
-  last = twice ? State::Press{} : State::Press{target.handle, ev.x, ev.y, ev.button, now};
-  return twice;
-}
-
 void HandleMouseDown(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) {
     menu::MenuMouse(ev.x, ev.y);
     return;
   }
   CancelDroppedLists(ev.x, ev.y);
+  if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
@@ -211,33 +195,39 @@ void HandleMouseDown(const InputEvent& ev) {
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
   if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
-  UINT message = ev.button == 2 ? WM_RBUTTONDOWN : ev.button == 0 ? WM_LBUTTONDOWN : 0;
-  if (!message) return;
-  if (IsDoubleClick(*target, ev))
-    message = message == WM_LBUTTONDOWN ? WM_LBUTTONDBLCLK : WM_RBUTTONDBLCLK;
-  S().mouseTarget = target->handle;
-  PostMessage(target->handle, message, ev.button == 2 ? 2 : 1, ClientPoint(*target, ev.x, ev.y));
+  mouse::Press(*target, ev);
 }
 
 void HandleMouseUp(const InputEvent& ev) {
   if (menu::MenuTrackingActive()) return;
   if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
-  Window* target = Find(S().mouseTarget);
-  S().mouseTarget = nullptr;
-  if (!target || !TakesInput(*target)) return;
-  UINT message = ev.button == 2 ? WM_RBUTTONUP : ev.button == 0 ? WM_LBUTTONUP : 0;
-  if (message) PostMessage(target->handle, message, 0, ClientPoint(*target, ev.x, ev.y));
+  mouse::Release(ev);
+}
+
+// Motion goes to the capture, or to the client area under the pointer of a window that may
+// take input now.
+void HandleMouseMove(const InputEvent& ev) {
+  if (menu::MenuTrackingActive()) return;
+  Window* under = nullptr;
+  if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
+                                            Contains(ClientScreenRect(*top), ev.x, ev.y))
+    under = ChildAt(*top, ev.x, ev.y);
+  mouse::Move(ev, under);
 }
 
 }  // namespace
 
-void PumpInput() {
+void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();
   if (!driver) {
     S().hungUp = true;  // nothing can ever arrive
     return;
   }
-  InputEvent ev = driver->WaitEvent();
+  InputEvent ev;
+  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
+  if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
+      ev.type == InputEvent::Type::kMouseMove)
+    mouse::Track(ev);
   switch (ev.type) {
     case InputEvent::Type::kKey:
       HandleKey(ev);
@@ -247,6 +237,9 @@ void PumpInput() {
       break;
     case InputEvent::Type::kMouseUp:
       HandleMouseUp(ev);
+      break;
+    case InputEvent::Type::kMouseMove:
+      HandleMouseMove(ev);
       break;
     case InputEvent::Type::kResize:
       menu::CancelMenu();

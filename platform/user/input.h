@@ -4,8 +4,9 @@
 
 namespace platform::user {
 
-// Waits for one event from the display and turns it into messages (or menu actions).
-void PumpInput();
+// Waits for one event from the display, at most timeoutMs (-1: without limit, 0: only what is
+// ready), and turns it into messages (or menu actions).
+void PumpInput(int timeoutMs = -1);
 
 }  // namespace platform::user
 

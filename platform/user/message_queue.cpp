@@ -4,6 +4,7 @@
 #include "user/state.h"
 #include "user/input.h"
 #include "user/paint/paint.h"
+#include "user/timers.h"
 
 namespace platform::user {
 namespace {
@@ -27,6 +28,39 @@ struct ProcedureCall {
 
 void ReleaseDestroyedWindows() {
   if (S().proceduresRunning == 0 && S().modal.empty()) S().graveyard.clear();
+}
+
+bool InRange(UINT message, UINT first, UINT last) {
+  return (!first && !last) || (message >= first && message <= last);
+}
+
+// The next message for a filter, without waiting, in the queue's order of priority: posted
+// messages (and WM_QUIT), painting, then timers.
+bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+  auto& queue = S().queue;
+  // WM_QUIT belongs to no window: any window filter lets it through, a range must hold it.
+  const bool quitWanted = InRange(WM_QUIT, first, last);
+  auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
+    return Matches(m, window, first, last) || (m.message == WM_QUIT && quitWanted);
+  });
+  if (it != queue.end()) {
+    msg = *it;
+    if (remove) queue.erase(it);
+    return true;
+  }
+  // With the screen gone nothing else can ever come: every loop must end, whatever its filter.
+  if ((quitWanted && S().quitPosted) || S().hungUp) {
+    if (remove) S().quitPosted = false;
+    msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
+    return true;
+  }
+  if (InRange(WM_PAINT, first, last))
+    if (HWND dirty = paint::NextWindowToPaint();
+        dirty && (!window || IsDescendant(dirty, window))) {
+      msg = MSG{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
+      return true;
+    }
+  return TimerMessage(msg, window, first, last, remove);
 }
 
 }  // namespace
@@ -57,29 +91,30 @@ void WINAPI PostQuitMessage(int exitCode) {
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
-    auto& queue = S().queue;
-    auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
-      return Matches(m, window, filterMin, filterMax) || m.message == WM_QUIT;
-    });
-    if (it != queue.end()) {
-      *msg = *it;
-      queue.erase(it);
-      return msg->message != WM_QUIT;
-    }
-    if (S().quitPosted || S().hungUp) {
-      S().quitPosted = false;
-      *msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
-      return FALSE;
-    }
-    if (HWND dirty = paint::NextWindowToPaint();
-        dirty && (!window || IsDescendant(dirty, window))) {
-      *msg = MSG{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
-      return TRUE;
-    }
+    if (NextMessage(*msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
     ReleaseDestroyedWindows();
     paint::Present();
-    PumpInput();
+    PumpInput(MsUntilNextTimer());
   }
+}
+
+BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
+  if (!msg) return FALSE;
+  const bool take = (remove & PM_REMOVE) != 0;
+  if (NextMessage(*msg, window, filterMin, filterMax, take)) return TRUE;
+  // Whatever input is ready becomes messages; nothing is waited for.
+  paint::Present();
+  PumpInput(0);
+  return NextMessage(*msg, window, filterMin, filterMax, take) ? TRUE : FALSE;
+}
+
+BOOL WINAPI WaitMessage(void) {
+  MSG msg;
+  while (!NextMessage(msg, nullptr, 0, 0, false)) {
+    paint::Present();
+    PumpInput(MsUntilNextTimer());
+  }
+  return TRUE;
 }
 
 BOOL WINAPI TranslateMessage(const MSG* msg) {
@@ -93,7 +128,17 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
 }
 
 LRESULT WINAPI DispatchMessage(const MSG* msg) {
-  if (!msg || !msg->hwnd) return 0;
+  if (!msg) return 0;
+  // A timer with a procedure calls it, whatever window it has; only a timer still set does, so
+  // a WM_TIMER posted with any lParam calls nothing.
+  if (msg->message == WM_TIMER && msg->lParam) {
+    auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+    if (!IsTimerProc(msg->hwnd, msg->wParam, proc)) return 0;
+    ProcedureCall running;
+    proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
+    return 0;
+  }
+  if (!msg->hwnd) return 0;
   Window* w = Find(msg->hwnd);
   if (!w || !w->proc) return 0;
   LRESULT result;
@@ -115,8 +160,11 @@ LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wP
 }
 
 SHORT WINAPI GetKeyState(int virtualKey) {
-  bool down = (virtualKey == VK_SHIFT && S().shiftDown) ||
-              (virtualKey == VK_CONTROL && S().ctrlDown) || (virtualKey == VK_MENU && S().altDown);
+  bool down =
+      (virtualKey == VK_SHIFT && S().shiftDown) || (virtualKey == VK_CONTROL && S().ctrlDown) ||
+      (virtualKey == VK_MENU && S().altDown) || (virtualKey == VK_LBUTTON && S().buttonDown[0]) ||
+      (virtualKey == VK_MBUTTON && S().buttonDown[1]) ||
+      (virtualKey == VK_RBUTTON && S().buttonDown[2]);
   return down ? static_cast<SHORT>(0x8000) : 0;
 }
 

@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -33,6 +33,24 @@ struct TextRecord {
   std::string text;
 };
 
+// A timer set by SetTimer: due on the display's clock, in milliseconds.
+struct Timer {
+  HWND window = nullptr;  // null: a timer of the thread, named by the id it was given
+  UINT_PTR id = 0;
+  UINT elapse = 0;
+  TIMERPROC proc = nullptr;
+  uint64_t due = 0;
+};
+
+// The last button press, to tell a double click.
+struct ButtonPress {
+  HWND window = nullptr;
+  int button = -1;
+  POINT at{0, 0};
+  uint64_t time = 0;
+  bool wasDouble = false;  // a third press in a row is a press again
+};
+
 struct State {
   std::map<uint16_t, std::unique_ptr<Window>> windows;
   // Destroyed windows stay allocated while code may still hold their records: a procedure that
@@ -48,12 +66,10 @@ struct State {
   HWND focus = nullptr;
   HWND active = nullptr;
   HWND mouseTarget = nullptr;  // the window that saw the last button press
-  // The last press, which a second one on the same cell soon after makes a double click.
-  struct Press {
-    HWND window = nullptr;
-    int x = 0, y = 0, button = -1;
-    std::chrono::steady_clock::time_point at;
-  } lastPress;
+  HWND capture = nullptr;      // SetCapture: every mouse message goes there
+  POINT cursor{0, 0};          // the pointer's screen cell, as the last report put it
+  bool buttonDown[3] = {};     // left, middle, right
+  ButtonPress lastPress;
   // Running modal dialogs and message boxes, innermost last. Only the innermost and the windows
   // it owns take clicks: a modeless window of the same owner raised over a message box would hide
   // it for good, since nothing on a terminal can bring it back.
@@ -62,7 +78,9 @@ struct State {
   std::deque<MSG> queue;
   bool quitPosted = false;
   int quitCode = 0;
-  bool hungUp = false;  // the screen went away: every wait for input ends in WM_QUIT
+  bool hungUp = false;        // the screen went away: every wait for input ends in WM_QUIT
+  std::vector<Timer> timers;  // in the order they were set
+  UINT_PTR nextTimerId = 1;   // for timers of the thread
 
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;

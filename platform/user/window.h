@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ struct WindowClass {
   HBRUSH background = nullptr;
   std::string menuName;
   const BuiltInClass* builtIn = nullptr;  // null for a program's class
+  std::vector<uint8_t> extra;             // cbClsExtra bytes, zeroed
+  int windowExtra = 0;                    // cbWndExtra
 };
 
 enum class ShowState { kNormal, kMinimized, kMaximized };
@@ -114,6 +117,9 @@ struct Window {
   HWND savedFocus = nullptr;
 
   std::unique_ptr<ClassState> state;  // a built-in class's own record; null otherwise
+  std::vector<uint8_t> extra;         // the class's cbWndExtra bytes, zeroed
+  LONG_PTR userData = 0;              // GWLP_USERDATA
+  HINSTANCE instance = nullptr;       // as CreateWindow was given it
 
   bool IsChild() const { return (style & WS_CHILD) != 0; }
   bool Visible() const { return (style & WS_VISIBLE) != 0; }
@@ -145,6 +151,7 @@ bool ReallyVisible(const Window& window);
 bool TakesInput(const Window& window);
 
 std::shared_ptr<WindowClass> FindClass(const char* name);
+ATOM AtomOf(const WindowClass& windowClass);
 void RegisterBuiltInClasses();
 
 void SetTextOf(Window& window, const char* text);  // records the text for tests

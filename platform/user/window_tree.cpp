@@ -81,6 +81,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   if (const BuiltInClass* builtIn = windowClass->builtIn; builtIn && builtIn->makeState)
     w.state = builtIn->makeState();
   w.proc = windowClass->proc;
+  w.extra.assign(static_cast<size_t>(windowClass->windowExtra), 0);
+  w.instance = instance;
   w.text = windowName ? windowName : "";
   bool visible = style & WS_VISIBLE;
   w.style = style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);

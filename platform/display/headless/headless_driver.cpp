@@ -1,5 +1,6 @@
 #include "display/headless/headless_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::display {
@@ -7,7 +8,7 @@ namespace platform::display {
 HeadlessDriver::HeadlessDriver(int columns, int rows)
     : columns_(columns), rows_(rows), presented_(columns, rows) {}
 
-void HeadlessDriver::Insert(std::variant<InputEvent, Check> item) {
+void HeadlessDriver::Insert(Item item) {
   if (!inCheck_) {
     script_.push_back(std::move(item));
     return;
@@ -31,6 +32,24 @@ void HeadlessDriver::Present(const Surface& surface) {
   presented_ = surface;
 }
 
+bool HeadlessDriver::WaitEventFor(int timeoutMs, InputEvent& event) {
+  if (script_.empty() && timeoutMs == 0) {
+    // A program polling for ever once the script is over would hang its test: fail instead.
+    if (++dryPolls_ < 1000000) return false;
+  }
+  dryPolls_ = 0;
+  if (!script_.empty())
+    if (auto* pause = std::get_if<Pause>(&script_.front())) {
+      const int step = timeoutMs < 0 ? pause->ms : std::min(pause->ms, std::max(timeoutMs, 1));
+      now_ += static_cast<uint64_t>(step);
+      pause->ms -= step;
+      if (pause->ms <= 0) script_.pop_front();
+      return false;
+    }
+  event = WaitEvent();
+  return true;
+}
+
 InputEvent HeadlessDriver::WaitEvent() {
   if (script_.empty()) {
     if (dry_) dry_();
@@ -38,6 +57,10 @@ InputEvent HeadlessDriver::WaitEvent() {
   }
   auto item = std::move(script_.front());
   script_.pop_front();
+  if (auto* pause = std::get_if<Pause>(&item)) {
+    now_ += static_cast<uint64_t>(std::max(pause->ms, 0));
+    return InputEvent{};
+  }
   if (auto* check = std::get_if<Check>(&item)) {
     struct Running {
       HeadlessDriver& driver;

@@ -4,6 +4,7 @@
 #ifndef PLATFORM_DISPLAY_HEADLESS_HEADLESS_DRIVER_H
 #define PLATFORM_DISPLAY_HEADLESS_HEADLESS_DRIVER_H
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -24,6 +25,9 @@ class HeadlessDriver : public Driver {
   int Rows() const override { return rows_; }
   void Present(const Surface& surface) override;
   InputEvent WaitEvent() override;
+  bool WaitEventFor(int timeoutMs, InputEvent& event) override;
+  bool PollEvent(InputEvent& event) override { return WaitEventFor(0, event); }
+  uint64_t Milliseconds() const override { return now_; }
   void Beep() override { ++beeps_; }
   bool ShowsEveryChange() const override { return false; }
 
@@ -31,6 +35,10 @@ class HeadlessDriver : public Driver {
   // comes next, before the rest of the script.
   void Add(const InputEvent& event) { Insert(event); }
   void AddCheck(Check check) { Insert(std::move(check)); }
+  // Time passing with no input: the clock moves on by ms, in as many steps as the window system
+  // waits for (to its next timer, say). A wait that takes only what is ready moves it 1 ms, so a
+  // program that polls in a loop gets through the pause.
+  void AddPause(int ms) { Insert(Pause{ms}); }
   bool Done() const { return script_.empty(); }
   // What is left of the script, in order: each event, or nothing for a check.
   std::vector<std::optional<InputEvent>> Remaining() const;
@@ -40,12 +48,18 @@ class HeadlessDriver : public Driver {
   int Beeps() const { return beeps_; }
 
  private:
-  void Insert(std::variant<InputEvent, Check> item);
+  struct Pause {
+    int ms;
+  };
+  using Item = std::variant<InputEvent, Check, Pause>;
+  void Insert(Item item);
 
   int columns_, rows_;
   bool inCheck_ = false;
   size_t insertAt_ = 0;
-  std::deque<std::variant<InputEvent, Check>> script_;
+  std::deque<Item> script_;
+  uint64_t now_ = 0;
+  int dryPolls_ = 0;  // polls that found the script empty, one after the other
   std::function<void()> dry_;
   Surface presented_;
   int beeps_ = 0;

@@ -29,11 +29,12 @@ void ApplyModifier(int parameter, InputEvent& event) {
   event.ctrl = bits & 4;
 }
 
-// A mouse report's button byte: low bits the button (3: released, in the X10 form), then shift
-// 4, meta 8, ctrl 16, motion 32, wheel 64, the extra buttons 8 to 11 128. Motion, wheel and extra
-// buttons are not asked for, and the platform has no button for them: such a report is ignored.
+// A mouse report's button byte: low bits the button (3: released in the X10 form, none held in
+// a motion report), then shift 4, meta 8, ctrl 16, motion 32, wheel 64, the extra buttons 8 to
+// 11 128. The platform has no wheel and no extra buttons: such a report is ignored.
 bool MouseButton(int code, InputEvent& event) {
-  if (code < 0 || code >= 32) return false;
+  if (code < 0 || code >= 64) return false;
+  if (code & 32) event.type = InputEvent::Type::kMouseMove;
   event.button = code & 3;
   event.shift = code & 4;
   event.alt = code & 8;
@@ -298,10 +299,11 @@ Decoded InputDecoder::Csi(InputEvent& event) {
 
   if (sgrMouse) {
     if ((final != 'M' && final != 'm') || count < 3) return Decoded::kDropped;
-    // The SGR form names the button released too, so a 3 is no button at all.
-    if (!MouseButton(parameters[0], event) || event.button == 3) return Decoded::kDropped;
-    if (!OnScreen(parameters[1] - 1, parameters[2] - 1)) return Decoded::kDropped;
+    // The SGR form names the button released too, so a 3 is no button at all but in motion.
     event.type = final == 'M' ? InputEvent::Type::kMouseDown : InputEvent::Type::kMouseUp;
+    if (!MouseButton(parameters[0], event)) return Decoded::kDropped;
+    if (event.button == 3 && event.type != InputEvent::Type::kMouseMove) return Decoded::kDropped;
+    if (!OnScreen(parameters[1] - 1, parameters[2] - 1)) return Decoded::kDropped;
     event.x = parameters[1] - 1;
     event.y = parameters[2] - 1;
     return Decoded::kEvent;
@@ -422,13 +424,15 @@ Decoded InputDecoder::X10Mouse(InputEvent& event) {
   int code = ReadFollowing(), column = ReadFollowing(), row = ReadFollowing();
   if (code < 32 || column < 33 || row < 33) return Decoded::kDropped;
   code -= 32;
+  event.type = InputEvent::Type::kMouseDown;
   if (!MouseButton(code, event) || !OnScreen(column - 33, row - 33)) return Decoded::kDropped;
-  if (event.button == 3) {
-    event.type = InputEvent::Type::kMouseUp;
-    event.button = lastButton_;
-  } else {
-    event.type = InputEvent::Type::kMouseDown;
-    lastButton_ = event.button;
+  if (event.type != InputEvent::Type::kMouseMove) {
+    if (event.button == 3) {
+      event.type = InputEvent::Type::kMouseUp;
+      event.button = lastButton_;
+    } else {
+      lastButton_ = event.button;
+    }
   }
   event.x = column - 33;
   event.y = row - 33;

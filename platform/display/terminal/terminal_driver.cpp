@@ -28,9 +28,10 @@
 namespace platform::display::terminal {
 namespace {
 
-// Button presses and releases, reported in the SGR form where the terminal has it.
-constexpr char kMouseOn[] = "\033[?1000h\033[?1006h";
-constexpr char kMouseOff[] = "\033[?1006l\033[?1000l";
+// Button presses and releases and every motion, reported in the SGR form where the terminal
+// has it.
+constexpr char kMouseOn[] = "\033[?1000h\033[?1003h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 // Pasted text between marks, so that its line breaks and tabs are never taken for keys.
 constexpr char kPasteOn[] = "\033[?2004h";
 constexpr char kPasteOff[] = "\033[?2004l";
@@ -68,6 +69,7 @@ class TerminalDriver final : public Driver {
   int Rows() const override { return std::max(rows_, kMinRows); }
   void Present(const Surface& surface) override;
   InputEvent WaitEvent() override;
+  bool WaitEventFor(int timeoutMs, InputEvent& event) override;
   bool PollEvent(InputEvent& event) override;
   void Beep() override;
 
@@ -350,6 +352,14 @@ InputEvent TerminalDriver::WaitEvent() {
   while (!Next(-1, event)) {
   }
   return event;
+}
+
+bool TerminalDriver::WaitEventFor(int timeoutMs, InputEvent& event) {
+  if (timeoutMs < 0) {
+    event = WaitEvent();
+    return true;
+  }
+  return Next(timeoutMs, event);
 }
 
 bool TerminalDriver::PollEvent(InputEvent& event) {

@@ -157,6 +157,17 @@ HDC WINAPI GetDC(HWND window) {
                                             RECT{0, 0, ClientWidth(*w), ClientHeight(*w)});
 }
 
+// The whole window from its top-left corner; only the client area takes drawing, since the
+// frame is drawn by the window system from its state.
+HDC WINAPI GetWindowDC(HWND window) {
+  Window* w = Find(window);
+  if (!w) return nullptr;
+  const RECT outer = ScreenRect(*w), client = ClientScreenRect(*w);
+  return platform::gdi::CreateDeviceContext(&w->buffer, client.left - outer.left,
+                                            client.top - outer.top,
+                                            RECT{0, 0, ClientWidth(*w), ClientHeight(*w)});
+}
+
 int WINAPI ReleaseDC(HWND window, HDC dc) {
   platform::gdi::DeleteDeviceContext(dc);
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.

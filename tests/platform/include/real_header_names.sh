@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Our windows.h adds no name the real one lacks: every macro, type, structure tag and function it
 # declares is declared by the cross compiler's real header too, and every constant has the same
-# value there, the widths fixed at 16 bits aside. Usage: real_header_names.sh SOURCE_DIR
+# value there, the widths fixed at 16 bits aside; nor does our windowsx.h. Usage:
+# real_header_names.sh SOURCE_DIR
 set -euo pipefail
 ours=$1/platform/include/windows.h
 cross=${CROSS_CXX:-x86_64-w64-mingw32-g++}
@@ -10,12 +11,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Empty on this host, calling conventions there; CW_USEDEFAULT is 0x8000 on the 16-bit platform.
-# The resource names made by MAKEINTRESOURCE are pointers, no constant expressions: only their
-# presence is checked.
+# The resource names made by MAKEINTRESOURCE and the HWND_ places are pointers, no constant
+# expressions: only their presence is checked.
 not_constants='^(PLATFORM_WINDOWS_H|FAR|NEAR|PASCAL|WINAPI|CALLBACK|NULL|CW_USEDEFAULT)$'
 mapfile -t macros < <(sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\)\([ (].*\)\{0,1\}$/\1/p' "$ours" |
   grep -v '^PLATFORM_WINDOWS_H$')
-mapfile -t constants < <(grep -v MAKEINTRESOURCE "$ours" |
+mapfile -t constants < <(grep -v -e MAKEINTRESOURCE -e '((HWND)' "$ours" |
   sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\) .*/\1/p' | grep -Ev "$not_constants")
 mapfile -t types < <(sed -n -e 's/^typedef .*[ *]\([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' \
   -e 's/^typedef .*(CALLBACK\* \([A-Z]*\)).*/\1/p' -e 's/^typedef .*(WINAPI\* \([A-Z]*\)).*/\1/p' \
@@ -62,5 +63,20 @@ if ! "$cross" -std=c++20 -fsyntax-only -Wno-unused-variable "$work/names.cpp" 2>
   grep -E ': error: ' "$work/errors" | sed 's/^.*: error: //' | head -40
   exit 1
 fi
+# Our windowsx.h: every message cracker it defines is the real one's too.
+mapfile -t crackers < <(sed -n 's/^#define \(GET_[A-Z_]*\)(.*/\1/p' "$1/platform/include/windowsx.h")
+((${#crackers[@]} > 0)) || { echo "FAIL: no macros found in windowsx.h"; exit 1; }
+{
+  echo '#include <windows.h>'
+  echo '#include <windowsx.h>'
+  for m in "${crackers[@]}"; do
+    printf '#ifndef %s\n#error "macro %s is not in the real windowsx.h"\n#endif\n' "$m" "$m"
+  done
+} >"$work/crackers.cpp"
+if ! "$cross" -std=c++20 -fsyntax-only "$work/crackers.cpp" 2>"$work/errors"; then
+  echo "FAIL: our windowsx.h and the real one differ:"
+  grep -E ': error: ' "$work/errors" | sed 's/^.*: error: //' | head -40
+  exit 1
+fi
 echo "PASS: ${#macros[@]} macros (${#constants[@]} values), ${#types[@]} types, ${#tags[@]} tags," \
-  "${#functions[@]} functions"
+  "${#functions[@]} functions; ${#crackers[@]} message crackers of windowsx.h"

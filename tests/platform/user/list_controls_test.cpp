@@ -491,6 +491,14 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
                                               Told(kChoiceId, CBN_CLOSEUP)}));
     told.clear();
   });
+  // A click in a simple combo box's list chooses and gives the box's field the focus.
+  session_.Click(4, 13).Then([] {
+    EXPECT_EQ(ItemText(kSimpleId), "green");
+    EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kSimpleId));
+    EXPECT_EQ(told, std::vector<std::string>({Told(kSimpleId, CBN_SELCHANGE)}));
+    told.clear();
+    SetFocus(GetDlgItem(box, kChoiceId));
+  });
   session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "epsilon"); });
   session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "eta"); });
   session_.Press(Key::kHome).Then([] { EXPECT_EQ(ItemText(kChoiceId), "alpha"); });

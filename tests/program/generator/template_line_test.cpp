@@ -163,15 +163,16 @@ TEST_F(LineExpanderTest, ALineSplitAnywhereExpandsAsWhole) {
   }
 }
 
-// Lines one after another through a room that fills up anywhere: each newline, each run and
-// each placeholder at every place around the room's stop, the lines beginning with '%' handed
-// back to the caller, and nothing stored past the room.
+// Lines one after another through a room that fills up anywhere: each newline, each run, each
+// placeholder, "%%" and a '%' before the newline at every place around the room's stop and in the
+// windows the input is scanned in, the lines beginning with '%' handed back to the caller, and
+// nothing stored past the room.
 TEST_F(LineExpanderTest, LinesGoOnThroughFullRoomsUpToOneThatMayEndTheSection) {
   std::string text, expected;
   for (int i = 0; i < 600; ++i) {
     const std::string lead(static_cast<std::size_t>(i % 37), 'x');
-    text += lead + (i % 3 ? "%l" : "%q") + "\n";
-    expected += lead + (i % 3 ? "hello" : "%q") + "\r\n";
+    text += lead + (i % 3 ? "%l" : "%q") + (i % 5 ? "" : " %%l %") + "\n";
+    expected += lead + (i % 3 ? "hello" : "%q") + (i % 5 ? "" : " %%l %") + "\r\n";
     if (i % 97 == 0) {
       text += "%c at the start\n";
       expected += "Hello at the start\r\n";

@@ -214,7 +214,9 @@ void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
     s.drag.Press(BarRange(w, s), layout.bar.bottom - layout.bar.top, r.top + y - layout.bar.top);
     return;
   }
-  if (S().focus != handle && !s.combo) SetFocus(handle);
+  // A combo box's list leaves the focus with the box, and gives it to the box from elsewhere.
+  if (s.combo ? !IsDescendant(S().focus, s.combo) : S().focus != handle)
+    SetFocus(s.combo ? s.combo : handle);
   Window* still = Find(handle);
   ListBoxState* state = StateOf<ListBoxState>(still);
   if (!state) return;

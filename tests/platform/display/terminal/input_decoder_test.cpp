@@ -65,9 +65,13 @@ std::string Describe(const InputEvent& event) {
                                                            : "0x" + std::string(hex));
       }
       return text + KeyName(event.key);
+    case InputEvent::Type::kMouseMove:
     case InputEvent::Type::kMouseDown:
     case InputEvent::Type::kMouseUp:
-      return text + (event.type == InputEvent::Type::kMouseDown ? "Down" : "Up") +
+      return text +
+             (event.type == InputEvent::Type::kMouseDown ? "Down"
+              : event.type == InputEvent::Type::kMouseUp ? "Up"
+                                                         : "Move") +
              std::to_string(event.button) + "@" + std::to_string(event.x) + "," +
              std::to_string(event.y);
     case InputEvent::Type::kInterrupt:
@@ -196,7 +200,14 @@ TEST(InputDecoder, MouseReports) {
       {"SGR press and release", {{0, "\x1b[<0;10;5M\x1b[<0;10;5m"}}, "Down0@9,4 Up0@9,4"},
       {"SGR right button with ctrl", {{0, "\x1b[<18;1;1M"}}, "Ctrl+Down2@0,0"},
       {"SGR large coordinates", {{0, "\x1b[<0;300;120M"}}, "Down0@299,119"},
-      {"SGR wheel and motion ignored", {{0, "\x1b[<64;3;3M\x1b[<32;3;3M"}}, ""},
+      {"SGR wheel ignored", {{0, "\x1b[<64;3;3M\x1b[<65;3;3M"}}, ""},
+      // Motion names the button held, 3 for none; the X10 form reports it alike.
+      {"SGR motion with and without a button",
+       {{0, "\x1b[<32;3;3M\x1b[<35;4;3M\x1b[<39;5;3M"}},
+       "Move0@2,2 Move3@3,2 Shift+Move3@4,2"},
+      {"X10 motion keeps the last press",
+       {{0, "\x1b[M\x20\x2a\x25\x1b[M\x43\x2b\x25\x1b[M\x23\x2b\x25"}},
+       "Down0@9,4 Move3@10,4 Up0@10,4"},
       {"X10 press and release remembers the button",
        {{0, "\x1b[M\x22\x2a\x25\x1b[M\x23\x2a\x25"}},
        "Down2@9,4 Up2@9,4"},

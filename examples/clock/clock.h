@@ -1,0 +1,28 @@
+/* clock.h -- menu commands, control ids and functions of Clock */
+
+#ifndef CLOCK_H
+#define CLOCK_H
+
+#define IDM_ABOUT        100
+#define IDM_EXIT         101
+
+#define IDC_DESCRIPTION  200
+#define IDC_AUTHOR       201
+
+#ifndef RC_INVOKED
+/* A dialog procedure's result is as wide as a pointer; the 16-bit headers,
+   for which Borland C++ defines _Windows, have no name for it: a BOOL there. */
+#if defined(_Windows) && !defined(_WIN32)
+#define INT_PTR BOOL
+#endif
+
+int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine,
+                   int nCmdShow);
+BOOL InitApplication(HINSTANCE hInstance);
+BOOL InitInstance(HINSTANCE hInstance, int nCmdShow);
+LRESULT CALLBACK ClockWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR CALLBACK About(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
+void CALLBACK BlinkProc(HWND hWnd, UINT message, UINT_PTR idTimer, DWORD dwTime);
+#endif
+
+#endif

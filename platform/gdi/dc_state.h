@@ -1,0 +1,101 @@
+// What gdi/'s own files share: the device-context records, the object table, and putting cells
+// on a context's target. USER sees only gdi_internal.h.
+#ifndef PLATFORM_GDI_DC_STATE_H
+#define PLATFORM_GDI_DC_STATE_H
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "display/surface.h"
+#include "gdi/gdi_internal.h"
+
+namespace platform::gdi {
+
+enum class ObjectKind : uint8_t { kBrush, kPen, kFont };
+enum class BrushStyle : uint8_t { kSolid, kNull, kHatched };
+
+struct Object {
+  ObjectKind kind = ObjectKind::kBrush;
+  COLORREF color = 0;
+  BrushStyle brushStyle = BrushStyle::kSolid;
+  int style = 0;  // the pen's PS_ style, the hatched brush's HS_ pattern
+  bool stock = false;
+  // Contexts (and their saved states) that hold it: DeleteObject frees it only once none does.
+  int selections = 0;
+  bool deletePending = false;
+};
+
+Object* FindObject(HGDIOBJ handle);
+// One more or one fewer holder; the last release of an object whose deletion waited frees it.
+void Hold(HGDIOBJ handle);
+void Release(HGDIOBJ handle);
+HGDIOBJ StockObject(int index);
+
+// What SaveDC keeps and RestoreDC brings back.
+struct Attributes {
+  HGDIOBJ brush = nullptr, pen = nullptr, font = nullptr;
+  COLORREF text = RGB(0, 0, 0);
+  COLORREF back = RGB(255, 255, 255);
+  int backMode = OPAQUE;
+  UINT align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+  POINT position{0, 0};
+};
+
+struct DeviceContext {
+  display::Surface* target = nullptr;  // none once the surface has gone
+  int originX = 0, originY = 0;
+  RECT clip{};  // target cells
+  Attributes now;
+  std::vector<Attributes> saved;
+  // The line directions the last LineTo brought into the current position, so that the next
+  // line starting there joins it (a corner, a tee) instead of overwriting it.
+  uint8_t arriving = 0;
+  // Where the figure of joined lines began (the last MoveToEx) and the direction its first line
+  // left in, so a line closing the figure turns its first cell into a corner.
+  POINT figureStart{0, 0};
+  uint8_t figureLeaving = 0;
+};
+
+DeviceContext* FindContext(HDC dc);
+
+// The target cells a logical rectangle covers, inside the clip and the target.
+RECT TargetCells(const DeviceContext& dc, const RECT& logical);
+// The target cell of a logical point, when drawing may touch it.
+display::Cell* CellAt(DeviceContext& dc, int x, int y);
+
+// The other way from ToCellColor (gdi_internal.h).
+constexpr COLORREF FromCellColor(uint32_t color) {
+  return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
+}
+
+// Fills the target cells of a logical rectangle with a brush; nothing for the null brush.
+void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush);
+// The brush a FillRect-like call names: an object or a system colour index + 1.
+bool BrushOf(HBRUSH handle, Object& brush);
+
+// Text along a row at a logical point, in the context's colours and background mode.
+// underlineAt: the index shown underlined (a prefix character's mnemonic).
+void PutText(DeviceContext& dc, int x, int y, std::string_view text, int underlineAt = -1);
+
+// Line directions of a cell, for joining lines that meet.
+enum LineDirection : uint8_t { kLeft = 1, kRight = 2, kUp = 4, kDown = 8 };
+// Adds directions to the line already in a cell, drawn in a pen's colour; a cell holding no line
+// takes the directions alone.
+void AddLine(DeviceContext& dc, int x, int y, uint8_t directions, const Object& pen);
+// The directions of the line piece a cell holds; 0 for anything else.
+uint8_t DirectionsOf(uint16_t ch);
+// A cell set to a glyph in the pen's colour, whatever it held (a diagonal, a rounded corner).
+void PutLineGlyph(DeviceContext& dc, int x, int y, uint16_t glyph, const Object& pen);
+bool IsEmptyRect(const RECT& r);
+// A line in the selected pen, its last point left out; and the start of a new figure.
+void DrawLine(DeviceContext& dc, POINT from, POINT to);
+void MoveTo(DeviceContext& dc, int x, int y);
+// The selected pen, or nullptr for PS_NULL.
+const Object* DrawingPen(DeviceContext& dc);
+
+}  // namespace platform::gdi
+
+#endif

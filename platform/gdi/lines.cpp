@@ -1,0 +1,140 @@
+// Lines from the current position, drawn with the line pieces. As on the real API the last
+// point of a line is not drawn; a line that ends on another line, or closes its figure, joins it
+// there, so corners, tees and crossings meet.
+#include <cstdlib>
+
+#include "gdi/dc_state.h"
+#include "gdi/gdi_internal.h"
+
+namespace platform::gdi {
+namespace {
+
+uint8_t Opposite(uint8_t direction) {
+  switch (direction) {
+    case kLeft:
+      return kRight;
+    case kRight:
+      return kLeft;
+    case kUp:
+      return kDown;
+    case kDown:
+      return kUp;
+    default:
+      return 0;
+  }
+}
+
+void StraightLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
+  const int dx = to.x > from.x ? 1 : to.x < from.x ? -1 : 0;
+  const int dy = to.y > from.y ? 1 : to.y < from.y ? -1 : 0;
+  const uint8_t toward = dx > 0 ? kRight : dx < 0 ? kLeft : dy > 0 ? kDown : kUp;
+  const uint8_t back = Opposite(toward);
+  const int steps = std::abs(to.x - from.x) + std::abs(to.y - from.y);
+  for (int i = 0; i < steps; ++i) {
+    const int x = from.x + dx * i, y = from.y + dy * i;
+    uint8_t directions = toward | back;
+    if (i == 0) {
+      const display::Cell* cell = CellAt(dc, x, y);
+      const bool onLine = cell && DirectionsOf(cell->ch) != 0;
+      // A line from the end of the last one turns there; one that starts on another line
+      // branches off it.
+      if (dc.arriving)
+        directions = toward | dc.arriving;
+      else if (onLine)
+        directions = toward;
+    }
+    AddLine(dc, x, y, directions, pen);
+  }
+  if (dc.figureLeaving == 0) dc.figureLeaving = toward;
+  dc.arriving = back;
+  if (to.x == dc.figureStart.x && to.y == dc.figureStart.y) {
+    if (display::Cell* cell = CellAt(dc, to.x, to.y); cell && DirectionsOf(cell->ch)) {
+      cell->ch = 0;  // the figure's first cell becomes the corner that closes it
+      AddLine(dc, to.x, to.y, dc.figureLeaving | back, pen);
+    }
+    return;
+  }
+  if (const display::Cell* cell = CellAt(dc, to.x, to.y); cell && DirectionsOf(cell->ch))
+    AddLine(dc, to.x, to.y, back, pen);
+}
+
+// A slanting line, cell by cell, in pieces that follow its slope.
+void SlantingLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
+  const int width = std::abs(to.x - from.x), height = std::abs(to.y - from.y);
+  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+  uint16_t glyph = sx == sy ? display::kDiagonalFalling : display::kDiagonalRising;
+  if (2 * height <= width) glyph = display::kBoxHorizontal;
+  if (2 * width <= height) glyph = display::kBoxVertical;
+  int error = width - height, x = from.x, y = from.y;
+  while (x != to.x || y != to.y) {
+    if (pen.style == PS_SOLID || pen.style == PS_INSIDEFRAME)
+      PutLineGlyph(dc, x, y, glyph, pen);
+    else
+      AddLine(dc, x, y, glyph == display::kBoxVertical ? kUp | kDown : kLeft | kRight, pen);
+    const int twice = 2 * error;
+    if (twice > -height) error -= height, x += sx;
+    if (twice < width) error += width, y += sy;
+  }
+  dc.arriving = 0;
+}
+
+}  // namespace
+
+void DrawLine(DeviceContext& dc, POINT from, POINT to) {
+  const Object* pen = DrawingPen(dc);
+  if (!pen || !dc.target || (from.x == to.x && from.y == to.y)) return;
+  if (from.x == to.x || from.y == to.y)
+    StraightLine(dc, from, to, *pen);
+  else
+    SlantingLine(dc, from, to, *pen);
+}
+
+void MoveTo(DeviceContext& dc, int x, int y) {
+  dc.now.position = POINT{x, y};
+  dc.arriving = 0;
+  dc.figureStart = POINT{x, y};
+  dc.figureLeaving = 0;
+}
+
+}  // namespace platform::gdi
+
+using platform::gdi::FindContext;
+
+extern "C" {
+
+BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
+  auto* context = FindContext(dc);
+  if (!context) return FALSE;
+  if (previous) *previous = context->now.position;
+  platform::gdi::MoveTo(*context, x, y);
+  return TRUE;
+}
+
+BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) {
+  auto* context = FindContext(dc);
+  if (!context || !position) return FALSE;
+  *position = context->now.position;
+  return TRUE;
+}
+
+BOOL WINAPI LineTo(HDC dc, int x, int y) {
+  auto* context = FindContext(dc);
+  if (!context) return FALSE;
+  platform::gdi::DrawLine(*context, context->now.position, POINT{x, y});
+  context->now.position = POINT{x, y};
+  return TRUE;
+}
+
+BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
+  auto* context = FindContext(dc);
+  if (!context || !points || count < 2) return FALSE;
+  // The current position is neither used nor changed.
+  const POINT kept = context->now.position;
+  platform::gdi::MoveTo(*context, points[0].x, points[0].y);
+  for (int i = 1; i < count; ++i) platform::gdi::DrawLine(*context, points[i - 1], points[i]);
+  context->now.position = kept;
+  context->arriving = 0;
+  return TRUE;
+}
+
+}  // extern "C"

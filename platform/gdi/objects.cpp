@@ -1,0 +1,169 @@
+// GDI's objects: brushes, pens and the stock fonts, numbered in the shared handle space. Stock
+// objects live as long as the session and are never deleted; an object a context still holds
+// is deleted only when the last context lets go of it.
+#include <array>
+#include <map>
+
+#include "gdi/dc_state.h"
+#include "gdi/gdi_internal.h"
+#include "handles/handle_table.h"
+
+namespace platform::gdi {
+namespace {
+
+std::map<uint16_t, Object> objects;
+constexpr int kStockCount = SYSTEM_FIXED_FONT + 1;
+std::array<uint16_t, kStockCount> stock{};  // 0: not made yet; none for the palette
+
+Object StockDefinition(int index) {
+  auto brush = [](COLORREF color) { return Object{ObjectKind::kBrush, color}; };
+  auto pen = [](COLORREF color, int style) {
+    Object o{ObjectKind::kPen, color};
+    o.style = style;
+    return o;
+  };
+  switch (index) {
+    case WHITE_BRUSH:
+      return brush(RGB(255, 255, 255));
+    case LTGRAY_BRUSH:
+      return brush(RGB(192, 192, 192));
+    case GRAY_BRUSH:
+      return brush(RGB(128, 128, 128));
+    case DKGRAY_BRUSH:
+      return brush(RGB(64, 64, 64));
+    case BLACK_BRUSH:
+      return brush(RGB(0, 0, 0));
+    case NULL_BRUSH: {
+      Object o = brush(0);
+      o.brushStyle = BrushStyle::kNull;
+      return o;
+    }
+    case WHITE_PEN:
+      return pen(RGB(255, 255, 255), PS_SOLID);
+    case BLACK_PEN:
+      return pen(RGB(0, 0, 0), PS_SOLID);
+    case NULL_PEN:
+      return pen(0, PS_NULL);
+    default:
+      return Object{ObjectKind::kFont};
+  }
+}
+
+bool IsStockIndex(int index) {
+  return index >= 0 && index < kStockCount && index != 9 && index != DEFAULT_PALETTE;
+}
+
+HGDIOBJ Make(const Object& object) {
+  uint16_t number = handles::Allocate();
+  if (number == 0) return nullptr;
+  objects[number] = object;
+  return handles::ToHandle<HGDIOBJ>(number);
+}
+
+void Free(uint16_t number) {
+  objects.erase(number);
+  handles::Release(number);
+}
+
+}  // namespace
+
+Object* FindObject(HGDIOBJ handle) {
+  auto it = objects.find(handles::Number(handle));
+  return it == objects.end() ? nullptr : &it->second;
+}
+
+HGDIOBJ StockObject(int index) {
+  if (!IsStockIndex(index)) return nullptr;
+  uint16_t& number = stock[static_cast<size_t>(index)];
+  if (number == 0) {
+    Object object = StockDefinition(index);
+    object.stock = true;
+    number = handles::Number(Make(object));
+  }
+  return handles::ToHandle<HGDIOBJ>(number);
+}
+
+void Hold(HGDIOBJ handle) {
+  if (Object* o = FindObject(handle)) ++o->selections;
+}
+
+void Release(HGDIOBJ handle) {
+  Object* o = FindObject(handle);
+  if (!o) return;
+  if (--o->selections <= 0 && o->deletePending) Free(handles::Number(handle));
+}
+
+bool IsBrush(HGDIOBJ object) {
+  const Object* o = FindObject(object);
+  return o && o->kind == ObjectKind::kBrush;
+}
+
+bool BrushColor(HBRUSH brush, COLORREF& color) {
+  Object o;
+  if (!BrushOf(brush, o)) return false;
+  color = o.color;
+  return true;
+}
+
+bool BrushOf(HBRUSH handle, Object& brush) {
+  // A system colour's index + 1 stands for a brush of that colour, as in a class's background.
+  auto value = reinterpret_cast<uintptr_t>(handle);
+  if (value >= 1 && value <= COLOR_BTNTEXT + 1u) {
+    brush = Object{ObjectKind::kBrush, GetSysColor(static_cast<int>(value - 1))};
+    return true;
+  }
+  const Object* o = FindObject(handle);
+  if (!o || o->kind != ObjectKind::kBrush) return false;
+  brush = *o;
+  return true;
+}
+
+void ResetObjects() {
+  for (auto& [number, object] : objects) handles::Release(number);
+  objects.clear();
+  stock.fill(0);
+}
+
+}  // namespace platform::gdi
+
+using platform::gdi::BrushStyle;
+using platform::gdi::Object;
+using platform::gdi::ObjectKind;
+
+extern "C" {
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+  return static_cast<HBRUSH>(platform::gdi::Make(Object{ObjectKind::kBrush, color & 0xFFFFFF}));
+}
+
+HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color) {
+  if (hatch < HS_HORIZONTAL || hatch > HS_DIAGCROSS) return nullptr;
+  Object o{ObjectKind::kBrush, color & 0xFFFFFF, BrushStyle::kHatched, hatch};
+  return static_cast<HBRUSH>(platform::gdi::Make(o));
+}
+
+HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
+  (void)width;  // a line is one cell wide, whatever its width
+  if (style < PS_SOLID || style > PS_INSIDEFRAME) style = PS_SOLID;
+  Object o{ObjectKind::kPen, color & 0xFFFFFF};
+  o.style = style;
+  return static_cast<HPEN>(platform::gdi::Make(o));
+}
+
+HGDIOBJ WINAPI GetStockObject(int index) {
+  return platform::gdi::StockObject(index);
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ handle) {
+  Object* o = platform::gdi::FindObject(handle);
+  if (!o) return FALSE;
+  if (o->stock) return TRUE;
+  if (o->selections > 0) {
+    o->deletePending = true;  // freed when the last context lets it go
+    return TRUE;
+  }
+  platform::gdi::Free(platform::handles::Number(handle));
+  return TRUE;
+}
+
+}  // extern "C"

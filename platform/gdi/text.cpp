@@ -1,0 +1,95 @@
+// Text in cells: the one font is one cell a character, so a string's extent is its length and
+// its height one row; the baseline is the bottom of that row.
+#include <algorithm>
+#include <cstring>
+
+#include "gdi/dc_state.h"
+#include "gdi/gdi_internal.h"
+
+namespace platform::gdi {
+namespace {
+
+// The cell a string of count characters starts at for the context's alignment, and the current
+// position after it when the alignment updates it.
+POINT Placed(DeviceContext& dc, int x, int y, int count) {
+  const UINT align = dc.now.align;
+  if (align & TA_UPDATECP) {
+    x = dc.now.position.x;
+    y = dc.now.position.y;
+  }
+  int left = x;
+  if ((align & TA_CENTER) == TA_CENTER)
+    left = x - count / 2;
+  else if (align & TA_RIGHT)
+    left = x - count;
+  const int row = (align & TA_BOTTOM) ? y - 1 : y;  // TA_BASELINE includes TA_BOTTOM
+  if (align & TA_UPDATECP) {
+    if ((align & TA_CENTER) != TA_CENTER) dc.now.position.x = (align & TA_RIGHT) ? left : x + count;
+  }
+  return POINT{left, row};
+}
+
+}  // namespace
+}  // namespace platform::gdi
+
+using namespace platform::gdi;
+
+extern "C" {
+
+BOOL WINAPI TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || (!text && count > 0) || count < 0) return FALSE;
+  const POINT at = Placed(*dc, x, y, count);
+  if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, static_cast<size_t>(count)));
+  return TRUE;
+}
+
+BOOL WINAPI ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect, LPCSTR text,
+                       UINT count, const INT* widths) {
+  (void)widths;  // every character is one cell wide
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || (!text && count > 0)) return FALSE;
+  if (rect && (options & ETO_OPAQUE))
+    FillWithBrush(*dc, *rect, Object{ObjectKind::kBrush, dc->now.back});
+  const RECT keptClip = dc->clip;
+  if (rect && (options & ETO_CLIPPED)) {
+    const RECT cells = TargetCells(*dc, *rect);
+    dc->clip = cells;
+  }
+  const POINT at = Placed(*dc, x, y, count);
+  if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, count));
+  dc->clip = keptClip;
+  return TRUE;
+}
+
+BOOL WINAPI GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
+  if (!FindContext(handle) || !metrics) return FALSE;
+  *metrics = TEXTMETRIC{};
+  metrics->tmHeight = 1;
+  metrics->tmAscent = 1;
+  metrics->tmAveCharWidth = 1;
+  metrics->tmMaxCharWidth = 1;
+  metrics->tmWeight = FW_NORMAL;
+  metrics->tmDigitizedAspectX = 1;
+  metrics->tmDigitizedAspectY = 1;
+  metrics->tmFirstChar = 0x20;
+  metrics->tmLastChar = 0xFF;
+  metrics->tmDefaultChar = 0x1F;
+  metrics->tmBreakChar = ' ';
+  metrics->tmPitchAndFamily = FF_MODERN;  // the pitch bit clear: every character as wide
+  metrics->tmCharSet = ANSI_CHARSET;
+  return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint(HDC handle, LPCSTR text, int count, LPSIZE size) {
+  if (!FindContext(handle) || !size || count < 0 || (!text && count > 0)) return FALSE;
+  size->cx = count;
+  size->cy = 1;
+  return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32(HDC handle, LPCSTR text, int count, LPSIZE size) {
+  return GetTextExtentPoint(handle, text, count, size);
+}
+
+}  // extern "C"
