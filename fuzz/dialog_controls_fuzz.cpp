@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ std::vector<uint8_t> Image() {
 
 HWND dialog = nullptr;
 std::string events;
+std::set<UINT> restyled;  // the controls BM_SETSTYLE was sent to in this run
 
 [[noreturn]] void Fail(const std::string& what) {
   fuzzsupport::Fail(what + "\nafter: " + events);
@@ -106,11 +108,14 @@ void Check() {
   for (const Control& c : kControls) {
     const LRESULT check = SendDlgItemMessage(dialog, static_cast<int>(c.id), BM_GETCHECK, 0, 0);
     const DWORD type = c.style & BS_TYPEMASK;
-    const LRESULT most = std::string(c.className) != "button"         ? 0
-                         : type == BS_3STATE || type == BS_AUTO3STATE ? BST_INDETERMINATE
-                         : type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_GROUPBOX
-                             ? BST_UNCHECKED
-                             : BST_CHECKED;
+    LRESULT most = std::string(c.className) != "button"         ? 0
+                   : type == BS_3STATE || type == BS_AUTO3STATE ? BST_INDETERMINATE
+                   : type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON || type == BS_GROUPBOX
+                       ? BST_UNCHECKED
+                       : BST_CHECKED;
+    // BM_SETSTYLE may have changed the button's kind, and its state stays as the real control's
+    // does: then it holds at most the indeterminate state.
+    if (restyled.count(c.id)) most = BST_INDETERMINATE;
     if (check < 0 || check > most)
       Fail("a check state its kind does not keep: " + std::to_string(c.id));
   }
@@ -152,6 +157,7 @@ void Send(FuzzedDataProvider& in) {
   if (message == WM_CLOSE) return;  // would end nothing: the procedure takes IDCANCEL
   events += " msg" + std::to_string(message) + "@" + std::to_string(id) + "(" +
             std::to_string(wParam) + "," + std::to_string(lParam) + ")";
+  if (message == BM_SETSTYLE) restyled.insert(static_cast<UINT>(id));
   HWND target =
       message == DM_SETDEFID || message == WM_NEXTDLGCTL ? dialog : GetDlgItem(dialog, id);
   SendMessage(target, message, wParam, lParam);
@@ -262,6 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Session session;
   platform::kernel::UseResourceImage(image.data(), image.size());
   events.clear();
+  restyled.clear();
   dialog = nullptr;
   for (int i = 0; i < kMaxSteps && in.remaining_bytes() > 0; ++i) {
     AddStep(session, in);

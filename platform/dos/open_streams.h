@@ -6,9 +6,6 @@ namespace platform::dos_streams {
 
 // Flushes and closes every stream still open, as the process ends.
 void CloseAll();
-// How many streams fclose has closed, not counting those exit had closed already: for tests that
-// tell what the program itself still did.
-int ClosedByFclose();
 
 }  // namespace platform::dos_streams
 

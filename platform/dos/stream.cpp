@@ -18,6 +18,7 @@
 #include "dos/host_path.h"
 #include "dos/open_streams.h"
 #include "dos/stream_buffer.h"
+#include "kernel/watch.h"
 
 namespace dos {
 namespace {
@@ -61,11 +62,6 @@ std::vector<Stream*>& OpenStreams() {
 std::vector<Stream*>& ClosedAtExit() {
   static auto* streams = new std::vector<Stream*>;
   return *streams;
-}
-
-int& ClosedByProgram() {
-  static int closed = 0;
-  return closed;
 }
 
 // memcpy for runs of any length. Long runs go in pieces of a few KiB: above that the host's memcpy
@@ -334,7 +330,7 @@ int fclose(FILE* f) {
     delete s;
     return failed ? EOF_ : 0;
   }
-  ++ClosedByProgram();
+  platform::kernel::watch::Tell(platform::kernel::watch::Event::kStreamClosed);
   bool ok = Flush(s);
   if (::close(s->fd) != 0 && errno != EINTR) ok = false;
   auto& streams = OpenStreams();
@@ -473,10 +469,6 @@ long filelength(int handle) {
 }  // namespace dos
 
 namespace platform::dos_streams {
-
-int ClosedByFclose() {
-  return dos::ClosedByProgram();
-}
 
 void CloseAll() {
   for (dos::Stream* s : dos::OpenStreams()) {

@@ -16,7 +16,7 @@ struct Unit {
   uint8_t upper;
 };
 
-constexpr uint16_t kPunctuation = 0x100;  // + the character
+constexpr uint16_t kPunctuation = 0x100;  // + its place in kPunctuationOrder
 constexpr uint16_t kDigit = 0x200;        // + its value
 constexpr uint16_t kLetter = 0x300;       // + its place in the alphabet, a = 0
 
@@ -26,8 +26,26 @@ constexpr uint16_t kLetter = 0x300;       // + its place in the alphabet, a = 0
 constexpr char kBase[] = "aaaaaa*ceeeeiiiidnooooo#ouuuuy{*";
 constexpr char kAccent[] = "12345607123512358412345091235200";
 
+// Punctuation and symbols in the order the real word sort gives them (as Wine sorts them), all
+// before the digits.
+constexpr uint8_t kPunctuationOrder[] = {
+    0x20, 0xA0, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x28, 0x29, 0x2A, 0x2C, 0x2E, 0x2F, 0x3A, 0x3B,
+    0x3F, 0x40, 0x5B, 0x5C, 0x5D, 0x5E, 0x5F, 0x60, 0x7B, 0x7C, 0x7D, 0x7E, 0xA1, 0xA6, 0xA8, 0xAF,
+    0xB4, 0xB8, 0xBF, 0x98, 0x91, 0x92, 0x82, 0x93, 0x94, 0x84, 0x8B, 0x9B, 0xA2, 0xA3, 0xA4, 0xA5,
+    0x80, 0x2B, 0x3C, 0x3D, 0x3E, 0xB1, 0xAB, 0xBB, 0xD7, 0xF7, 0xA7, 0xA9, 0xAC, 0xAE, 0xB0, 0xB6,
+    0xB7, 0x85, 0x86, 0x87, 0x95, 0x89, 0x81, 0x8D, 0x8F, 0x90, 0x9D, 0xBC, 0xBD, 0xBE, 0x99,
+};
+
+uint16_t PunctuationWeight(uint8_t ch) {
+  for (size_t i = 0; i < sizeof kPunctuationOrder; ++i)
+    if (kPunctuationOrder[i] == ch) return static_cast<uint16_t>(kPunctuation + i);
+  return static_cast<uint16_t>(kPunctuation + sizeof kPunctuationOrder + ch);
+}
+
+// Hyphens, dashes and apostrophes count only when all else is equal; control characters never.
 bool Ignorable(uint8_t ch) {
-  return ch < 0x20 || ch == 0x7F || ch == '-' || ch == '\'' || ch == 0xAD;
+  return ch < 0x20 || ch == 0x7F || ch == '-' || ch == '\'' || ch == 0xAD || ch == 0x96 ||
+         ch == 0x97;
 }
 
 uint16_t LetterWeight(char base) {
@@ -78,7 +96,7 @@ void Append(uint8_t ch, std::vector<Unit>& out) {
   }
   if (low >= 0xE0 && kBase[low - 0xE0] != '#')
     return letter(kBase[low - 0xE0], static_cast<uint8_t>(kAccent[low - 0xE0] - '0'));
-  out.push_back({static_cast<uint16_t>(kPunctuation + ch), 0, 0});
+  out.push_back({PunctuationWeight(ch), 0, 0});
 }
 
 struct Key {

@@ -1,7 +1,8 @@
 // The order of strings that lstrcmp and lstrcmpi give: a word sort over the 8-bit set, not the
 // order of the bytes. Letters compare by their base letter first, then by accent, then by case
-// (small before capital); punctuation comes before digits and digits before letters; a hyphen or
-// an apostrophe counts only when the strings are otherwise equal; ß, æ and œ stand for two letters.
+// (small before capital); punctuation comes before digits and digits before letters; a hyphen, a
+// dash or an apostrophe counts only when the strings are otherwise equal; ß, æ and œ stand for two
+// letters.
 #ifndef PLATFORM_KERNEL_COLLATION_H
 #define PLATFORM_KERNEL_COLLATION_H
 

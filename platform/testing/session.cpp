@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "display/glyph_forms.h"
-#include "dos/open_streams.h"
+#include "kernel/watch.h"
 #include "display/headless/headless_driver.h"
 #include "kernel/charset.h"
 #include "kernel/module.h"
@@ -96,6 +96,15 @@ std::string Describe(const display::InputEvent& e) {
   return "an event";
 }
 
+// What the platform was seen to do, over every session.
+int procedureCalls = 0;
+int streamsClosed = 0;
+
+void Count(kernel::watch::Event event) {
+  if (event == kernel::watch::Event::kProcedureCall) ++procedureCalls;
+  if (event == kernel::watch::Event::kStreamClosed) ++streamsClosed;
+}
+
 }  // namespace
 
 struct Session::Impl {
@@ -111,6 +120,7 @@ Session::Session(int columns, int rows) : impl_(std::make_unique<Impl>(columns, 
   user::ResetWindowSystem();
   user::KeepLogs();
   impl_->driver.SetDryHandler([] { throw ScriptExhausted("the input script ran dry"); });
+  kernel::watch::SetWatcher(Count);
   display::SetDriver(&impl_->driver);
   user::AttachDisplay();
 }
@@ -373,11 +383,11 @@ int Session::Beeps() const {
 }
 
 int Session::ProcedureCalls() const {
-  return user::ProcedureCallCount();
+  return procedureCalls;
 }
 
 int Session::FilesClosed() const {
-  return dos_streams::ClosedByFclose();
+  return streamsClosed;
 }
 
 HINSTANCE Session::Instance() const {

@@ -4,6 +4,7 @@
 #include <dos.h>
 
 #include "display/driver.h"
+#include "kernel/watch.h"
 #include "user/geometry.h"
 #include "user/scroll_bars.h"
 #include "user/state.h"
@@ -250,6 +251,7 @@ void PumpInput(int timeoutMs) {
       // no Escape included, as File > Exit leaves it, and at once: not even an open menu tells
       // the program it closes. A failure's message box waits here while the template is open:
       // exit closes every open stream first.
+      kernel::watch::Tell(kernel::watch::Event::kInterrupt);
       dos::exit(0);
     case InputEvent::Type::kPaste:
       HandlePaste(ev);

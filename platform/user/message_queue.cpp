@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "kernel/watch.h"
 #include "user/geometry.h"
 #include "user/state.h"
 #include "user/input.h"
@@ -19,7 +20,7 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
 struct ProcedureCall {
   ProcedureCall() {
     ++S().proceduresRunning;
-    ++S().procedureCalls;
+    kernel::watch::Tell(kernel::watch::Event::kProcedureCall);
   }
   ~ProcedureCall() { --S().proceduresRunning; }
   ProcedureCall(const ProcedureCall&) = delete;

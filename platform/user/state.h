@@ -59,7 +59,6 @@ struct State {
   // waits for input with no procedure and no modal loop running, when nothing holds any.
   std::vector<std::unique_ptr<Window>> graveyard;
   int proceduresRunning = 0;  // window procedures on the stack, of every window
-  int procedureCalls = 0;     // window procedures called since the reset
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
 

@@ -49,8 +49,5 @@ const std::vector<MessageBoxRecord>& MessageBoxLog() {
 const std::vector<TextRecord>& TextLog() {
   return S().texts;
 }
-int ProcedureCallCount() {
-  return S().procedureCalls;
-}
 
 }  // namespace platform::user

@@ -32,8 +32,6 @@ void ResetWindowSystem();
 void KeepLogs(bool keep = true);
 const std::vector<MessageBoxRecord>& MessageBoxLog();
 const std::vector<TextRecord>& TextLog();
-// Window procedure calls since the last reset.
-int ProcedureCallCount();
 
 }  // namespace platform::user
 

@@ -58,6 +58,8 @@ locate() {
 
 # The paste scenario types UTF-8, which the program reads as such only in a UTF-8 locale.
 if [[ $scenario == paste ]]; then export LC_ALL=C.UTF-8; fi
+# The Ctrl+C scenarios run the program that tells what it does (trace_watcher.cpp).
+if [[ $scenario == interrupt-* ]]; then export SKELMINT_TRACE=$work/trace; fi
 start_from_shell "$work" "$program"
 count_bells
 wait_for "File  Make Program  Author"
@@ -139,6 +141,10 @@ case $scenario in
     keys C-c
     check_restored 0
     [[ $(find "$work" -mindepth 1 -type d | wc -l) == 0 ]] || fail "a directory was made"
+    # And at once: no window procedure and no close by the program after the key.
+    grep -qx "Ctrl+C" "$work/trace" || fail "the program never told it took Ctrl+C"
+    after=$(sed '1,/^Ctrl+C$/d' "$work/trace" | sort | uniq -c | paste -sd',')
+    [[ -z $after ]] || fail "after Ctrl+C:$after"
     ;;
   paste)
     keys M-m

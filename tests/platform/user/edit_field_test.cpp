@@ -273,6 +273,10 @@ TEST_F(EditFieldTest, EnterBreaksALineOnlyWithWantReturnAndAFieldWithoutAutoVScr
   Focus(kNotesId);
   session_.Type("x").Tab().Then([] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), kMemoId); });
   Focus(kNotesId);
+  // Ctrl+Enter still breaks the line.
+  session_.Press(Key::kEnd).Press(Key::kEnter, kCtrl).Then([] {
+    EXPECT_EQ(TextOf(kNotesId), "x\r\n");
+  });
   session_.Enter();
   EXPECT_EQ(Run(), IDOK);
 }

@@ -104,6 +104,7 @@ TEST_P(CtrlCTest, EndsTheProgramWithStatusZero) {
   session_.Interrupt();
   EXPECT_EQ(Run(), 0);
   EXPECT_TRUE(session_.ScriptDone());
+  EXPECT_GT(calls, 0) << "procedures ran to get there, or the count counts nothing";
   EXPECT_EQ(session_.ProcedureCalls(), calls) << "window procedures ran after Ctrl+C";
   EXPECT_EQ(session_.FilesClosed(), closed) << "the program closed files after Ctrl+C";
   ASSERT_EQ(fs::is_directory("proj"), place.projMade);
