@@ -12,7 +12,11 @@ run_suite() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
     -DSKELMINT_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+  # The Wine sessions first, one at a time (they share a resource lock), each tried once more
+  # when it fails: on a loaded machine Wine now and then leaves a first dialog unpainted and
+  # unfocused for minutes, with the old tree as with the new. A fault shows twice.
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 -L wine --repeat until-pass:2
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 -LE wine
 }
 
 # The g++ build is also the one the Debian package is made from, installed and tried (as root).

@@ -70,12 +70,21 @@ WPARAM MenuParam(HMENU menu) {
 }
 
 // Sends the command, unless the menu item it names is greyed or disabled or the window is an
-// icon.
+// icon. An item of the window's own system menu makes it a system command.
 void SendCommand(HWND hwnd, UINT id) {
   Window* w = Find(hwnd);
   HMENU bar = w && !w->IsChild() ? w->menu : nullptr;
+  HMENU system = w && !w->IsChild() ? w->systemMenu : nullptr;
   HMENU holder = nullptr, parent = nullptr;
   int position = 0;
+  if (system && FindHolder(system, id, holder, parent, position)) {
+    SendMessage(hwnd, WM_INITMENU, MenuParam(system), 0);
+    if (!Find(hwnd)) return;
+    UINT state = GetMenuState(system, id, MF_BYCOMMAND);
+    if (state != static_cast<UINT>(-1) && (state & (MF_GRAYED | MF_DISABLED))) return;
+    SendMessage(hwnd, WM_SYSCOMMAND, static_cast<WPARAM>(id), kFromAccelerator);
+    return;
+  }
   if (bar && FindHolder(bar, id, holder, parent, position)) {
     SendMessage(hwnd, WM_INITMENU, MenuParam(bar), 0);
     if (holder != bar && parent)

@@ -10,6 +10,9 @@
 
 #include "support/scratch_dir.h"
 
+// After the host headers: see the header's note on <sys/stat.h>.
+#include <dos.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -108,6 +111,29 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
     EXPECT_EQ(_llseek(bad, 0, FILE_BEGIN), HFILE_ERROR) << bad;
     EXPECT_EQ(_lclose(bad), HFILE_ERROR) << bad;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// C: is the one drive; the codes for others are those the real runtime gives.
+TEST(DiskFree, TheOneDriveAndTheCodesForOthers) {
+  struct Case {
+    unsigned drive;
+    unsigned result;
+  };
+  for (const Case c :
+       {Case{0, 0}, Case{3, 0}, Case{1, 3}, Case{17, 3}, Case{26, 3}, Case{27, 87}}) {
+    struct _diskfree_t free {};
+    EXPECT_EQ(_getdiskfree(c.drive, &free), c.result) << c.drive;
+    if (c.result == 0) {
+      EXPECT_EQ(free.bytes_per_sector, 512u);
+      EXPECT_GT(free.sectors_per_cluster, 0u);
+      EXPECT_GE(free.total_clusters, free.avail_clusters);
+    }
+  }
+  EXPECT_EQ(_getdiskfree(0, nullptr), 3u);
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST_F(ResourcesTest, AcceleratorKeysSendCommandsAsTheMenuWould) {
        [](Session& s) { s.Alt('k'); },
        {IDM_ABOUT},
        {WM_INITMENU, WM_INITMENUPOPUP}},
+      {"an item of the window's system menu: a system command",
+       [](Session& s) {
+         s.Then([] {
+           AppendMenu(GetSystemMenu(programLog.window, FALSE), MF_STRING, IDM_ADDNOTE, "&Note");
+         });
+         s.Press(Key::kF5);
+         s.Then([] {
+           EXPECT_EQ(programLog.sysCommands, std::vector<WPARAM>{IDM_ADDNOTE});
+           GetSystemMenu(programLog.window, TRUE);
+         });
+       },
+       {},
+       {WM_INITMENU}},
       {"a greyed item's key sends nothing",
        [](Session& s) {
          s.Then([] { EnableMenuItem(GetMenu(programLog.window), IDM_MARK, MF_GRAYED); });
