@@ -254,6 +254,10 @@ bool MoveWindowBar(int x, int y) {
   return true;
 }
 
+void ForgetWindowBarDrag() {
+  windowDrag = WindowBarDrag{};
+}
+
 bool ReleaseWindowBar(int x, int y) {
   if (!windowDrag.drag.Active()) return false;
   const ScrollRange* range;

@@ -91,6 +91,8 @@ bool PressWindowBar(Window& window, int x, int y);
 bool ReleaseWindowBar(int x, int y);
 // The pointer moving while a window's bar follows a press: true when a bar took it.
 bool MoveWindowBar(int x, int y);
+// A fresh window system holds no press: the one held when the last ended is forgotten.
+void ForgetWindowBarDrag();
 
 }  // namespace platform::user
 
