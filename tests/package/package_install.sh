@@ -162,6 +162,11 @@ skelmint-build "$work/scratch/proj" >"$work/build.log" 2>&1 ||
 built=$(tail -n 1 "$work/build.log")
 [[ $built == "$work/scratch/proj/build-terminal/hello" && -x $built ]] ||
   { cat "$work/build.log"; fail "skelmint-build's last line is not the program: $built"; }
+# And for Windows, with the cross toolchain the package suggests.
+skelmint-build --windows "$work/scratch/proj" >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log"; fail "skelmint-build --windows failed"; }
+[[ $(tail -n 1 "$work/build.log") == "$work/scratch/proj/build-windows/hello.exe" &&
+  -s $work/scratch/proj/build-windows/hello.exe ]] || fail "skelmint-build --windows built no hello.exe"
 start_from_shell "$work/scratch" "$built"
 wait_for "File"
 tm capture-pane -p -t test | head -n 3 | grep -qE '[═ ]Hello[═ ]' || fail "no title Hello"

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The Windows download as a user gets it: the zip scripts/package-windows.sh makes, holding the
-# program, the shipped template and icon and a how-to text and nothing else, unpacked into a
-# scratch directory, and a Make Program run under Wine from there with the files it holds.
-# Usage: windows_download.sh SOURCE_DIR WINDOWS_BUILD_DIR PICTURES_DIR
+# The Windows download as a user gets it. "contents": the zip scripts/package-windows.sh makes
+# holds the program, the shipped template and icon and a how-to text with CR LF line ends, and
+# nothing else. "wine": that zip (made by the first) unpacked into a scratch directory, and a
+# Make Program run under Wine from there with the files it holds.
+# Usage: windows_download.sh contents SOURCE_DIR WINDOWS_BUILD_DIR
+#        windows_download.sh wine SOURCE_DIR WINDOWS_BUILD_DIR PICTURES_DIR
 set -euo pipefail
-source_dir=$1
-build_dir=$2
-export WINE_ARTIFACTS=$3
+step=$1
+source_dir=$2
+build_dir=$3
+export WINE_ARTIFACTS=${4:-}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -15,10 +18,15 @@ fail() {
   exit 1
 }
 
-SKELMINT_WERROR=ON SKELMINT_JOBS=4 bash "$source_dir/scripts/package-windows.sh" "$build_dir" \
-  >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "package-windows.sh failed"; }
-zip_file=$(tail -n 1 "$work/package.log")
-[[ $zip_file == /*.zip && -f $zip_file ]] || fail "the last line is not a zip: $zip_file"
+if [[ $step == contents ]]; then
+  SKELMINT_WERROR=ON SKELMINT_JOBS=4 bash "$source_dir/scripts/package-windows.sh" "$build_dir" \
+    >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "package-windows.sh failed"; }
+  zip_file=$(tail -n 1 "$work/package.log")
+  [[ $zip_file == /*.zip && -f $zip_file ]] || fail "the last line is not a zip: $zip_file"
+else
+  zip_file=$(find "$build_dir" -maxdepth 1 -name 'skelmint-*-windows.zip' | head -n 1)
+  [[ -n $zip_file ]] || fail "no download in $build_dir"
+fi
 [[ $(unzip -Z1 "$zip_file" | sort | paste -sd ' ' -) == "README.txt skelmint.dat skelmint.exe target.ico" ]] ||
   fail "the zip holds: $(unzip -Z1 "$zip_file" | paste -sd ' ' -)"
 
@@ -30,6 +38,10 @@ for f in skelmint.dat target.ico; do
 done
 grep -q $'\r$' README.txt || fail "README.txt has no CR LF line ends"
 grep -qF "skelmint.exe" README.txt || fail "README.txt says nothing of starting skelmint.exe"
+if [[ $step == contents ]]; then
+  echo "PASS"
+  exit 0
+fi
 
 # shellcheck source=../support/wine_session.sh
 source "$source_dir/tests/support/wine_session.sh"
