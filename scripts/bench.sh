@@ -222,7 +222,7 @@ share=$(awk -v a="$placeholderLines" -v b="$bodyLines" 'BEGIN { printf "%.0f%%",
   row "Generation, a template of one 50 MB line" "$(ms "$(column $l 1 | median)")" \
     "\`cp\` $(ms "$(column $l 2 | median)")" "$(spread $l 3)" "at most 3x"
   row "Peak memory, the 50 MB line / the 50 MB template" "$longPeak / $peak KiB" "" \
-    "$((longPeak - peak)) KiB more" "within 1 MB (1,024 KiB)"
+    "$(printf '%+d KiB' $((longPeak - peak)))" "within 1 MB (1,024 KiB)"
   row "Icon copy, 100 MB, a byte at a time" "$(ms "$(column $i 1 | median)")" \
     "\`cp\` $(ms "$(column $i 2 | median)")" "$(spread $i 3)" "at most 3x"
   row "... the same files in blocks, no byte calls" "$(ms "$(column $i 4 | median)")" "" \
