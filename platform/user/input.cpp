@@ -208,7 +208,7 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
+  if (menu::MenuTrackingActive() || MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))

@@ -114,11 +114,28 @@ void SendScroll(HWND to, bool vertical, int code, int pos, HWND control) {
               MAKELONG(static_cast<WORD>(pos), handles::Number(control)));
 }
 
+void ScrollDrag::SetRepeat(UINT ms) {
+  if (owner)
+    timer = SetTimer(owner, kScrollRepeatTimer, ms, nullptr);
+  else
+    timer = SetTimer(nullptr, timer, ms, repeatProc);
+}
+
+void ScrollDrag::StopRepeat() {
+  if (timer) KillTimer(owner, owner ? kScrollRepeatTimer : timer);
+  timer = 0;
+}
+
+// Each message is sent last: the program may destroy the bar, and this with it, in answer.
 void ScrollDrag::Press(const ScrollRange& range, int length, int cell) {
   part = PartAt(range, length, cell);
   lastPos = range.pos;
+  if (part == ScrollPart::kNone) return;
+  if (owner) SetCapture(owner);
   const int code = CodeOfPart(part);
-  if (code >= 0) SendScroll(notify, vertical, code, 0, control);
+  if (code < 0) return;
+  SetRepeat(kScrollFirstDelayMs);
+  SendScroll(notify, vertical, code, 0, control);
 }
 
 void ScrollDrag::Move(const ScrollRange& range, int length, int cell) {
@@ -129,15 +146,30 @@ void ScrollDrag::Move(const ScrollRange& range, int length, int cell) {
   SendScroll(notify, vertical, SB_THUMBTRACK, pos, control);
 }
 
+// The track stops repeating once the thumb has come to the pointer: the part under it changed.
+void ScrollDrag::Repeat(const ScrollRange& range, int length, int cell) {
+  const int code = CodeOfPart(part);
+  if (code < 0) return;
+  SetRepeat(kScrollRepeatMs);
+  if (PartAt(range, length, cell) == part) SendScroll(notify, vertical, code, 0, control);
+}
+
 void ScrollDrag::Release(const ScrollRange& range, int length, int cell) {
   const ScrollPart was = part;
-  part = ScrollPart::kNone;
+  Cancel();
   if (was == ScrollPart::kThumb) {
     const int pos = PosAtCell(range, length, cell);
     if (pos != lastPos) SendScroll(notify, vertical, SB_THUMBTRACK, pos, control);
     SendScroll(notify, vertical, SB_THUMBPOSITION, pos, control);
   }
   if (was != ScrollPart::kNone) SendScroll(notify, vertical, SB_ENDSCROLL, 0, control);
+}
+
+void ScrollDrag::Cancel() {
+  const bool held = part != ScrollPart::kNone;
+  part = ScrollPart::kNone;
+  StopRepeat();
+  if (held && owner && GetCapture() == owner) ReleaseCapture();
 }
 
 bool HasWindowBar(const Window& window, bool vertical) {
@@ -183,15 +215,27 @@ bool BarCell(HWND handle, bool vertical, int x, int y, const ScrollRange*& range
   return true;
 }
 
+void CALLBACK RepeatWindowBar(HWND, UINT, UINT_PTR, DWORD) {
+  const ScrollRange* range;
+  int length, cell;
+  if (BarCell(windowDrag.window, windowDrag.drag.vertical, S().cursor.x, S().cursor.y, range,
+              length, cell))
+    windowDrag.drag.Repeat(*range, length, cell);
+  else
+    windowDrag.drag.Cancel();
+}
+
 }  // namespace
 
 bool PressWindowBar(Window& window, int x, int y) {
   for (bool vertical : {true, false}) {
     if (!Contains(WindowBarRect(window, vertical), x, y)) continue;
+    windowDrag.drag.Cancel();
     windowDrag = WindowBarDrag{};
     windowDrag.window = window.handle;
     windowDrag.drag.notify = window.handle;
     windowDrag.drag.vertical = vertical;
+    windowDrag.drag.repeatProc = RepeatWindowBar;
     const ScrollRange* range;
     int length, cell;
     if (BarCell(window.handle, vertical, x, y, range, length, cell))
@@ -201,12 +245,27 @@ bool PressWindowBar(Window& window, int x, int y) {
   return false;
 }
 
+bool MoveWindowBar(int x, int y) {
+  if (!windowDrag.drag.Active()) return false;
+  const ScrollRange* range;
+  int length, cell;
+  if (BarCell(windowDrag.window, windowDrag.drag.vertical, x, y, range, length, cell))
+    windowDrag.drag.Move(*range, length, cell);
+  return true;
+}
+
+void ForgetWindowBarDrag() {
+  windowDrag = WindowBarDrag{};
+}
+
 bool ReleaseWindowBar(int x, int y) {
   if (!windowDrag.drag.Active()) return false;
   const ScrollRange* range;
   int length, cell;
   if (BarCell(windowDrag.window, windowDrag.drag.vertical, x, y, range, length, cell))
     windowDrag.drag.Release(*range, length, cell);
+  else
+    windowDrag.drag.Cancel();
   windowDrag = WindowBarDrag{};
   return true;
 }

@@ -44,12 +44,24 @@ inline constexpr UINT kScrollGetRange = 0x00E3;
 // lParam, the control's handle in the high word (none for a window's own bar).
 void SendScroll(HWND to, bool vertical, int code, int pos, HWND control);
 
+// A held arrow or track sends its code again after the first delay, then at the repeat rate,
+// while the pointer stays on that part (the real system's usual 200 and 50 ms).
+inline constexpr UINT kScrollFirstDelayMs = 200;
+inline constexpr UINT kScrollRepeatMs = 50;
+// The timer of a control's bar on its own window: its procedure hands the WM_TIMER to Repeat.
+inline constexpr UINT_PTR kScrollRepeatTimer = 0xFFF0;
+
 // A press on a bar followed to its release: the arrows and the track send their code at the
-// press and SB_ENDSCROLL at the release; the thumb sends SB_THUMBTRACK as it is dragged and
-// SB_THUMBPOSITION where it is let go, then SB_ENDSCROLL.
+// press, again while held, and SB_ENDSCROLL at the release; the thumb sends SB_THUMBTRACK as it
+// is dragged and SB_THUMBPOSITION where it is let go, then SB_ENDSCROLL.
 struct ScrollDrag {
   HWND notify = nullptr;   // where the messages go
   HWND control = nullptr;  // the bar's own window, for a control
+  // The control whose procedure gets the repeat timer, and which holds the capture meanwhile;
+  // null for a window's own bar, repeated by a timer of the thread calling repeatProc.
+  HWND owner = nullptr;
+  TIMERPROC repeatProc = nullptr;
+  UINT_PTR timer = 0;
   bool vertical = false;
   ScrollPart part = ScrollPart::kNone;
   int lastPos = 0;
@@ -57,7 +69,15 @@ struct ScrollDrag {
   // cell: along the bar, from its first cell.
   void Press(const ScrollRange& range, int length, int cell);
   void Move(const ScrollRange& range, int length, int cell);
+  // A tick of the repeat timer, with the pointer at cell.
+  void Repeat(const ScrollRange& range, int length, int cell);
   void Release(const ScrollRange& range, int length, int cell);
+  // Ends the drag with no message (the control lost the mouse).
+  void Cancel();
+
+ private:
+  void SetRepeat(UINT ms);
+  void StopRepeat();
 };
 
 // Program windows' own bars: whether the window shows one, and its cells on the screen.
@@ -69,6 +89,10 @@ void DrawWindowBars(const paint::Canvas& canvas, const Window& window);
 bool PressWindowBar(Window& window, int x, int y);
 // The release of the pointer while a window's bar follows a press: true when a bar took it.
 bool ReleaseWindowBar(int x, int y);
+// The pointer moving while a window's bar follows a press: true when a bar took it.
+bool MoveWindowBar(int x, int y);
+// A fresh window system holds no press: the one held when the last ended is forgotten.
+void ForgetWindowBarDrag();
 
 }  // namespace platform::user
 

@@ -7,7 +7,7 @@
 #include "display/driver.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
-#include "user/placement.h"
+#include "user/mouse.h"
 #include "user/placement.h"
 #include "user/state.h"
 #include "user/window_show.h"
@@ -232,8 +232,12 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
       ScreenResized();
       return;
     }
-    if (ev.type == Type::kMouseUp) {
+    if (ev.type == Type::kMouseDown || ev.type == Type::kMouseUp || ev.type == Type::kMouseMove)
+      mouse::Track(ev);
+    // A drag's outline follows the pointer while the button is held; the release places it.
+    if (ev.type == Type::kMouseMove || ev.type == Type::kMouseUp) {
       if (byMouse) now = OnScreen(POINT{ev.x, ev.y});
+      if (ev.type == Type::kMouseMove) continue;
       keep = true;
       break;
     }

@@ -4,6 +4,7 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/menu/menu.h"
+#include "user/scroll_bars.h"
 
 namespace platform::user {
 
@@ -29,6 +30,7 @@ void ResetWindows() {
 
 void ResetWindowSystem() {
   ResetWindows();
+  ForgetWindowBarDrag();
   menu::ResetMenus();
   gdi::Reset();
   handles::ResetAll();

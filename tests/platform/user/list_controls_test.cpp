@@ -368,6 +368,48 @@ TEST_F(ListControlsTest, AScrollBarControlAsksItsParentAndMovesWhenItIsSet) {
   Run();
 }
 
+// A held arrow repeats after 200 ms, then every 50, while the pointer stays on it; a held track
+// repeats until the thumb comes to the pointer; the thumb follows the held pointer, with the
+// capture, also off the bar.
+TEST_F(ListControlsTest, AHeldScrollBarRepeatsAndItsThumbTracksThePointer) {
+  const int y = 8;  // the bar on row 8, columns 2 to 21, at 10 of 0 to 20
+  const auto pos = [] { return GetScrollPos(GetDlgItem(box, kLevelId), SB_CTL); };
+  session_.MouseDown(2, y).Wait(199).Then([&] { EXPECT_EQ(told.size(), 1u) << "the press"; });
+  session_.Wait(1).Then([&] { EXPECT_EQ(told.size(), 2u) << "the first delay"; });
+  session_.Wait(100).Then([&] { EXPECT_EQ(told.size(), 4u) << "then the repeat rate"; });
+  // Off the arrow it pauses, and goes on when the pointer comes back.
+  session_.MouseMove(6, y, 0).Wait(300).MouseMove(2, y, 0).Wait(50).MouseUp(2, y).Then([&] {
+    std::vector<std::string> expected(5, "H:0:0");
+    expected.push_back("H:8:0");
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(pos(), 5);
+    told.clear();
+  });
+  // The track beyond the thumb at column 7, held at column 14: 10 at the press, 15 at 200 ms,
+  // which brings the thumb past the pointer, and nothing after.
+  session_.MouseDown(14, y).Wait(1000).MouseUp(14, y).Then([&] {
+    EXPECT_EQ(told, std::vector<std::string>({"H:3:0", "H:3:0", "H:8:0"}));
+    EXPECT_EQ(pos(), 15);
+    told.clear();
+  });
+  // The thumb, at column 15, held and moved: the position under the pointer at each move.
+  session_.MouseDown(15, y).MouseMove(10, y + 1, 0).Then([&] {
+    EXPECT_EQ(told, std::vector<std::string>({"H:5:8"}));
+  });
+  session_.MouseMove(5, y, 0).MouseUp(5, y).Then([&] {
+    EXPECT_EQ(told, std::vector<std::string>({"H:5:8", "H:5:2", "H:4:2", "H:8:0"}));
+    EXPECT_EQ(pos(), 2);
+  });
+  // The list box's own bar, in column 15 from row 2: its arrow repeats, its thumb scrolls the
+  // strings before the release.
+  session_.MouseDown(15, 6).Wait(250).MouseUp(15, 6).Then(
+      [&] { EXPECT_EQ(Fruit(LB_GETTOPINDEX), 3); });
+  session_.MouseDown(15, 4).MouseMove(15, 3, 0).Then([&] { EXPECT_EQ(Fruit(LB_GETTOPINDEX), 0); });
+  session_.MouseUp(15, 3);
+  session_.Enter();
+  Run();
+}
+
 LRESULT Combo(UINT id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendDlgItemMessage(box, static_cast<int>(id), message, wParam, lParam);
 }
@@ -563,6 +605,33 @@ TEST(WindowScrollBars, TakeTheLastColumnAndRowAndTellTheWindowWhatTheMouseAsks) 
     ShowScrollBar(w, SB_VERT, TRUE);
     GetClientRect(w, &client);
     EXPECT_EQ(client.right, 19);
+    DestroyWindow(w);
+  });
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) DispatchMessage(&msg);
+}
+
+// A window's own bar held: the arrow repeats; the thumb follows the pointer off the bar.
+TEST(WindowScrollBars, RepeatAndTrackWhileHeld) {
+  Session session;
+  windowScrolls.clear();
+  WNDCLASS wc{};
+  wc.lpfnWndProc = ScrolledProc;
+  wc.lpszClassName = "Scrolled";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND w = CreateWindow("Scrolled", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 10, 5, 20, 7, nullptr,
+                        nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  SetScrollRange(w, SB_VERT, 0, 4, TRUE);
+  // The bar in column 29, rows 5 to 11; the thumb at 0 on row 6.
+  session.MouseDown(29, 11).Wait(250).MouseUp(29, 11).Then([&] {
+    EXPECT_EQ(windowScrolls, std::vector<std::string>({"V:1:0", "V:1:0", "V:1:0", "V:8:0"}));
+    windowScrolls.clear();
+  });
+  session.MouseDown(29, 6).MouseMove(25, 8, 0).Then(
+      [&] { EXPECT_EQ(windowScrolls, std::vector<std::string>({"V:5:2"})); });
+  session.MouseUp(25, 8).Then([&] {
+    EXPECT_EQ(windowScrolls, std::vector<std::string>({"V:5:2", "V:4:2", "V:8:0"}));
     DestroyWindow(w);
   });
   MSG msg;

@@ -157,6 +157,32 @@ TEST(SizeMoveByMouse, CaptionBordersAndCorners) {
   }
 }
 
+// While the button is held the outline follows the pointer and the window stays; the window goes
+// where the button is let go, once, not through the cells the pointer crossed.
+TEST_F(SizeMoveTest, TheOutlineFollowsTheHeldPointer) {
+  Start();
+  session_.MouseDown(20, 1).MouseMove(25, 3, 0).Then([this] {
+    EXPECT_EQ(WindowRect(programLog.window), "2,1 76x23") << "only the outline moves";
+    EXPECT_EQ(session_.Region(7, 3, 2, 1), "┌─") << session_.Screen();
+  });
+  session_.MouseMove(19, 2, 0).Then(
+      [this] { EXPECT_EQ(session_.Region(1, 2, 2, 1), "┌─") << session_.Screen(); });
+  session_.MouseUp(19, 2).Then([] {
+    EXPECT_EQ(WindowRect(programLog.window), "1,2 76x23");
+    EXPECT_EQ(Points(programLog.moves), "(2,4)");
+  });
+  // Sized by the bottom right corner of the window where it now is.
+  session_.MouseDown(76, 24).MouseMove(60, 15, 0).Then([this] {
+    EXPECT_EQ(WindowRect(programLog.window), "1,2 76x23");
+    EXPECT_EQ(session_.Region(59, 15, 2, 1), "─┘") << session_.Screen();
+  });
+  session_.MouseUp(60, 15).Then([] {
+    EXPECT_EQ(WindowRect(programLog.window), "1,2 60x14");
+    EXPECT_EQ(Points(programLog.sizes), "(58,11)");
+  });
+  Run();
+}
+
 TEST_F(SizeMoveTest, ACaptionDraggedOffTheScreenIsDraggedBack) {
   Start();
   // Dragged back by the caption cell left on the screen.

@@ -208,8 +208,10 @@ void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
   const RECT r = ScreenRect(w);
   const ListBoxLayout layout = LayoutOfListBox(w, s);
   if (Contains(layout.bar, r.left + x, r.top + y)) {
+    s.drag.Cancel();
     s.drag = ScrollDrag{};
     s.drag.notify = handle;
+    s.drag.owner = handle;
     s.drag.vertical = true;
     s.drag.Press(BarRange(w, s), layout.bar.bottom - layout.bar.top, r.top + y - layout.bar.top);
     return;
@@ -392,8 +394,15 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_VSCROLL:
       Scroll(*w, *s, static_cast<int>(wParam), static_cast<int16_t>(LOWORD(lParam)));
       return 0;
+    case WM_TIMER: {
+      if (wParam != kScrollRepeatTimer) return DefWindowProc(handle, message, wParam, lParam);
+      const ListBoxLayout layout = LayoutOfListBox(*w, *s);
+      s->drag.Repeat(BarRange(*w, *s), layout.bar.bottom - layout.bar.top,
+                     S().cursor.y - layout.bar.top);
+      return 0;
+    }
     case WM_CANCELMODE:
-      s->drag = ScrollDrag{};
+      s->drag.Cancel();
       if (s->combo) SendMessage(s->combo, CB_SHOWDROPDOWN, FALSE, 0);
       return 0;
     default:

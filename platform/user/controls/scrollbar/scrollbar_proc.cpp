@@ -39,6 +39,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       if (!w->IsChild()) return 0;
       state->drag.notify = w->parent;
       state->drag.control = handle;
+      state->drag.owner = handle;
       state->drag.vertical = Vertical(*w);
       state->drag.Press(state->range, Length(*w), Cell(*w, lParam));
       return 0;
@@ -47,6 +48,16 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       return 0;
     case WM_LBUTTONUP:
       state->drag.Release(state->range, Length(*w), Cell(*w, lParam));
+      return 0;
+    case WM_TIMER: {
+      if (wParam != kScrollRepeatTimer) break;
+      const RECT r = ScreenRect(*w);
+      const POINT at = S().cursor;
+      state->drag.Repeat(state->range, Length(*w), Vertical(*w) ? at.y - r.top : at.x - r.left);
+      return 0;
+    }
+    case WM_CANCELMODE:
+      state->drag.Cancel();
       return 0;
     case WM_KEYDOWN: {
       // The key's code alone, with no SB_ENDSCROLL after it, as under Wine.
@@ -75,8 +86,9 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       paint::ShowChangeAtOnce(*w);
       return 0;
     default:
-      return DefWindowProc(handle, message, wParam, lParam);
+      break;
   }
+  return DefWindowProc(handle, message, wParam, lParam);
 }
 
 }  // namespace platform::user::controls
