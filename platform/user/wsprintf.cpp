@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kLimit = 1024;
 
-struct Spec {
+struct Conversion {
   bool left = false, prefix = false, zero = false;
   int width = 0;
   int precision = -1;
@@ -23,28 +23,28 @@ struct Spec {
 
 // Reads a conversion after its '%'; returns the characters it took. An unknown type is left
 // unread, to be printed as an ordinary character.
-size_t ParseSpec(const char* at, Spec& spec) {
+size_t ParseConversion(const char* at, Conversion& conv) {
   const char* p = at;
-  if (*p == '-') spec.left = true, ++p;
-  if (*p == '#') spec.prefix = true, ++p;
-  if (*p == '0') spec.zero = true, ++p;
-  while (*p >= '0' && *p <= '9') spec.width = std::min(spec.width * 10 + (*p++ - '0'), kLimit);
+  if (*p == '-') conv.left = true, ++p;
+  if (*p == '#') conv.prefix = true, ++p;
+  if (*p == '0') conv.zero = true, ++p;
+  while (*p >= '0' && *p <= '9') conv.width = std::min(conv.width * 10 + (*p++ - '0'), kLimit);
   if (*p == '.') {
     ++p;
-    spec.precision = 0;
+    conv.precision = 0;
     while (*p >= '0' && *p <= '9')
-      spec.precision = std::min(spec.precision * 10 + (*p++ - '0'), kLimit);
+      conv.precision = std::min(conv.precision * 10 + (*p++ - '0'), kLimit);
   }
   if (*p == 'l' || *p == 'w') {
-    spec.size = Spec::kLong;
+    conv.size = Conversion::kLong;
     ++p;
   } else if (*p == 'h') {
     ++p;
   } else if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
-    spec.size = Spec::kLongLong;
+    conv.size = Conversion::kLongLong;
     p += 3;
   }
-  if (std::strchr("cCdipsSuxX", *p) && *p) spec.type = *p++;
+  if (std::strchr("cCdipsSuxX", *p) && *p) conv.type = *p++;
   return static_cast<size_t>(p - at);
 }
 
@@ -71,52 +71,52 @@ class Output {
   bool truncated_ = false;
 };
 
-void PutString(Output& out, const Spec& spec, const char* text) {
+void PutString(Output& out, const Conversion& conv, const char* text) {
   if (!text) text = "(null)";
   int length = 0;
-  while (text[length] && (spec.precision < 0 || length < spec.precision)) ++length;
-  if (!spec.left) out.Repeat(' ', spec.width - length);
+  while (text[length] && (conv.precision < 0 || length < conv.precision)) ++length;
+  if (!conv.left) out.Repeat(' ', conv.width - length);
   for (int i = 0; i < length; ++i) out.Put(text[i]);
-  if (spec.left) out.Repeat(' ', spec.width - length);
+  if (conv.left) out.Repeat(' ', conv.width - length);
 }
 
-void PutNumber(Output& out, Spec spec, uint64_t magnitude, bool negative) {
+void PutNumber(Output& out, Conversion conv, uint64_t magnitude, bool negative) {
   char digits[24];
   int length = 0;
-  const bool hex = spec.type == 'x' || spec.type == 'X' || spec.type == 'p';
-  const char* alphabet = spec.type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
+  const bool hex = conv.type == 'x' || conv.type == 'X' || conv.type == 'p';
+  const char* alphabet = conv.type == 'x' ? "0123456789abcdef" : "0123456789ABCDEF";
   do {
     digits[length++] = alphabet[magnitude % (hex ? 16 : 10)];
     magnitude /= hex ? 16 : 10;
   } while (magnitude);
   // The sign counts among the digits a precision or a zero fill asks for.
   const int signedLength = length + (negative ? 1 : 0);
-  if (spec.left) spec.zero = false;
-  int precision = spec.precision;
-  if (spec.zero && spec.width > precision) precision = spec.width;
+  if (conv.left) conv.zero = false;
+  int precision = conv.precision;
+  if (conv.zero && conv.width > precision) precision = conv.width;
   const int body = std::max(signedLength, precision);
-  if (!spec.left) out.Repeat(' ', spec.width - body);
+  if (!conv.left) out.Repeat(' ', conv.width - body);
   if (negative) out.Put('-');
-  if (spec.prefix && hex && spec.type != 'p') {
+  if (conv.prefix && hex && conv.type != 'p') {
     out.Put('0');
-    out.Put(spec.type);
+    out.Put(conv.type);
   }
   out.Repeat('0', precision - signedLength);
   while (length) out.Put(digits[--length]);
-  if (spec.left) out.Repeat(' ', spec.width - body);
+  if (conv.left) out.Repeat(' ', conv.width - body);
 }
 
-void PutConversion(Output& out, Spec& spec, va_list& args) {
-  switch (spec.type) {
+void PutConversion(Output& out, Conversion& conv, va_list& args) {
+  switch (conv.type) {
     case 'c':
     case 'C': {
       const char ch[2] = {static_cast<char>(va_arg(args, int)), '\0'};
-      Spec one = spec;
+      Conversion one = conv;
       one.precision = 1;
       if (ch[0] == '\0') {
-        if (!spec.left) out.Repeat(' ', spec.width - 1);
+        if (!conv.left) out.Repeat(' ', conv.width - 1);
         out.Put('\0');
-        if (spec.left) out.Repeat(' ', spec.width - 1);
+        if (conv.left) out.Repeat(' ', conv.width - 1);
       } else {
         PutString(out, one, ch);
       }
@@ -124,32 +124,32 @@ void PutConversion(Output& out, Spec& spec, va_list& args) {
     }
     case 's':
     case 'S':
-      return PutString(out, spec, va_arg(args, const char*));
+      return PutString(out, conv, va_arg(args, const char*));
     case 'p':
-      spec.precision = 2 * static_cast<int>(sizeof(void*));
-      return PutNumber(out, spec, reinterpret_cast<uintptr_t>(va_arg(args, void*)), false);
+      conv.precision = 2 * static_cast<int>(sizeof(void*));
+      return PutNumber(out, conv, reinterpret_cast<uintptr_t>(va_arg(args, void*)), false);
     default:
       break;
   }
   // A 'l' number is a LONG on the real API: what the caller passed, cut to 32 bits.
-  const bool isSigned = spec.type == 'd' || spec.type == 'i';
-  if (spec.size == Spec::kLongLong) {
+  const bool isSigned = conv.type == 'd' || conv.type == 'i';
+  if (conv.size == Conversion::kLongLong) {
     long long value = va_arg(args, long long);
     if (isSigned)
-      return PutNumber(out, spec,
+      return PutNumber(out, conv,
                        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value),
                        value < 0);
-    return PutNumber(out, spec, static_cast<uint64_t>(value), false);
+    return PutNumber(out, conv, static_cast<uint64_t>(value), false);
   }
-  uint32_t bits = spec.size == Spec::kLong ? static_cast<uint32_t>(va_arg(args, long))
-                                           : static_cast<uint32_t>(va_arg(args, int));
+  uint32_t bits = conv.size == Conversion::kLong ? static_cast<uint32_t>(va_arg(args, long))
+                                                 : static_cast<uint32_t>(va_arg(args, int));
   if (isSigned) {
     auto value = static_cast<int32_t>(bits);
-    return PutNumber(out, spec,
+    return PutNumber(out, conv,
                      value < 0 ? 0 - static_cast<uint64_t>(static_cast<int64_t>(value)) : bits,
                      value < 0);
   }
-  PutNumber(out, spec, bits, false);
+  PutNumber(out, conv, bits, false);
 }
 
 }  // namespace
@@ -171,9 +171,9 @@ int WINAPI wvsprintf(LPSTR buffer, LPCSTR format, va_list args) {
       out.Put(*p++);
       continue;
     }
-    Spec spec;
-    p += ParseSpec(p, spec);
-    if (spec.type) PutConversion(out, spec, walk);
+    Conversion conv;
+    p += ParseConversion(p, conv);
+    if (conv.type) PutConversion(out, conv, walk);
   }
   va_end(walk);
   return out.Finish();
