@@ -15,6 +15,38 @@ int ClampedPos(const ScrollRange& range, int pos) {
   return std::clamp(pos, low, high);
 }
 
+bool ScrolledPos(const ScrollRange& range, int page, int code, int thumb, int& pos) {
+  int to = range.pos;
+  switch (code) {
+    case SB_LINEUP:
+      --to;
+      break;
+    case SB_LINEDOWN:
+      ++to;
+      break;
+    case SB_PAGEUP:
+      to -= page;
+      break;
+    case SB_PAGEDOWN:
+      to += page;
+      break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+      to = thumb;
+      break;
+    case SB_TOP:
+      to = range.min;
+      break;
+    case SB_BOTTOM:
+      to = range.max;
+      break;
+    default:
+      return false;
+  }
+  pos = ClampedPos(range, to);
+  return true;
+}
+
 int ThumbCell(const ScrollRange& range, int length) {
   const int track = length - 2;
   if (track < 1 || range.max <= range.min) return -1;

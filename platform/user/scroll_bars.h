@@ -26,6 +26,9 @@ int PosAtCell(const ScrollRange& range, int length, int cell);
 int CodeOfPart(ScrollPart part);
 // The SB_ code of a key for a focused bar (arrows, Page Up/Down, Home, End); -1 for another key.
 int CodeOfKey(WPARAM key);
+// Where an SB_ code moves a bar's position, a page being page positions and thumb the position a
+// thumb code carries; false for a code that moves nothing. Clamped to the range.
+bool ScrolledPos(const ScrollRange& range, int page, int code, int thumb, int& pos);
 
 // focused: the thumb is lit, as a focused control shows it has the keys.
 void DrawScrollBar(const paint::Canvas& canvas, const RECT& cells, bool vertical,

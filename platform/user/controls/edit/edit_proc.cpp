@@ -339,36 +339,9 @@ bool PressBar(const Window& w, EditState& e, LPARAM point) {
 
 // The bar's codes scroll the lines shown and leave the caret where it is, shown or not.
 void Scroll(const Window& w, EditState& e, WPARAM code, int pos) {
-  const ScrollRange range = EditBarRange(w, e);
-  const int page = FieldHeight(w);
-  int top = range.pos;
-  switch (code) {
-    case SB_LINEUP:
-      --top;
-      break;
-    case SB_LINEDOWN:
-      ++top;
-      break;
-    case SB_PAGEUP:
-      top -= page;
-      break;
-    case SB_PAGEDOWN:
-      top += page;
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      top = pos;
-      break;
-    case SB_TOP:
-      top = range.min;
-      break;
-    case SB_BOTTOM:
-      top = range.max;
-      break;
-    default:
-      return;
-  }
-  e.topLine = static_cast<size_t>(ClampedPos(range, top));
+  int top = 0;
+  if (!ScrolledPos(EditBarRange(w, e), FieldHeight(w), static_cast<int>(code), pos, top)) return;
+  e.topLine = static_cast<size_t>(top);
   paint::ShowChangeAtOnce(w);
 }
 

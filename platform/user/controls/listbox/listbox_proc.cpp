@@ -154,43 +154,15 @@ void Toggle(Window& w, ListBoxState& s, int index) {
   NotifyIfAsked(w, LBN_SELCHANGE);
 }
 
-void Scroll(Window& w, ListBoxState& s, int code, int pos) {
-  const int page = PageOf(w, s);
-  int top = s.top;
-  switch (code) {
-    case SB_LINEUP:
-      --top;
-      break;
-    case SB_LINEDOWN:
-      ++top;
-      break;
-    case SB_PAGEUP:
-      top -= page;
-      break;
-    case SB_PAGEDOWN:
-      top += page;
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-      top = pos;
-      break;
-    case SB_TOP:
-      top = 0;
-      break;
-    case SB_BOTTOM:
-      top = TopLimit(w, s);
-      break;
-    default:
-      return;
-  }
-  top = std::clamp(top, 0, TopLimit(w, s));
-  if (top == s.top) return;
-  s.top = top;
-  Show(w);
-}
-
 ScrollRange BarRange(const Window& w, const ListBoxState& s) {
   return ScrollRange{0, TopLimit(w, s), s.top};
+}
+
+void Scroll(Window& w, ListBoxState& s, int code, int pos) {
+  int top = 0;
+  if (!ScrolledPos(BarRange(w, s), PageOf(w, s), code, pos, top) || top == s.top) return;
+  s.top = top;
+  Show(w);
 }
 
 // The string under a point in the box's own cells; -1 for none.
