@@ -145,28 +145,54 @@ TEST(ScreenWriter, SendsOnlyTheChangeWithTheCheapestMoveAndAttributes) {
   }
 }
 
-TEST(ScreenWriter, TheBottomRightCellNeverScrolls) {
+// What one terminal lacks or does its own way, each case beside the xterm-like strings.
+TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
   struct Case {
     const char* what;
-    bool lateWrap;
-    bool margins;
-    const char* expected;
+    std::function<void(TerminalStrings&)> terminal;
+    std::function<void(ScreenWriter&)> before, change;
+    std::string expected;
   };
+  auto nothing = [](ScreenWriter&) {};
+  auto corner = [](ScreenWriter& w) { w.Want(kColumns - 1, kRows - 1, At("z", kDesktop)); };
   const Case cases[] = {
-      {"a terminal that wraps only at the next character", true, true, "\033[4;20H\033[38;5;0mz"},
-      {"one that wraps at once: written with the margins off", false, true,
+      {"the bottom-right cell where wrapping waits for the next character", [](TerminalStrings&) {},
+       nothing, corner, "\033[4;20H\033[38;5;0mz"},
+      {"... where it wraps at once: written with the margins off",
+       [](TerminalStrings& s) { s.lateWrap = false; }, nothing, corner,
        "\033[4;20H\033[38;5;0m\033[?7lz\033[?7h"},
-      {"one that wraps at once and cannot switch margins: left alone", false, false, ""},
+      {"... where it wraps at once and the margins stay: left alone, never scrolled",
+       [](TerminalStrings& s) {
+         s.lateWrap = false;
+         s.marginsOff = s.marginsOn = "";
+       },
+       nothing, corner, ""},
+      {"erasing fills with the default background: blanks are written",
+       [](TerminalStrings& s) { s.eraseInColour = false; }, nothing,
+       [](ScreenWriter& w) {
+         for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
+       },
+       "\033[4;3H\033[48;5;231m" + std::string(12, ' ')},
+      {"underline not shown beside colours: left out",
+       [](TerminalStrings& s) { s.attrsWithoutColour = TerminalCell::kUnderline; }, nothing,
+       [](ScreenWriter& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
+      {"an underline end that ends everything: a reset, then the colours again",
+       [](TerminalStrings& s) {
+         s.resetAttrs = "\033[m\017";
+         s.underlineOff = "\033[m";
+       },
+       [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
+       [](ScreenWriter& w) {
+         w.Want(6, 1, At("b", CellLook{16, 231}));
+       },
+       "\033[m\017\033[38;5;16m\033[48;5;231mb"},
   };
   for (const Case& c : cases) {
     TerminalStrings strings = Strings();
-    strings.lateWrap = c.lateWrap;
-    if (!c.margins) strings.marginsOff = strings.marginsOn = "";
+    c.terminal(strings);
     Screen screen(strings);
-    EXPECT_EQ(
-        screen.After([](ScreenWriter& w) { w.Want(kColumns - 1, kRows - 1, At("z", kDesktop)); }),
-        c.expected)
-        << c.what;
+    screen.After(c.before);
+    EXPECT_EQ(screen.After(c.change), c.expected) << c.what;
   }
 }
 
