@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "display/terminal/screen_writer.h"
+
 namespace platform::display::terminal {
 
 // The capability's text as terminfo holds it; empty where the terminal lacks it.
@@ -17,6 +19,8 @@ std::string Sent(const char* name);
 // terminal has one (curses entered it already); otherwise nothing, and on exit what was drawn is
 // cleared, or where even that is missing, scrolled up out of view from the last of rows.
 std::pair<std::string, std::string> ScreenModes(int rows);
+// The strings the screen writer sends, from the terminal's entry.
+TerminalStrings WriterStrings();
 
 }  // namespace platform::display::terminal
 

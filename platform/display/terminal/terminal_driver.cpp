@@ -20,6 +20,7 @@
 #include "display/terminal/glyph_map.h"
 #include "display/terminal/input_decoder.h"
 #include "display/terminal/locale_charset.h"
+#include "display/terminal/screen_writer.h"
 #include "display/terminal/size_notice.h"
 #include "display/terminal/terminal_modes.h"
 #include "display/terminal/terminal_signals.h"
@@ -77,8 +78,8 @@ class TerminalDriver final : public Driver {
   bool TooSmall() const { return columns_ < kMinColumns || rows_ < kMinRows; }
   void ReadSize();
   void Paint();
-  void DrawCell(int x, int y, const Cell& cell);
-  void ForgetScreen();
+  TerminalCell Shown(const Cell& cell);
+  void ForgetScreen(bool cursorHidden);
   bool HandleNoted(InputEvent& event);
   bool Next(int timeoutMs, InputEvent& event);
 
@@ -91,12 +92,12 @@ class TerminalDriver final : public Driver {
   int columns_ = 0, rows_ = 0;
   ColorDepth depth_ = ColorDepth::kMonochrome;
   GlyphSet glyphs_ = GlyphSet::kAscii;
-  wchar_t shown8_[256] = {};  // what each 8-bit character becomes in this locale
-  std::unordered_map<uint64_t, std::pair<attr_t, int>> looks_;
+  TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
+  std::unordered_map<uint64_t, CellLook> looks_;
+  std::unique_ptr<ScreenWriter> writer_;
   Surface last_{0, 0};      // the last surface presented, kept for repaints
   Surface onScreen_{0, 0};  // the cells as the terminal shows them, terminal-sized
   Surface notice_{0, 0};
-  int cursorMode_ = -1;
   std::unique_ptr<TtyByteSource> source_;
   std::unique_ptr<InputDecoder> decoder_;
 };
@@ -173,32 +174,30 @@ bool TerminalDriver::Open(std::string& error) {
   [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
   modes::PushSequence(kPasteOn, kPasteOff);
   curs_set(0);
-  cursorMode_ = 0;
   modes::PushSequence(Sent("civis"), Sent("cnorm"));
-
-  int colors = 0;
-  if (has_colors() && start_color() == OK) {
-    // Every cell names its colours; the default pair is only what curses resets to between
-    // updates, and the terminal's own default is the cheapest to reset to.
-    use_default_colors();
-    colors = COLORS;
-  }
+  // Curses draws nothing (the screen writer does), but may still hold bytes of its start: an
+  // update with nothing to draw and no cursor to place sends them.
+  leaveok(stdscr, TRUE);
+  clearok(curscr, FALSE);
+  clearok(newscr, FALSE);
+  doupdate();
+  // Colours are set by number, never through curses' pairs.
+  int colors = Capability("setaf").empty() || Capability("setab").empty() ? 0 : tigetnum("colors");
   depth_ = ChooseColorDepth(colors, std::getenv("NO_COLOR"));
+  // The screen writer leaves the attributes as its last cell wanted them: they are reset only
+  // when the terminal is given back.
   modes::PushSequence("", Sent("sgr0") + Sent("op"));
+  writer_ = std::make_unique<ScreenWriter>(WriterStrings(), modes::Write);
 
   for (int ch = 0; ch < 256; ++ch) {
-    char32_t cp = ShownCharacter(static_cast<uint16_t>(ch), glyphs_);
-    char bytes[MB_LEN_MAX];
-    std::mbstate_t state{};
-    bool showable = cp < 0x80 || std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state) !=
-                                     static_cast<size_t>(-1);
-    shown8_[ch] = showable ? static_cast<wchar_t>(cp) : L'?';
+    text8_[ch].size = 0;  // not yet known, so Shown finds it out
+    text8_[ch] = Shown(Cell{static_cast<uint16_t>(ch), 0, 0, 0});
   }
 
   source_ = std::make_unique<TtyByteSource>(inFd_, signals::WakeFd());
   decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, LocaleInputCharset());
   ReadSize();
-  ForgetScreen();
+  ForgetScreen(true);
   return true;
 }
 
@@ -222,7 +221,7 @@ void TerminalDriver::ReadSize() {
     rows = size.ws_row;
     columns = size.ws_col;
   }
-  if (rows != LINES || columns != COLS) resizeterm(rows, columns);
+  if (rows != rows_ || columns != columns_) writer_->Resize(columns, rows);
   rows_ = rows;
   columns_ = columns;
   if (decoder_) decoder_->SetScreenSize(columns_, rows_);
@@ -232,36 +231,36 @@ void TerminalDriver::ReadSize() {
   }
 }
 
-void TerminalDriver::ForgetScreen() {
+void TerminalDriver::ForgetScreen(bool cursorHidden) {
   onScreen_.Resize(columns_, rows_);
   for (int y = 0; y < rows_; ++y) {
     for (int x = 0; x < columns_; ++x) onScreen_.At(x, y) = kUnknownCell;
   }
-  clearok(curscr, TRUE);
+  writer_->Forget(cursorHidden);
 }
 
-void TerminalDriver::DrawCell(int x, int y, const Cell& cell) {
+// The character as this locale writes it, one column wide ('?' where it cannot), in the look the
+// terminal's colours give the cell.
+TerminalCell TerminalDriver::Shown(const Cell& cell) {
   uint64_t key =
       uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
   auto found = looks_.find(key);
-  if (found == looks_.end()) {
-    CellLook look = LookOf(cell, depth_);
-    attr_t attrs = A_NORMAL;
-    if (look.bold) attrs |= A_BOLD;
-    if (look.underline) attrs |= A_UNDERLINE;
-    if (look.reverse) attrs |= A_REVERSE;
-    if (look.dim) attrs |= A_DIM;
-    int pair = 0;
-    if (depth_ != ColorDepth::kMonochrome) pair = std::max(alloc_pair(look.fg, look.bg), 0);
-    found = looks_.emplace(key, std::make_pair(attrs, pair)).first;
+  if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+  if (cell.ch < 0x100 && text8_[cell.ch].size != 0) {
+    TerminalCell shown = TerminalCell::Of({}, found->second);
+    std::memcpy(shown.text, text8_[cell.ch].text, sizeof shown.text);
+    shown.size = text8_[cell.ch].size;
+    return shown;
   }
-  wchar_t text[2] = {
-      cell.ch < 0x100 ? shown8_[cell.ch] : static_cast<wchar_t>(ShownCharacter(cell.ch, glyphs_)),
-      L'\0'};
-  cchar_t shown;
-  int pair = found->second.second;
-  setcchar(&shown, text, found->second.first, 0, &pair);
-  mvwadd_wch(stdscr, y, x, &shown);
+  char32_t cp = ShownCharacter(cell.ch, glyphs_);
+  char bytes[MB_LEN_MAX];
+  std::mbstate_t state{};
+  size_t size = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
+  if (size == static_cast<size_t>(-1) || size > 4 || wcwidth(static_cast<wchar_t>(cp)) != 1) {
+    bytes[0] = '?';
+    size = 1;
+  }
+  return TerminalCell::Of(std::string_view(bytes, size), found->second);
 }
 
 void TerminalDriver::Present(const Surface& surface) {
@@ -278,21 +277,11 @@ void TerminalDriver::Paint() {
       Cell& shown = onScreen_.At(x, y);
       if (shown == cell) continue;
       shown = cell;
-      DrawCell(x, y, cell);
+      writer_->Want(x, y, Shown(cell));
     }
   }
-  bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY) &&
-               source.cursorX < columns_ && source.cursorY < rows_;
-  int mode = caret ? 1 : 0;
-  if (mode != cursorMode_) {
-    curs_set(mode);
-    cursorMode_ = mode;
-  }
-  // Where the cursor is hidden it may stay wherever the last change left it.
-  leaveok(stdscr, caret ? FALSE : TRUE);
-  if (caret) wmove(stdscr, source.cursorY, source.cursorX);
-  wnoutrefresh(stdscr);
-  doupdate();
+  bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
+  writer_->Update(caret, source.cursorX, source.cursorY);
 }
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
@@ -300,12 +289,8 @@ bool TerminalDriver::HandleNoted(InputEvent& event) {
   if (!noted.resized && !noted.resumed) return false;
   int columns = Columns(), rows = Rows();
   ReadSize();
-  if (noted.resumed) {
-    // The modes are on again, but what curses believes of the cursor no longer holds.
-    curs_set(cursorMode_ == 0 ? 1 : 0);
-    curs_set(cursorMode_);
-  }
-  ForgetScreen();
+  // The modes, on again after a stop, have hidden the cursor.
+  ForgetScreen(noted.resumed);
   Paint();
   if (columns == Columns() && rows == Rows() && !noted.resized) return false;
   event = InputEvent{};

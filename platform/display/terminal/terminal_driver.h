@@ -1,5 +1,5 @@
-// The terminal display on ncursesw: output through curses (which sends only what changed),
-// input decoded from the terminal's bytes by our own decoder.
+// The terminal display: terminfo, the terminal's modes and input set up through ncursesw, output
+// through the display's own screen writer (only what changed), input decoded by our own decoder.
 #ifndef PLATFORM_DISPLAY_TERMINAL_TERMINAL_DRIVER_H
 #define PLATFORM_DISPLAY_TERMINAL_TERMINAL_DRIVER_H
 

@@ -34,15 +34,7 @@ int terminalFd = -1;
 bool stepPushed[kMaxModes] = {};
 
 void WriteAll(const Bytes& bytes) {
-  size_t done = 0;
-  while (done < bytes.length) {
-    ssize_t n = write(terminalFd, bytes.data + done, bytes.length - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-      return;  // the terminal is gone; nothing left to restore on it
-    }
-  }
+  Write(std::string_view(bytes.data, bytes.length));
 }
 
 void SwitchOff(Mode& mode) {
@@ -108,6 +100,18 @@ void Commit() {
 }
 
 }  // namespace
+
+void Write(std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(terminalFd, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+      return;  // the terminal is gone; nothing left to restore on it
+    }
+  }
+}
 
 void SetTerminal(int fd) {
   terminalFd = fd;

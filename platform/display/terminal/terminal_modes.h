@@ -13,6 +13,8 @@ namespace platform::display::terminal::modes {
 
 // The terminal the mode bytes are written to; set before the first push.
 void SetTerminal(int fd);
+// All of bytes to that terminal, however many writes it takes; nothing when it is gone.
+void Write(std::string_view bytes);
 
 // A mode switched on by bytes the caller has sent already. False when the stack is full or a
 // string is too long to keep.

@@ -56,7 +56,7 @@ TEST_F(TerminalDriverTest, PresentSendsOnlyWhatChanged) {
   Surface surface = Desktop(80, 24);
   driver->Present(surface);
   std::string first = pty.Drain();
-  EXPECT_NE(first.find("\x1b[48;5;30m"), std::string::npos) << "the desktop's teal, 0 135 135";
+  EXPECT_NE(first.find("48;5;30m"), std::string::npos) << "the desktop's teal, 0 135 135";
 
   driver->Present(surface);
   EXPECT_EQ(pty.Drain(), "") << "an unchanged surface sends nothing";
@@ -126,6 +126,11 @@ TEST_F(TerminalDriverTest, ClosingPutsTheTerminalBack) {
   }
   // Last in, first out: the alternate screen, switched on first, is left last.
   EXPECT_LT(closing.find("\x1b[?1000l"), closing.find("\x1b[?1049l"));
+  // A frame leaves the attributes as its last cell wanted them; giving the terminal back resets
+  // them, before the screen is left.
+  EXPECT_FALSE(opening.ends_with("\x1b(B\x1b[m")) << "reset at the end of a frame";
+  EXPECT_LT(closing.find("\x1b(B\x1b[m\x1b[39;49m"), closing.find("\x1b[?1049l"))
+      << "attributes not reset: " << closing;
 }
 
 // Each terminal gets its screen back its own way, and terminfo's padding ("$<2>" in vt100's
@@ -162,7 +167,7 @@ TEST_F(TerminalDriverTest, EveryTerminalTypeIsGivenBackWithoutPaddingText) {
     size_t leave = closing.rfind(c.leave);
     ASSERT_NE(leave, std::string::npos) << c.term << ": screen not given back: " << closing;
     EXPECT_EQ(closing.find("\x1b[", leave + std::strlen(c.leave)), std::string::npos)
-        << c.term << ": the screen is given back last";
+        << c.term << ": the screen is given back last: " << closing;
     EXPECT_TRUE(SameSettings(pty.Settings(), before)) << c.term;
   }
 }
@@ -253,7 +258,7 @@ TEST_F(TerminalDriverTest, MonochromeWithNoColor) {
   std::string frame = pty.Drain();
   EXPECT_EQ(frame.find("\x1b[38;5;"), std::string::npos) << "no colour sent";
   EXPECT_EQ(frame.find("\x1b[48;5;"), std::string::npos) << "no colour sent";
-  EXPECT_NE(frame.find(";7mT"), std::string::npos) << "light on dark shown reversed: " << frame;
+  EXPECT_NE(frame.find("7mT"), std::string::npos) << "light on dark shown reversed: " << frame;
 }
 
 TEST_F(TerminalDriverTest, TrueColourWhereTheTerminalClaimsIt) {
@@ -269,7 +274,7 @@ TEST_F(TerminalDriverTest, TrueColourWhereTheTerminalClaimsIt) {
   if (frame.find("\x1b[48;5;") != std::string::npos) {
     GTEST_SKIP() << "no direct-colour terminfo entry on this system (ncurses-term)";
   }
-  EXPECT_NE(frame.find("\x1b[48:2::18:52:86m"), std::string::npos) << "0x123456 as RGB";
+  EXPECT_NE(frame.find("48:2::18:52:86m"), std::string::npos) << "0x123456 as RGB: " << frame;
 }
 
 TEST_F(TerminalDriverTest, RefusesWhatIsNotATerminalAndASecondDriver) {
