@@ -246,7 +246,12 @@ _wine_not() { ! "$@"; }
 _wine_has_focus() { [[ -s $WINE_FOCUS_FILE && $(<"$WINE_FOCUS_FILE") == "$1" ]]; }
 _wine_none_named() { [[ -z $(_wine_windows "$1") ]]; }
 
-wine_wait_focus() { _wine_until "${2:-30}" "the window $1 has not got the focus" _wine_has_focus "$1"; }
+wine_wait_focus() {
+  _wine_until "${2:-30}" "the window $1 has not got the focus" _wine_has_focus "$1" && return 0
+  _wine_log "Wine's keyboard focus: $(cat -- "$WINE_FOCUS_FILE" 2>/dev/null || echo 'not reported')" \
+    "(0: no window), the X focus: $(xdotool getwindowfocus 2>/dev/null)"
+  return 1
+}
 wine_wait_id_gone() { _wine_until "${2:-30}" "the window $1 is still shown" _wine_not wine_shown "$1"; }
 
 wine_wait_window() {
