@@ -1,7 +1,5 @@
 #include "generator/template_line.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -11,14 +9,12 @@
 
 namespace {
 
-// Sixteen bytes at a time (every processor the program is built for has the instructions), the
-// last few a word at a time: a line is scanned and copied a step at a time, which on lines of a
-// few dozen characters costs less than a library call per run.
+// Eight bytes at a time, in plain integer words: a line is scanned and copied a step at a time,
+// which on lines of a few dozen characters costs less than a library call per run.
 static_assert(std::endian::native == std::endian::little, "byte order of the word scan");
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
 constexpr std::uint64_t kHighs = 0x8080808080808080u;
 constexpr std::size_t kWord = sizeof(std::uint64_t);
-constexpr std::size_t kChunk = sizeof(__m128i);
 
 std::uint64_t Word(const char* p) {
   std::uint64_t word;
@@ -37,44 +33,19 @@ std::uint64_t RunEnds(std::uint64_t word) {
   return Matches(word, '%') | Matches(word, '\n');
 }
 
-// Copies from in toward runEnd up to the next '%' or newline, sixteen bytes a step and then a
-// word; true when it stopped at one, which is not copied. Every store of a step is whole: the
-// room has that much to spare past runEnd's.
-bool CopyRun(const char*& in, const char* runEnd, char*& out) {
-  const __m128i percent = _mm_set1_epi8('%');
-  const __m128i newline = _mm_set1_epi8('\n');
-  while (runEnd - in >= static_cast<std::ptrdiff_t>(kChunk)) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
-    const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, percent), _mm_cmpeq_epi8(bytes, newline))));
-    if (ends != 0) {
-      const int run = std::countr_zero(ends);
-      out += run;
-      in += run;
-      return true;
-    }
-    out += kChunk;
-    in += kChunk;
-  }
-  if (runEnd - in >= static_cast<std::ptrdiff_t>(kWord)) {
+// Copies from in toward runEnd up to the next '%' or newline, a word a step, and gives how many
+// bytes it copied: fewer than are there when it stopped at one, which is not copied. Every store
+// of a step is whole: the room has that much to spare.
+std::ptrdiff_t CopyRun(const char* in, const char* runEnd, char* out) {
+  const char* const from = in;
+  for (; runEnd - in >= static_cast<std::ptrdiff_t>(kWord); in += kWord, out += kWord) {
     const std::uint64_t word = Word(in);
     const std::uint64_t ends = RunEnds(word);
     std::memcpy(out, &word, kWord);
-    if (ends != 0) {
-      const int run = std::countr_zero(ends) / 8;
-      out += run;
-      in += run;
-      return true;
-    }
-    out += kWord;
-    in += kWord;
+    if (ends != 0) return in - from + std::countr_zero(ends) / 8;
   }
-  while (in < runEnd) {
-    if (*in == '%' || *in == '\n') return true;
-    *out++ = *in++;
-  }
-  return false;
+  for (; in < runEnd && *in != '%' && *in != '\n'; ++in) *out++ = *in;
+  return in - from;
 }
 
 // A window of input whose stops are found at once: bit i of StopsIn(from) is set when from[i] is
@@ -82,18 +53,30 @@ bool CopyRun(const char*& in, const char* runEnd, char*& out) {
 // for the one before; it needs a window's worth twice over of input after it.
 constexpr std::ptrdiff_t kWindow = 64;
 constexpr std::ptrdiff_t kWindowReach = 2 * kWindow;
+constexpr std::uint64_t kLows = ~kHighs;
+
+// The high bit of each byte of word that is neither a '%' nor a newline. A byte's low seven bits,
+// once they are made 0 by the one or the other, are the only sum with 0x7F that leaves its high
+// bit clear; a byte above 0x7F is neither.
+std::uint64_t OtherBytes(std::uint64_t word) {
+  const std::uint64_t low = word & kLows;
+  const std::uint64_t notPercent = (low ^ (kOnes * '%')) + kLows;
+  const std::uint64_t notNewline = (low ^ (kOnes * '\n')) + kLows;
+  return ((notPercent & notNewline) | word) & kHighs;
+}
+
+// The high bits of a word's bytes gathered into its low eight bits, byte i's in bit i: each lands
+// in the product where no other does.
+std::uint64_t Gather(std::uint64_t highs) {
+  return (highs * 0x0002040810204081u) >> 56;
+}
 
 std::uint64_t StopsIn(const char* from) {
-  const __m128i percent = _mm_set1_epi8('%');
-  const __m128i newline = _mm_set1_epi8('\n');
-  std::uint64_t stops = 0;
-  for (int i = 0; i < 4; ++i) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
-    const auto found = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, percent), _mm_cmpeq_epi8(bytes, newline))));
-    stops |= std::uint64_t{found} << (16 * i);
+  std::uint64_t others = 0;
+  for (std::size_t i = 0; i < kWindow / kWord; ++i) {
+    others |= Gather(OtherBytes(Word(from + kWord * i))) << (kWord * i);
   }
-  return stops;
+  return ~others;
 }
 
 // Copies a run of at most a window's length in fixed pieces, more than it holds.
@@ -129,7 +112,6 @@ LineExpander::LineExpander() {
                           projectSettings.upperName};
   static_assert(std::size(fields) == std::size(kLetters) - 1);
   static_assert(sizeof(Value::text) >= 2 * (FIELD_SIZE - 1) && kShortValue <= sizeof(Value::text));
-  static_assert(kSpare >= sizeof(Value::text) + kChunk + 2);
   static_assert(kSpare >= sizeof(Value::text) + kWindow + 2);
   for (std::size_t i = 0; i < values_.size(); ++i) {
     Value& value = values_[i];
@@ -200,7 +182,10 @@ LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last,
     }
     const auto room = static_cast<std::size_t>(stop - o);
     const char* const runEnd = static_cast<std::size_t>(end - in) <= room ? end : in + room;
-    if (!CopyRun(in, runEnd, o)) return leave(in == end ? Stop::kNeedInput : Stop::kRoomFull);
+    const std::ptrdiff_t run = CopyRun(in, runEnd, o);
+    in += run;
+    o += run;
+    if (in == runEnd) return leave(in == end ? Stop::kNeedInput : Stop::kRoomFull);
     if (*in == '\n') {
       ++in;
       EndLine(o);

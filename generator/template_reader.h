@@ -44,7 +44,7 @@ class TemplateReader {
   bool SkipLine();
 
   // How much of the file one read takes. Tests put lines across its boundaries.
-  static constexpr std::size_t kBlock = 64 * 1024;
+  static constexpr std::size_t kBlock = 512 * 1024;
   // The most bytes Ahead keeps from one block for the next: the longest marker fits.
   static constexpr std::size_t kAhead = 16;
 

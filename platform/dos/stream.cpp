@@ -140,7 +140,9 @@ bool BeginWrite(Stream* s) {
   }
   s->direction = Stream::Direction::kWriting;
   s->curp = s->end = s->rend = s->buffer;
-  s->wend = s->Limit();
+  // Any byte fputc takes may be an LF that text mode writes as CR LF: a text stream gives it no
+  // room inline, so that the inline path needs no test of the byte.
+  s->wend = s->text ? s->buffer : s->Limit();
   return true;
 }
 
@@ -348,7 +350,13 @@ int _fgetc(FILE* f) {
 int _fputc(int c, FILE* f) {
   Stream* s = Of(f);
   const auto byte = static_cast<unsigned char>(c);
-  if (!BeginWrite(s) || Put(s, &byte, 1) != 1) return EOF_;
+  if (!BeginWrite(s)) return EOF_;
+  // A text stream's every byte comes here: those that need no CR go in at once.
+  if (byte != '\n' && s->curp < s->Limit()) {
+    *s->curp++ = byte;
+    return byte;
+  }
+  if (Put(s, &byte, 1) != 1) return EOF_;
   return byte;
 }
 

@@ -58,7 +58,7 @@ inline constexpr int EOF_ = -1;
 struct FILE {
   unsigned char* curp;  // the next byte to read, or where the next byte written goes
   unsigned char* rend;  // fgetc returns the bytes from curp up to here as they stand
-  unsigned char* wend;  // fputc stores bytes other than LF from curp up to here
+  unsigned char* wend;  // fputc stores bytes from curp up to here; never past curp in text mode
 };
 
 // The byte calls' slow halves: the buffer refilled or flushed, text mode's translation, the
@@ -72,8 +72,8 @@ int _fputc(int c, FILE* stream);
 FILE* fopen(const char* path, const char* mode);
 int fclose(FILE* stream);  // 0, or EOF_ when the final flush or close failed
 char* fgets(char* buffer, int size, FILE* stream);
-// The byte, or EOF_. Each byte call's inline path is one test of the window and, for fputc, of
-// the LF that text mode writes as CR LF; everything else waits in the slow half.
+// The byte, or EOF_. Each byte call's inline path is one test of its window; everything else
+// waits in the slow half, text mode's LF written as CR LF among it.
 inline int fgetc(FILE* stream) {
   unsigned char* const at = stream->curp;
   if (at >= stream->rend) [[unlikely]]
@@ -83,13 +83,12 @@ inline int fgetc(FILE* stream) {
 }
 // The byte written, or EOF_.
 inline int fputc(int c, FILE* stream) {
-  const auto byte = static_cast<unsigned char>(c);
   unsigned char* const at = stream->curp;
-  if (at >= stream->wend || byte == '\n') [[unlikely]]
-    return _fputc(byte, stream);
+  if (at >= stream->wend) [[unlikely]]
+    return _fputc(c, stream);
   stream->curp = at + 1;
-  *at = byte;
-  return byte;
+  *at = static_cast<unsigned char>(c);
+  return *at;
 }
 int fputs(const char* text, FILE* stream);  // non-negative, or EOF_
 // Writing into the stream's buffer itself, for a writer that makes the file's bytes as they are

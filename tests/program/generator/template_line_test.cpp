@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/project_settings.h"
 
@@ -199,6 +200,31 @@ TEST_F(LineExpanderTest, LinesGoOnThroughFullRoomsUpToOneThatMayEndTheSection) {
     written.append(room.get(), static_cast<std::size_t>(out - room.get()));
     EXPECT_EQ(written.substr(fill), expected) << fill;
   }
+}
+
+// Lines with input enough after them are scanned a 64-byte window at once, eight bytes a word: a
+// placeholder, a lone '%' and the newline at every place in a window's words come out as whole
+// lines do, and bytes above 0x7F that differ from a '%' or a newline only in their top bit are
+// copied as they are.
+TEST_F(LineExpanderTest, WindowsFindEveryStopAndNothingElse) {
+  std::string text, expected;
+  for (std::size_t lead = 0; lead < 80; ++lead) {
+    const std::string x(lead, 'x');
+    text += x + "%l\xA5l\x8A%q%\n";
+    expected += x + "hello\xA5l\x8A%q%\r\n";
+  }
+  const LineExpander expander;
+  std::vector<char> room(2 * text.size() + LineExpander::kSpare);
+  const char* p = text.data();
+  const char* const end = text.data() + text.size();
+  char* out = room.data();
+  char* lineOut = out;
+  while (p < end) {
+    ASSERT_EQ(expander.ExpandLines(p, end, true, out,
+                                   room.data() + room.size() - LineExpander::kSpare, lineOut),
+              LineExpander::Stop::kLineEnd);
+  }
+  EXPECT_EQ(std::string(room.data(), out), expected);
 }
 
 // Runs are scanned a word at a time and a line's last bytes as the top of its last word: a
