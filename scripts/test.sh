@@ -12,12 +12,8 @@ run_suite() {
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$compiler" \
     -DSKELMINT_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  # The Wine sessions first, one at a time (they share a resource lock), each tried once more
-  # when it fails: on a loaded machine Wine now and then leaves a first dialog unpainted and
-  # unfocused for minutes, with the old tree as with the new. A fault shows twice. The two
-  # that run skelmint.exe itself (label wine_hang) hang so often that they are left out.
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 -L wine -LE wine_hang \
-    --repeat until-pass:2
+  # The Wine sessions first, one at a time (they share a resource lock).
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 -L wine
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300 -LE wine
 }
 

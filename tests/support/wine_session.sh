@@ -12,8 +12,8 @@
 #                               dialog without a caption) that is none of the IDs given
 #   wine_wait_id_gone ID [S]    returns once the window ID is no longer shown
 #   wine_shown ID               true while the window ID is shown
-#   wine_wait_focus ID [S]      returns once the window ID has the keyboard focus, so that keys
-#                               typed next reach it
+#   wine_wait_focus ID [S]      returns once the window ID holds the keyboard focus as Wine sees
+#                               it, so that keys typed next reach it
 #   wine_keys KEY...            xdotool key names, to the focused window
 #   wine_type TEXT              types TEXT into the focused window
 #   wine_wait_file PATH [S]     returns once PATH exists
@@ -38,6 +38,7 @@ WINE_WORKDIR=
 WINE_XVFB_PID=
 WINE_PID=
 WINE_STATUS_FILE=
+WINE_FOCUS_FILE=
 WINE_PROGRAM_CLASS=
 _wine_support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -124,7 +125,8 @@ wine_start() {
   fi
 }
 
-# The small launcher that keeps the program's whole exit status, built once per work directory.
+# The small launcher that keeps the program's whole exit status and names the X window that keys
+# reach, built once per work directory.
 _wine_launcher() {
   local exe=$WINE_WORKDIR/wine_exit_status.exe
   if [[ ! -e $exe ]]; then
@@ -145,11 +147,13 @@ wine_run() {
   [[ -e $exe ]] && exe=$(wine_path "$exe")
   WINE_STATUS=
   WINE_STATUS_FILE=$WINE_WORKDIR/exit-status
+  WINE_FOCUS_FILE=$WINE_WORKDIR/focus
   # Wine names each window's X class after the executable's file.
   WINE_PROGRAM_CLASS=$(wine_exact "$(basename -- "${exe//\\//}")")
-  rm -f -- "$WINE_STATUS_FILE"
+  rm -f -- "$WINE_STATUS_FILE" "$WINE_FOCUS_FILE"
   "$WINE_BIN" explorer "/desktop=$WINE_DESKTOP,$WINE_DESKTOP_SIZE" "$(wine_path "$launcher")" \
-    "$(wine_path "$WINE_STATUS_FILE")" "$exe" "$@" >>"$WINE_WORKDIR/wine.log" 2>&1 &
+    "$(wine_path "$WINE_STATUS_FILE")" "$(wine_path "$WINE_FOCUS_FILE")" "$exe" "$@" \
+    >>"$WINE_WORKDIR/wine.log" 2>&1 &
   WINE_PID=$!
 }
 
@@ -236,10 +240,18 @@ _wine_until() {
   _wine_fail "$what after $seconds s"
 }
 _wine_not() { ! "$@"; }
-_wine_has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+# Asked of Wine through the launcher, not of the X server: Wine routes every key to its own focus,
+# and the X focus stays on the window before whenever the X server drops Wine's request to move
+# it, which it does for a request stamped even a millisecond ahead of its clock.
+_wine_has_focus() { [[ -s $WINE_FOCUS_FILE && $(<"$WINE_FOCUS_FILE") == "$1" ]]; }
 _wine_none_named() { [[ -z $(_wine_windows "$1") ]]; }
 
-wine_wait_focus() { _wine_until "${2:-30}" "the window $1 has not got the focus" _wine_has_focus "$1"; }
+wine_wait_focus() {
+  _wine_until "${2:-30}" "the window $1 has not got the focus" _wine_has_focus "$1" && return 0
+  _wine_log "Wine's keyboard focus: $(cat -- "$WINE_FOCUS_FILE" 2>/dev/null || echo 'not reported')" \
+    "(0: no window), the X focus: $(xdotool getwindowfocus 2>/dev/null)"
+  return 1
+}
 wine_wait_id_gone() { _wine_until "${2:-30}" "the window $1 is still shown" _wine_not wine_shown "$1"; }
 
 wine_wait_window() {

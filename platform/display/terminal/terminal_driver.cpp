@@ -37,8 +37,8 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 constexpr char kPasteOn[] = "\033[?2004h";
 constexpr char kPasteOff[] = "\033[?2004l";
 
-// Never a cell the window system draws: marks the terminal's cells as unknown.
-constexpr Cell kUnknownCell{0xffff, 0xff, 0xffffffff, 0xffffffff};
+// What the terminal shows beyond a surface smaller than itself.
+constexpr Cell kOutside{' ', 0, 0x000000, 0x000000};
 
 bool driverOpen = false;
 
@@ -95,8 +95,8 @@ class TerminalDriver final : public Driver {
   TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
   std::unordered_map<uint64_t, CellLook> looks_;
   std::unique_ptr<ScreenWriter> writer_;
-  Surface last_{0, 0};      // the last surface presented, kept for repaints
-  Surface onScreen_{0, 0};  // the cells as the terminal shows them, terminal-sized
+  Surface last_{0, 0};   // the last surface presented, kept for repaints
+  bool repaint_ = true;  // the writer holds none of last_: it is given every cell again
   Surface notice_{0, 0};
   std::unique_ptr<TtyByteSource> source_;
   std::unique_ptr<InputDecoder> decoder_;
@@ -232,10 +232,7 @@ void TerminalDriver::ReadSize() {
 }
 
 void TerminalDriver::ForgetScreen(bool cursorHidden) {
-  onScreen_.Resize(columns_, rows_);
-  for (int y = 0; y < rows_; ++y) {
-    for (int x = 0; x < columns_; ++x) onScreen_.At(x, y) = kUnknownCell;
-  }
+  repaint_ = true;
   writer_->Forget(cursorHidden);
 }
 
@@ -263,22 +260,36 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
   return TerminalCell::Of(std::string_view(bytes, size), found->second);
 }
 
+const Cell& CellAt(const Surface& surface, int x, int y) {
+  return surface.Contains(x, y) ? surface.At(x, y) : kOutside;
+}
+
+// The writer is given the cells that differ from the last surface presented; the notice stays
+// while the terminal is too small.
 void TerminalDriver::Present(const Surface& surface) {
+  if (TooSmall() || repaint_) {
+    last_ = surface;
+    Paint();
+    return;
+  }
+  for (int y = 0; y < rows_; ++y) {
+    for (int x = 0; x < columns_; ++x) {
+      const Cell& cell = CellAt(surface, x, y);
+      if (cell != CellAt(last_, x, y)) writer_->Want(x, y, Shown(cell));
+    }
+  }
   last_ = surface;
-  Paint();
+  bool caret = last_.cursorVisible && last_.Contains(last_.cursorX, last_.cursorY);
+  writer_->Update(caret, last_.cursorX, last_.cursorY);
 }
 
 void TerminalDriver::Paint() {
   const Surface& source = TooSmall() ? notice_ : last_;
-  const Cell outside{' ', 0, 0x000000, 0x000000};
-  for (int y = 0; y < rows_; ++y) {
-    for (int x = 0; x < columns_; ++x) {
-      const Cell& cell = source.Contains(x, y) ? source.At(x, y) : outside;
-      Cell& shown = onScreen_.At(x, y);
-      if (shown == cell) continue;
-      shown = cell;
-      writer_->Want(x, y, Shown(cell));
+  if (repaint_) {
+    for (int y = 0; y < rows_; ++y) {
+      for (int x = 0; x < columns_; ++x) writer_->Want(x, y, Shown(CellAt(source, x, y)));
     }
+    repaint_ = false;  // while the notice shows, Present never compares with last_
   }
   bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
   writer_->Update(caret, source.cursorX, source.cursorY);
