@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dos/stream_buffer.h"
 #include "generator/generation_run.h"
 #include "generator/icon_copy.h"
 #include "generator/template_line.h"
@@ -212,7 +213,7 @@ double ReadTemplate(bool expand) {
   {
     TemplateReader reader(templateFile);
     const LineExpander expander;
-    static char room[64 * 1024];  // as large as a stream's buffer
+    static char room[platform::dos_streams::kBufferSize];  // as large as a stream's buffer
     const char* const stop = room + sizeof room - LineExpander::kSpare;
     char* out = room;
     while (reader.Ahead(2)) {
