@@ -57,8 +57,7 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, std::function<void(std::stri
 void ScreenWriter::Resize(int columns, int rows) {
   columns_ = std::max(columns, 0);
   rows_ = std::max(rows, 0);
-  wanted_.assign(static_cast<size_t>(columns_) * rows_, TerminalCell{});
-  shown_.assign(wanted_.size(), kUnknown);
+  shown_.assign(static_cast<size_t>(columns_) * rows_, kUnknown);
   Forget(cursorShown_ == 0);
 }
 
@@ -80,7 +79,8 @@ bool ScreenWriter::ClearsInto(const TerminalCell& blank) const {
   return strings_.eraseInColour || blank.bg < 0;
 }
 
-void ScreenWriter::Update(bool caretVisible, int caretX, int caretY) {
+void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY) {
+  wanted_ = &wanted;
   out_.clear();
   caretVisible = caretVisible && caretX >= 0 && caretY >= 0 && caretX < columns_ && caretY < rows_;
   if (!caretVisible && cursorShown_ != 0) {
@@ -93,10 +93,10 @@ void ScreenWriter::Update(bool caretVisible, int caretX, int caretY) {
   }
   for (int y = 0; y < rows_; ++y) {
     for (int x = 0; x < columns_; ++x) {
-      const TerminalCell& wanted = Wanted(x, y);
-      if (Same(Shown(x, y), wanted)) continue;
-      if (wanted.Blank() && EraseFrom(x, y)) continue;
-      Put(x, y, wanted);
+      TerminalCell cell = Wanted(x, y);
+      if (Same(Shown(x, y), cell)) continue;
+      if (cell.Blank() && EraseFrom(x, y)) continue;
+      Put(x, y, cell);
     }
   }
   if (caretVisible) {
@@ -106,6 +106,7 @@ void ScreenWriter::Update(bool caretVisible, int caretX, int caretY) {
       cursorShown_ = 1;
     }
   }
+  wanted_ = nullptr;
   if (!out_.empty()) sink_(out_);
 }
 
@@ -113,7 +114,8 @@ void ScreenWriter::Update(bool caretVisible, int caretX, int caretY) {
 void ScreenWriter::ClearWhole() {
   if (strings_.clear.empty()) return;
   std::vector<std::pair<int32_t, int>> counts;
-  for (const TerminalCell& cell : wanted_) {
+  for (int i = 0; i < columns_ * rows_; ++i) {
+    TerminalCell cell = Wanted(i % columns_, i / columns_);
     if (!cell.Blank() || !ClearsInto(cell)) continue;
     auto found = std::find_if(counts.begin(), counts.end(),
                               [&](const auto& count) { return count.first == cell.bg; });
@@ -139,11 +141,11 @@ void ScreenWriter::ClearWhole() {
 // A run of blank cells of one background from x, erased at once where that is shorter than
 // writing its spaces; x is left on the run's last cell.
 bool ScreenWriter::EraseFrom(int& x, int y) {
-  const TerminalCell& blank = Wanted(x, y);
+  TerminalCell blank = Wanted(x, y);
   if (!ClearsInto(blank)) return false;
   int lastChanged = x, end = x + 1;
   for (; end < columns_; ++end) {
-    const TerminalCell& cell = Wanted(end, y);
+    TerminalCell cell = Wanted(end, y);
     if (!cell.Blank() || cell.bg != blank.bg) break;
     if (!Same(Shown(end, y), cell)) lastChanged = end;
   }

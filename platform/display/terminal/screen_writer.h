@@ -46,6 +46,10 @@ struct TerminalStrings {
   uint8_t attrsWithoutColour = 0;  // TerminalCell attributes the terminal drops beside colours
 };
 
+// What a cell should show: asked for as an update needs it, so no copy of the wanted screen is
+// kept beside the one of the terminal's.
+using WantedCells = std::function<TerminalCell(int x, int y)>;
+
 class ScreenWriter {
  public:
   // sink takes each update's bytes, in one piece.
@@ -59,18 +63,13 @@ class ScreenWriter {
   // visibility is unknown too.
   void Forget(bool cursorHidden);
 
-  void Want(int x, int y, const TerminalCell& cell) {
-    wanted_[static_cast<size_t>(y) * columns_ + x] = cell;
-  }
-  // Sends what differs from what the terminal shows, and leaves the cursor at the caret (shown)
-  // or wherever the last change left it (hidden).
-  void Update(bool caretVisible, int caretX, int caretY);
+  // Sends what differs between wanted and what the terminal shows, and leaves the cursor at the
+  // caret (shown) or wherever the last change left it (hidden).
+  void Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY);
 
  private:
   TerminalCell& Shown(int x, int y) { return shown_[static_cast<size_t>(y) * columns_ + x]; }
-  const TerminalCell& Wanted(int x, int y) const {
-    return wanted_[static_cast<size_t>(y) * columns_ + x];
-  }
+  TerminalCell Wanted(int x, int y) const { return (*wanted_)(x, y); }
   static bool Same(const TerminalCell& shown, const TerminalCell& wanted);
   bool ClearsInto(const TerminalCell& blank) const;
   void ClearWhole();
@@ -85,7 +84,8 @@ class ScreenWriter {
   std::function<void(std::string_view)> sink_;
   bool combinable_ = false;  // every attribute string is one ECMA-48 SGR, so they join into one
   int columns_ = 0, rows_ = 0;
-  std::vector<TerminalCell> shown_, wanted_;
+  std::vector<TerminalCell> shown_;
+  const WantedCells* wanted_ = nullptr;  // during an update
   bool forgotten_ = true;
   TerminalCell pen_;  // the attributes the next character is written with
   bool penKnown_ = false;

@@ -95,8 +95,9 @@ class TerminalDriver final : public Driver {
   TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
   std::unordered_map<uint64_t, CellLook> looks_;
   std::unique_ptr<ScreenWriter> writer_;
-  Surface last_{0, 0};   // the last surface presented, kept for repaints
-  bool repaint_ = true;  // the writer holds none of last_: it is given every cell again
+  Surface last_{0, 0};               // the last surface presented, kept for repaints
+  uint64_t lastKey_ = ~uint64_t{0};  // the look found last: neighbouring cells mostly share it
+  CellLook lastLook_;
   Surface notice_{0, 0};
   std::unique_ptr<TtyByteSource> source_;
   std::unique_ptr<InputDecoder> decoder_;
@@ -232,7 +233,6 @@ void TerminalDriver::ReadSize() {
 }
 
 void TerminalDriver::ForgetScreen(bool cursorHidden) {
-  repaint_ = true;
   writer_->Forget(cursorHidden);
 }
 
@@ -241,10 +241,14 @@ void TerminalDriver::ForgetScreen(bool cursorHidden) {
 TerminalCell TerminalDriver::Shown(const Cell& cell) {
   uint64_t key =
       uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
-  auto found = looks_.find(key);
-  if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+  if (key != lastKey_) {
+    auto found = looks_.find(key);
+    if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+    lastKey_ = key;
+    lastLook_ = found->second;
+  }
   if (cell.ch < 0x100 && text8_[cell.ch].size != 0) {
-    TerminalCell shown = TerminalCell::Of({}, found->second);
+    TerminalCell shown = TerminalCell::Of({}, lastLook_);
     std::memcpy(shown.text, text8_[cell.ch].text, sizeof shown.text);
     shown.size = text8_[cell.ch].size;
     return shown;
@@ -257,42 +261,24 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
     bytes[0] = '?';
     size = 1;
   }
-  return TerminalCell::Of(std::string_view(bytes, size), found->second);
+  return TerminalCell::Of(std::string_view(bytes, size), lastLook_);
 }
 
 const Cell& CellAt(const Surface& surface, int x, int y) {
   return surface.Contains(x, y) ? surface.At(x, y) : kOutside;
 }
 
-// The writer is given the cells that differ from the last surface presented; the notice stays
-// while the terminal is too small.
 void TerminalDriver::Present(const Surface& surface) {
-  if (TooSmall() || repaint_) {
-    last_ = surface;
-    Paint();
-    return;
-  }
-  for (int y = 0; y < rows_; ++y) {
-    for (int x = 0; x < columns_; ++x) {
-      const Cell& cell = CellAt(surface, x, y);
-      if (cell != CellAt(last_, x, y)) writer_->Want(x, y, Shown(cell));
-    }
-  }
   last_ = surface;
-  bool caret = last_.cursorVisible && last_.Contains(last_.cursorX, last_.cursorY);
-  writer_->Update(caret, last_.cursorX, last_.cursorY);
+  Paint();
 }
 
+// While the terminal is too small it shows the notice instead.
 void TerminalDriver::Paint() {
   const Surface& source = TooSmall() ? notice_ : last_;
-  if (repaint_) {
-    for (int y = 0; y < rows_; ++y) {
-      for (int x = 0; x < columns_; ++x) writer_->Want(x, y, Shown(CellAt(source, x, y)));
-    }
-    repaint_ = false;  // while the notice shows, Present never compares with last_
-  }
   bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
-  writer_->Update(caret, source.cursorX, source.cursorY);
+  writer_->Update([&](int x, int y) { return Shown(CellAt(source, x, y)); }, caret, source.cursorX,
+                  source.cursorY);
 }
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {

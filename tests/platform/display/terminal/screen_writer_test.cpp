@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace platform::display::terminal {
 namespace {
@@ -52,88 +53,93 @@ TerminalCell At(const char* text, CellLook look) {
   return TerminalCell::Of(text, look);
 }
 
-// A writer over a fake terminal: every update's bytes land in sent.
+// A writer over a fake terminal, with the screen it is to show: every update's bytes land in
+// sent.
 struct Screen {
   explicit Screen(TerminalStrings strings = Strings())
       : writer(std::move(strings), [this](std::string_view bytes) { sent += bytes; }) {
-    writer.Resize(kColumns, kRows);
-    Fill(kDesktop);
-    writer.Update(false, 0, 0);
+    Resize(kColumns, kRows);
+    writer.Update(Cells(), false, 0, 0);
   }
-  void Fill(CellLook look) {
-    for (int y = 0; y < kRows; ++y) {
-      for (int x = 0; x < kColumns; ++x) writer.Want(x, y, At(" ", look));
-    }
+  void Resize(int columns, int rows) {
+    this->columns = columns;
+    cells.assign(static_cast<size_t>(columns) * rows, At(" ", kDesktop));
+    writer.Resize(columns, rows);
+  }
+  void Want(int x, int y, const TerminalCell& cell) { cells[y * columns + x] = cell; }
+  void Forget(bool cursorHidden) { writer.Forget(cursorHidden); }
+  WantedCells Cells() const {
+    return [this](int x, int y) { return cells[y * columns + x]; };
   }
   // What an update sends after the changes.
   template <typename Change>
   std::string After(Change change, bool caret = false, int caretX = 0, int caretY = 0) {
     sent.clear();
-    change(writer);
-    writer.Update(caret, caretX, caretY);
+    change(*this);
+    writer.Update(Cells(), caret, caretX, caretY);
     return sent;
   }
   std::string sent;
+  int columns = 0;
+  std::vector<TerminalCell> cells;
   ScreenWriter writer;
 };
 
 TEST(ScreenWriter, SendsOnlyTheChangeWithTheCheapestMoveAndAttributes) {
   struct Case {
     const char* what;
-    std::function<void(ScreenWriter&)> before, change;
+    std::function<void(Screen&)> before, change;
     const char* expected;
     bool caret = false;  // shown just after the changed cell, before and after
   };
-  auto nothing = [](ScreenWriter&) {};
+  auto nothing = [](Screen&) {};
   const Case cases[] = {
       {"a character typed after the last one: no move, no attributes",
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) { w.Want(6, 1, At("b", kField)); }, "b"},
-      {"only the colour that differs is set",
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) {
+       [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "b"},
+      {"only the colour that differs is set", [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) {
          w.Want(6, 1, At("b", CellLook{16, 18, false, true}));
        },
        "\033[48;5;18mb"},
-      {"an attribute switched off alone", [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) {
+      {"an attribute switched off alone", [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) {
          w.Want(6, 1, At("b", CellLook{16, 231}));
        },
        "\033[24mb"},
-      {"several changes in one sequence", [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) {
+      {"several changes in one sequence", [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) {
          w.Want(6, 1, At("b", CellLook{9, 18, true}));
        },
        "\033[24;1;38;5;9;48;5;18mb"},
       {"a gap of two cells is written again rather than jumped",
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kDesktop)); },
-       [](ScreenWriter& w) { w.Want(8, 1, At("b", kDesktop)); }, "  b"},
-      {"further along the row: a relative move",
-       [](ScreenWriter& w) { w.Want(1, 1, At("a", kDesktop)); },
-       [](ScreenWriter& w) { w.Want(15, 1, At("b", kDesktop)); }, "\033[16Gb"},
+       [](Screen& w) { w.Want(5, 1, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(8, 1, At("b", kDesktop)); }, "  b"},
+      {"further along the row: a relative move", [](Screen& w) { w.Want(1, 1, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(15, 1, At("b", kDesktop)); }, "\033[16Gb"},
       {"the start of the next row: return and down",
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kDesktop)); },
-       [](ScreenWriter& w) { w.Want(0, 2, At("b", kDesktop)); }, "\r\033[3db"},
+       [](Screen& w) { w.Want(5, 1, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(0, 2, At("b", kDesktop)); }, "\r\033[3db"},
       {"after the last column the cursor is not known: an absolute move",
-       [](ScreenWriter& w) { w.Want(kColumns - 1, 1, At("a", kDesktop)); },
-       [](ScreenWriter& w) { w.Want(0, 2, At("b", kDesktop)); }, "\033[3;1Hb"},
+       [](Screen& w) { w.Want(kColumns - 1, 1, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(0, 2, At("b", kDesktop)); }, "\033[3;1Hb"},
       {"the caret after the character typed needs no move",
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) { w.Want(6, 1, At("b", kField)); }, "b", true},
+       [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "b", true},
       {"box drawing: three bytes, one cell, and the next cell needs no move", nothing,
-       [](ScreenWriter& w) {
+       [](Screen& w) {
          w.Want(3, 2, At("\xe2\x95\x90", kDesktop));
          w.Want(4, 2, At("\xe2\x95\x97", kDesktop));
          w.Want(5, 2, At("x", kDesktop));
        },
        "\033[3;4H\033[38;5;0m\xe2\x95\x90\xe2\x95\x97x"},
       {"the rest of a row blank: erased to its end", nothing,
-       [](ScreenWriter& w) {
+       [](Screen& w) {
          for (int x = 4; x < kColumns; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
        },
        "\033[4;5H\033[48;5;231m\033[K"},
       {"a blank run inside a row: erased", nothing,
-       [](ScreenWriter& w) {
+       [](Screen& w) {
          for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
        },
        "\033[4;3H\033[48;5;231m\033[12X"},
@@ -150,11 +156,11 @@ TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
   struct Case {
     const char* what;
     std::function<void(TerminalStrings&)> terminal;
-    std::function<void(ScreenWriter&)> before, change;
+    std::function<void(Screen&)> before, change;
     std::string expected;
   };
-  auto nothing = [](ScreenWriter&) {};
-  auto corner = [](ScreenWriter& w) { w.Want(kColumns - 1, kRows - 1, At("z", kDesktop)); };
+  auto nothing = [](Screen&) {};
+  auto corner = [](Screen& w) { w.Want(kColumns - 1, kRows - 1, At("z", kDesktop)); };
   const Case cases[] = {
       {"the bottom-right cell where wrapping waits for the next character", [](TerminalStrings&) {},
        nothing, corner, "\033[4;20H\033[38;5;0mz"},
@@ -169,20 +175,20 @@ TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
        nothing, corner, ""},
       {"erasing fills with the default background: blanks are written",
        [](TerminalStrings& s) { s.eraseInColour = false; }, nothing,
-       [](ScreenWriter& w) {
+       [](Screen& w) {
          for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
        },
        "\033[4;3H\033[48;5;231m" + std::string(12, ' ')},
       {"underline not shown beside colours: left out",
        [](TerminalStrings& s) { s.attrsWithoutColour = TerminalCell::kUnderline; }, nothing,
-       [](ScreenWriter& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
+       [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
       {"an underline end that ends everything: a reset, then the colours again",
        [](TerminalStrings& s) {
          s.resetAttrs = "\033[m\017";
          s.underlineOff = "\033[m";
        },
-       [](ScreenWriter& w) { w.Want(5, 1, At("a", kField)); },
-       [](ScreenWriter& w) {
+       [](Screen& w) { w.Want(5, 1, At("a", kField)); },
+       [](Screen& w) {
          w.Want(6, 1, At("b", CellLook{16, 231}));
        },
        "\033[m\017\033[38;5;16m\033[48;5;231mb"},
@@ -202,11 +208,8 @@ TEST(ScreenWriter, RepaintsWholeAfterAResizeOrTheTerminalTakenAgain) {
       << "the first update clears to the colour of most blank cells and writes nothing else";
 
   // Smaller, with a field: everything is sent again, from a cleared screen.
-  std::string resized = screen.After([](ScreenWriter& w) {
+  std::string resized = screen.After([](Screen& w) {
     w.Resize(12, 3);
-    for (int y = 0; y < 3; ++y) {
-      for (int x = 0; x < 12; ++x) w.Want(x, y, At(" ", kDesktop));
-    }
     w.Want(2, 1, At("A", kField));
     w.Want(3, 1, At("B", kField));
   });
@@ -214,11 +217,11 @@ TEST(ScreenWriter, RepaintsWholeAfterAResizeOrTheTerminalTakenAgain) {
 
   // After a suspend the terminal's attributes were reset: the next change starts from a reset
   // and an absolute move, and the cursor is shown again where the caret is.
-  std::string resumed = screen.After([](ScreenWriter& w) { w.Forget(true); }, true, 4, 1);
+  std::string resumed = screen.After([](Screen& w) { w.Forget(true); }, true, 4, 1);
   EXPECT_EQ(resumed,
             "\033(B\033[0;48;5;30m\033[H\033[2J\033[2;3H\033[4;38;5;16;48;5;231mAB"
             "\033[?25h");
-  EXPECT_EQ(screen.After([](ScreenWriter&) {}, true, 4, 1), "") << "nothing changed";
+  EXPECT_EQ(screen.After([](Screen&) {}, true, 4, 1), "") << "nothing changed";
 }
 
 }  // namespace
