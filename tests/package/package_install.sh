@@ -61,7 +61,7 @@ for link in "${links[@]}"; do
   grep -qx -- "./usr/share/doc/skelmint/$link" <<<"$listing" || fail "the package holds no $link"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libncursesw6 gcc g++ libncurses-dev; do
+for need in libtinfo6 gcc g++ libncurses-dev; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF -- "$need" ||
     fail "the package does not depend on $need: $depends"
 done

@@ -1,7 +1,5 @@
 #include "display/terminal/capabilities.h"
 
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
 #include <ncursesw/term.h>
 
 #include <algorithm>
@@ -26,6 +24,19 @@ std::string Padded(const char* text) {
 
 }  // namespace
 
+bool LoadEntry(const char* name, int fd) {
+  int status = 0;
+  return setupterm(name, fd, &status) == 0;
+}
+
+void FreeEntry() {
+  del_curterm(cur_term);
+}
+
+int Number(const char* name) {
+  return tigetnum(name);
+}
+
 std::string Capability(const char* name) {
   char* value = tigetstr(name);
   return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string() : value;
@@ -34,6 +45,11 @@ std::string Capability(const char* name) {
 std::string Sent(const char* name) {
   std::string text = Capability(name);
   return text.empty() ? text : Padded(text.c_str());
+}
+
+std::string SentWith(const char* name, int first, int second) {
+  std::string text = Capability(name);
+  return text.empty() ? text : Padded(tiparm(text.c_str(), first, second));
 }
 
 std::pair<std::string, std::string> ScreenModes(int rows) {

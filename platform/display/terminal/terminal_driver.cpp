@@ -1,7 +1,5 @@
 #include "display/terminal/terminal_driver.h"
 
-#define NCURSES_WIDECHAR 1
-#include <ncursesw/curses.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -84,9 +82,7 @@ class TerminalDriver final : public Driver {
   bool Next(int timeoutMs, InputEvent& event);
 
   int inFd_, outFd_;
-  FILE* in_ = nullptr;
-  FILE* out_ = nullptr;
-  SCREEN* screen_ = nullptr;
+  bool entryLoaded_ = false;
   bool owner_ = false;  // this driver holds the terminal (a second one is refused)
   bool signalsInstalled_ = false;
   int columns_ = 0, rows_ = 0;
@@ -130,60 +126,57 @@ bool TerminalDriver::Open(std::string& error) {
   if (!signals::Install(error)) return false;
   signalsInstalled_ = true;
 
-  in_ = fdopen(dup(inFd_), "r");
-  out_ = fdopen(dup(outFd_), "w");
-  if (in_ == nullptr || out_ == nullptr) {
-    error = std::string("cannot open the terminal: ") + std::strerror(errno);
-    return false;
-  }
-  // A terminal that claims true colour gets its direct-colour entry where the system has one.
+  // Only the terminal's entry is looked up: curses' screens (three windows of the terminal's size)
+  // would be memory the screen writer never uses. A terminal that claims true colour gets its
+  // direct-colour entry where the system has one.
   std::string direct = DirectColourVariant(term, std::getenv("COLORTERM"));
-  if (!direct.empty()) screen_ = newterm(direct.c_str(), out_, in_);
-  if (screen_ == nullptr) screen_ = newterm(nullptr, out_, in_);
-  if (screen_ == nullptr) {
+  entryLoaded_ =
+      (!direct.empty() && LoadEntry(direct.c_str(), outFd_)) || LoadEntry(nullptr, outFd_);
+  if (!entryLoaded_) {
     error = std::string("unknown terminal type \"") + term + "\"";
     return false;
   }
-  set_term(screen_);
   if (Capability("cup").empty()) {
-    tcsetattr(inFd_, TCSADRAIN, &original);  // curses has started changing the settings
     error = std::string("the terminal \"") + term + "\" cannot place the cursor";
     return false;
   }
   modes::SetTerminal(outFd_);
 
-  raw();
-  noecho();
-  nonl();
-  termios rawSettings{};
-  tcgetattr(inFd_, &rawSettings);
+  // Raw input, no echo, CR and LF kept apart both ways; an interrupt flushes nothing.
+  termios rawSettings = original;
+  rawSettings.c_lflag &= ~tcflag_t{ICANON | ISIG | IEXTEN | ECHO | ECHONL};
+  rawSettings.c_lflag |= NOFLSH;
+  rawSettings.c_iflag &= ~tcflag_t{IXON | BRKINT | PARMRK | ICRNL | INLCR | IGNCR};
+  rawSettings.c_oflag &= ~tcflag_t{ONLCR};
+  rawSettings.c_cc[VMIN] = 1;
+  rawSettings.c_cc[VTIME] = 0;
+  tcsetattr(inFd_, TCSADRAIN, &rawSettings);
   modes::PushSettings(inFd_, rawSettings, original);
-  // Never hold back output to look for typed-ahead input: the decoder reads the descriptor.
-  typeahead(-1);
-  intrflush(stdscr, FALSE);
 
-  // curses switched to the alternate screen when it started, with the terminal's smcup; a
-  // terminal without one has its screen cleared on exit instead.
-  auto [enterScreen, leaveScreen] = ScreenModes(std::max(LINES, 1));
+  // The alternate screen, with its smcup; a terminal without one has its screen cleared on exit
+  // instead. Then what an earlier program may have left: a scroll region, insert mode, attributes.
+  int rows = std::max(Number("lines"), 1);
+  auto [enterScreen, leaveScreen] = ScreenModes(rows);
+  modes::Write(enterScreen);
   modes::PushSequence(enterScreen, leaveScreen);
-  keypad(stdscr, TRUE);
-  modes::PushSequence(Sent("smkx"), Sent("rmkx"));
+  if (!Capability("csr").empty()) {
+    modes::Write(SentWith("csr", 0, rows - 1));
+  }
+  modes::Write(Sent("sgr0") + Sent("rmir") + Sent("smam"));
+  std::string keypadOn = Sent("smkx");
+  modes::Write(keypadOn);
+  modes::PushSequence(keypadOn, Sent("rmkx"));
   if (UsesMouseReports()) {
     [[maybe_unused]] ssize_t n = write(outFd_, kMouseOn, sizeof kMouseOn - 1);
     modes::PushSequence(kMouseOn, kMouseOff);
   }
   [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
   modes::PushSequence(kPasteOn, kPasteOff);
-  curs_set(0);
-  modes::PushSequence(Sent("civis"), Sent("cnorm"));
-  // Curses draws nothing (the screen writer does), but may still hold bytes of its start: an
-  // update with nothing to draw and no cursor to place sends them.
-  leaveok(stdscr, TRUE);
-  clearok(curscr, FALSE);
-  clearok(newscr, FALSE);
-  doupdate();
+  std::string cursorOff = Sent("civis");
+  modes::Write(cursorOff);
+  modes::PushSequence(cursorOff, Sent("cnorm"));
   // Colours are set by number, never through curses' pairs.
-  int colors = Capability("setaf").empty() || Capability("setab").empty() ? 0 : tigetnum("colors");
+  int colors = Capability("setaf").empty() || Capability("setab").empty() ? 0 : Number("colors");
   depth_ = ChooseColorDepth(colors, std::getenv("NO_COLOR"));
   // The screen writer leaves the attributes as its last cell wanted them: they are reset only
   // when the terminal is given back.
@@ -205,19 +198,14 @@ bool TerminalDriver::Open(std::string& error) {
 TerminalDriver::~TerminalDriver() {
   if (!owner_) return;
   modes::Release();
-  if (screen_ != nullptr) {
-    // The modes are off already: curses need not (and must not) send its own endwin output.
-    delscreen(screen_);
-  }
-  if (in_ != nullptr) std::fclose(in_);
-  if (out_ != nullptr) std::fclose(out_);
+  if (entryLoaded_) FreeEntry();
   if (signalsInstalled_) signals::Uninstall();
   driverOpen = false;
 }
 
 void TerminalDriver::ReadSize() {
   winsize size{};
-  int rows = LINES, columns = COLS;
+  int rows = std::max(Number("lines"), 1), columns = std::max(Number("cols"), 1);
   if (ioctl(outFd_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     rows = size.ws_row;
     columns = size.ws_col;
@@ -349,7 +337,8 @@ bool TerminalDriver::PollEvent(InputEvent& event) {
 }
 
 void TerminalDriver::Beep() {
-  beep();
+  std::string bell = Sent("bel");
+  modes::Write(bell.empty() ? Sent("flash") : bell);
 }
 
 }  // namespace

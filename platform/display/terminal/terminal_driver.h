@@ -1,4 +1,4 @@
-// The terminal display: terminfo, the terminal's modes and input set up through ncursesw, output
+// The terminal display: terminfo looked up through ncurses' tinfo, the terminal's modes set, output
 // through the display's own screen writer (only what changed), input decoded by our own decoder.
 #ifndef PLATFORM_DISPLAY_TERMINAL_TERMINAL_DRIVER_H
 #define PLATFORM_DISPLAY_TERMINAL_TERMINAL_DRIVER_H
