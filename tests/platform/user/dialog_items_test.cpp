@@ -152,6 +152,24 @@ TEST_F(DialogItemsTest, NextGroupAndTabItemsWrapAndSkipWhatTakesNoInput) {
   EXPECT_EQ(GetNextDlgGroupItem(nullptr, GetDlgItem(box_, kOneId), FALSE), nullptr);
 }
 
+// A control hidden while it has the focus hands it to its dialog, so the keys still go somewhere;
+// hiding another control leaves the focus where it is.
+TEST_F(DialogItemsTest, HidingTheFocusedControlGivesTheFocusToItsDialog) {
+  const struct {
+    int hidden;
+    bool focusToDialog;
+  } cases[] = {{kOneId, true}, {kTwoId, false}};
+  for (const auto& c : cases) {
+    ShowWindow(box_, SW_SHOWNORMAL);
+    HWND focused = GetDlgItem(box_, kOneId), hidden = GetDlgItem(box_, c.hidden);
+    SetFocus(focused);
+    ASSERT_EQ(GetFocus(), focused);
+    ShowWindow(hidden, SW_HIDE);
+    EXPECT_EQ(GetFocus(), c.focusToDialog ? box_ : focused) << c.hidden;
+    ShowWindow(hidden, SW_SHOW);
+  }
+}
+
 TEST_F(DialogItemsTest, MapDialogRectTurnsDialogUnitsIntoCells) {
   RECT r{4, 8, 40, 16};
   EXPECT_TRUE(MapDialogRect(box_, &r));
