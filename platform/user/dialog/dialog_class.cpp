@@ -71,6 +71,10 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       } else if (HWND next = TabTarget(handle, wParam != 0))
         FocusControl(next);
       return 0;
+    case WM_SETFOCUS:
+      // The dialog passes the keys on to its first tab stop, a hidden control's say.
+      if (HWND first = GetNextDlgTabItem(handle, nullptr, FALSE)) FocusControl(first);
+      return 0;
     case WM_CLOSE:
       Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
       return 0;

@@ -152,20 +152,19 @@ TEST_F(DialogItemsTest, NextGroupAndTabItemsWrapAndSkipWhatTakesNoInput) {
   EXPECT_EQ(GetNextDlgGroupItem(nullptr, GetDlgItem(box_, kOneId), FALSE), nullptr);
 }
 
-// A control hidden while it has the focus hands it to its dialog, so the keys still go somewhere;
-// hiding another control leaves the focus where it is.
-TEST_F(DialogItemsTest, HidingTheFocusedControlGivesTheFocusToItsDialog) {
+// A control hidden while it has the focus hands it to its dialog, which passes it on to its first
+// tab stop still shown; hiding another control leaves the focus where it is.
+TEST_F(DialogItemsTest, HidingTheFocusedControlGivesTheFocusToTheFirstTabStop) {
   const struct {
-    int hidden;
-    bool focusToDialog;
-  } cases[] = {{kOneId, true}, {kTwoId, false}};
+    int focused, hidden, focusAfter;
+  } cases[] = {{kPushId, kPushId, kOneId}, {kOneId, kOneId, kPlainAId}, {kOneId, kTwoId, kOneId}};
   for (const auto& c : cases) {
     ShowWindow(box_, SW_SHOWNORMAL);
-    HWND focused = GetDlgItem(box_, kOneId), hidden = GetDlgItem(box_, c.hidden);
+    HWND focused = GetDlgItem(box_, c.focused), hidden = GetDlgItem(box_, c.hidden);
     SetFocus(focused);
     ASSERT_EQ(GetFocus(), focused);
     ShowWindow(hidden, SW_HIDE);
-    EXPECT_EQ(GetFocus(), c.focusToDialog ? box_ : focused) << c.hidden;
+    EXPECT_EQ(IdOf(GetFocus()), c.focusAfter) << c.hidden;
     ShowWindow(hidden, SW_SHOW);
   }
 }
