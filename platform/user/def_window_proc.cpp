@@ -92,6 +92,8 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
       SendMessage(window, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam & 0xFF));
       return 0;
     case WM_SYSCOMMAND:
+      // A disabled window, a modal dialog's owner say, takes no command from keys posted to it.
+      if (!w->Enabled()) return 0;
       return SystemCommand(window, wParam, lParam);
     default:
       return 0;

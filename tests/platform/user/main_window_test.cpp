@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "test_program.h"
+#include "test_resource_ids.h"
 #include "kernel/module.h"
 #include "testing/session.h"
 
@@ -132,6 +133,41 @@ TEST_F(MainWindowTest, ClosingFromTheSystemMenuEndsWithStatusZero) {
     EXPECT_NE(programLog.window, nullptr) << c.label;
     EXPECT_FALSE(IsWindow(programLog.window)) << c.label;
   }
+}
+
+// A disabled window, as the owner of a dialog or message box is, does nothing its system commands
+// say, whether they are sent or come of keys posted to it: no menu command, no close, no icon.
+TEST_F(MainWindowTest, ADisabledWindowIgnoresItsSystemCommands) {
+  // Alt held, and our TranslateMessage's character in the scan code byte.
+  constexpr LPARAM kAltM = MAKELONG(1, 0x2000 | 'm'), kAltF4 = MAKELONG(1, 0x2000);
+  struct Case {
+    const char* label;
+    std::function<void(HWND)> send;
+  };
+  const Case cases[] = {
+      {"SC_KEYMENU for Mark", [](HWND w) { SendMessage(w, WM_SYSCOMMAND, SC_KEYMENU, 'm'); }},
+      {"Alt+M posted", [](HWND w) { PostMessage(w, WM_SYSKEYDOWN, 'M', kAltM); }},
+      {"WM_SYSCHAR m posted", [](HWND w) { PostMessage(w, WM_SYSCHAR, 'm', kAltM); }},
+      {"SC_CLOSE", [](HWND w) { SendMessage(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Alt+F4 posted", [](HWND w) { PostMessage(w, WM_SYSKEYDOWN, VK_F4, kAltF4); }},
+      {"SC_MINIMIZE", [](HWND w) { SendMessage(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+  };
+  for (const Case& c : cases) {
+    session_.Then([&c] {
+      EnableWindow(programLog.window, FALSE);
+      c.send(programLog.window);
+    });
+    session_.Then([&c] {
+      EXPECT_TRUE(programLog.commands.empty()) << c.label;
+      EXPECT_TRUE(IsWindow(programLog.window)) << c.label;
+      EXPECT_FALSE(IsIconic(programLog.window)) << c.label;
+      EXPECT_FALSE(IsWindowEnabled(programLog.window)) << c.label;
+    });
+  }
+  session_.Then([] { EnableWindow(programLog.window, TRUE); });
+  session_.Alt('m').Then([] { EXPECT_EQ(programLog.commands, std::vector<UINT>{IDM_MARK}); });
+  session_.Press(Key::kF4, kAlt);
+  EXPECT_EQ(session_.RunWinMain(), 0);
 }
 
 // A terminal's Ctrl+C ends the program at once with status 0, whatever is open: no command and
