@@ -53,17 +53,6 @@ std::ptrdiff_t CopyRun(const char* in, const char* runEnd, char* out) {
 // for the one before; it needs a window's worth twice over of input after it.
 constexpr std::ptrdiff_t kWindow = 64;
 constexpr std::ptrdiff_t kWindowReach = 2 * kWindow;
-constexpr std::uint64_t kLows = ~kHighs;
-
-// The high bit of each byte of word that is neither a '%' nor a newline. A byte's low seven bits,
-// once they are made 0 by the one or the other, are the only sum with 0x7F that leaves its high
-// bit clear; a byte above 0x7F is neither.
-std::uint64_t OtherBytes(std::uint64_t word) {
-  const std::uint64_t low = word & kLows;
-  const std::uint64_t notPercent = (low ^ (kOnes * '%')) + kLows;
-  const std::uint64_t notNewline = (low ^ (kOnes * '\n')) + kLows;
-  return ((notPercent & notNewline) | word) & kHighs;
-}
 
 // The high bits of a word's bytes gathered into its low eight bits, byte i's in bit i: each lands
 // in the product where no other does.
@@ -72,11 +61,17 @@ std::uint64_t Gather(std::uint64_t highs) {
 }
 
 std::uint64_t StopsIn(const char* from) {
-  std::uint64_t others = 0;
-  for (std::size_t i = 0; i < kWindow / kWord; ++i) {
-    others |= Gather(OtherBytes(Word(from + kWord * i))) << (kWord * i);
+  // A flag byte per input byte first, in a loop plain enough for the compiler to do in vector
+  // steps where the processor has them; then the flags' high bits gathered a word at a time.
+  unsigned char flags[kWindow];
+  for (std::ptrdiff_t i = 0; i < kWindow; ++i) {
+    flags[i] = from[i] == '%' || from[i] == '\n' ? 0x80 : 0;
   }
-  return ~others;
+  std::uint64_t stops = 0;
+  for (std::size_t i = 0; i < kWindow / kWord; ++i) {
+    stops |= Gather(Word(reinterpret_cast<const char*>(flags) + kWord * i)) << (kWord * i);
+  }
+  return stops;
 }
 
 // Copies a run of at most a window's length in fixed pieces, more than it holds.
@@ -85,23 +80,11 @@ void CopyPieces(char* to, const char* from, std::ptrdiff_t length) {
   if (length > kWindow / 2) std::memcpy(to + kWindow / 2, from + kWindow / 2, kWindow / 2);
 }
 
-// Which of the values a letter after '%' stands for, -1 for none: a table, since a jump on the
-// letter is mispredicted about once per placeholder.
+// The letters of the values, in the order of values_.
 constexpr const char kLetters[] = "cdlnu";
-constexpr std::array<signed char, 256> kValueOfLetter = [] {
-  std::array<signed char, 256> table{};
-  table.fill(-1);
-  for (signed char i = 0; kLetters[i] != '\0'; ++i) {
-    table[static_cast<unsigned char>(kLetters[i])] = i;
-  }
-  return table;
-}();
 
 // A line that begins with '%' and as many bytes may be the section's "%end".
 constexpr std::size_t kEndMarkerLength = 4;
-
-// Most values are a word or a few: that many bytes are stored first.
-constexpr std::size_t kShortValue = 32;
 
 }  // namespace
 
@@ -120,6 +103,14 @@ LineExpander::LineExpander() {
       value.text[value.length++] = *c;
     }
   }
+  for (std::size_t byte = 0; byte < inserts_.size(); ++byte) {
+    literals_[2 * byte] = '%';
+    literals_[2 * byte + 1] = static_cast<char>(byte);
+    inserts_[byte] = {&literals_[2 * byte], 2};
+  }
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    inserts_[static_cast<unsigned char>(kLetters[i])] = {values_[i].text, values_[i].length};
+  }
 }
 
 template <bool kThroughLines>
@@ -133,20 +124,15 @@ LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last,
     return why;
   };
   const auto insert = [&](char letter) {
-    if (const int slot = kValueOfLetter[static_cast<unsigned char>(letter)]; slot >= 0) {
-      // Inserted as it is: a '%' inside a value starts nothing. A value is stored in fixed
-      // pieces, its first one alone when it is short; only its text is kept.
-      const Value& value = values_[static_cast<std::size_t>(slot)];
-      std::memcpy(o, value.text, kShortValue);
-      if (value.length > kShortValue) {
-        std::memcpy(o + kShortValue, value.text + kShortValue, sizeof value.text - kShortValue);
-      }
-      o += value.length;
-    } else {
-      o[0] = '%';
-      o[1] = letter;
-      o += 2;
+    // A '%' inside a value starts nothing. What is written is stored in fixed pieces, its first
+    // one alone when it is short; only its text is kept. No branch on the letter: a jump on it
+    // is mispredicted about once per placeholder.
+    const Insert& insert = inserts_[static_cast<unsigned char>(letter)];
+    std::memcpy(o, insert.text, kShortValue);
+    if (insert.length > kShortValue) {
+      std::memcpy(o + kShortValue, insert.text + kShortValue, sizeof(Value::text) - kShortValue);
     }
+    o += insert.length;
   };
   for (;;) {
     if (o > stop) return leave(Stop::kRoomFull);

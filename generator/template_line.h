@@ -13,6 +13,9 @@
 class LineExpander {
  public:
   LineExpander();
+  // What it holds points into itself.
+  LineExpander(const LineExpander&) = delete;
+  LineExpander& operator=(const LineExpander&) = delete;
 
   // The most bytes Expand may store past its stop: room it needs beyond it.
   static constexpr std::size_t kSpare = 512;
@@ -50,7 +53,20 @@ class LineExpander {
   Stop Run(const char*& p, const char* end, bool last, char*& out, const char* stop,
            char*& lineOut) const;
 
+  // Most values are a word or a few: that many bytes are stored first.
+  static constexpr std::size_t kShortValue = 32;
+
+  // What a '%' and the byte after it are written as, found by that byte in one step: its value,
+  // or the two bytes as they stand.
+  struct Insert {
+    const char* text;
+    std::size_t length;
+  };
+
   std::array<Value, 5> values_;  // %c, %d, %l, %n, %u
+  std::array<Insert, 256> inserts_;
+  // "%" and each byte in turn, with room to read a whole first piece from the last.
+  std::array<char, 2 * 256 + kShortValue> literals_{};
 };
 
 #endif
