@@ -169,6 +169,22 @@ TEST_F(DialogItemsTest, HidingTheFocusedControlGivesTheFocusToTheFirstTabStop) {
   }
 }
 
+// The same for a control destroyed with the focus; destroying another control leaves the focus
+// where it is.
+TEST_F(DialogItemsTest, DestroyingTheFocusedControlGivesTheFocusToTheFirstTabStop) {
+  const struct {
+    int focused, destroyed, focusAfter;
+  } steps[] = {
+      {kPushId, kPushId, kOneId}, {kOneId, kOneId, kPlainAId}, {kPlainAId, kTwoId, kPlainAId}};
+  for (const auto& step : steps) {
+    HWND focused = GetDlgItem(box_, step.focused);
+    SetFocus(focused);
+    ASSERT_EQ(GetFocus(), focused);
+    DestroyWindow(GetDlgItem(box_, step.destroyed));
+    EXPECT_EQ(IdOf(GetFocus()), step.focusAfter) << step.destroyed;
+  }
+}
+
 TEST_F(DialogItemsTest, MapDialogRectTurnsDialogUnitsIntoCells) {
   RECT r{4, 8, 40, 16};
   EXPECT_TRUE(MapDialogRect(box_, &r));
