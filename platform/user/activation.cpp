@@ -47,14 +47,19 @@ void Activate(HWND handle) {
 void ActivateNextAfter(HWND gone) {
   if (S().active != gone) return;
   S().active = nullptr;
+  // A disabled window takes no input, so it is passed over: an owner a modal box still holds
+  // disabled leaves the activation to the next window, or to none.
+  const auto canActivate = [](const Window* w) {
+    return w && w->Visible() && !w->destroyed && w->Enabled();
+  };
   Window* w = Find(gone);
   HWND owner = w ? w->owner : nullptr;
-  if (Window* o = Find(owner); o && o->Visible() && !o->destroyed) {
+  if (canActivate(Find(owner))) {
     Activate(owner);
     return;
   }
   for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it)
-    if (Window* other = Find(*it); other && *it != gone && other->Visible() && !other->destroyed) {
+    if (*it != gone && canActivate(Find(*it))) {
       Activate(*it);
       return;
     }

@@ -199,6 +199,42 @@ TEST_F(DialogManagerTest, OwnerTakesNoInputWhileAModalDialogRuns) {
   EXPECT_EQ(ownerInput, 0);
 }
 
+// A window that goes, destroyed or hidden, leaves the activation to its owner only while the
+// owner takes input; a disabled owner is passed over for the next window, or for none.
+TEST_F(DialogManagerTest, TheActivationPassesOverADisabledOwner) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = OwnerProc;
+  wc.lpszClassName = "Owner";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  const auto open = [&](const char* title, HWND owner) {
+    HWND window = CreateWindow("Owner", title, WS_OVERLAPPEDWINDOW, 0, 0, 40, 10, owner, nullptr,
+                               session_.Instance(), nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+    return window;
+  };
+  HWND other = open("Other", nullptr);
+  HWND owner = open("Owner", nullptr);
+  const struct {
+    bool ownerEnabled, hidden, otherThere;
+  } cases[] = {{true, false, true},
+               {false, false, true},
+               {false, true, true},
+               {true, true, true},
+               {false, false, false}};
+  for (const auto& c : cases) {
+    if (!c.otherThere) DestroyWindow(other);
+    HWND owned = open("Owned", owner);
+    ASSERT_EQ(GetActiveWindow(), owned);
+    EnableWindow(owner, c.ownerEnabled);
+    c.hidden ? ShowWindow(owned, SW_HIDE) : DestroyWindow(owned);
+    HWND expected = c.ownerEnabled ? owner : c.otherThere ? other : nullptr;
+    EXPECT_EQ(GetActiveWindow(), expected) << c.ownerEnabled << c.hidden << c.otherThere;
+    EXPECT_EQ(GetFocus(), expected) << c.ownerEnabled << c.hidden << c.otherThere;
+    EnableWindow(owner, TRUE);
+    DestroyWindow(owned);
+  }
+}
+
 TEST_F(DialogManagerTest, WhenTheScreenGoesAwayModalLoopsEndAndTheQuitMessageArrives) {
   session_.Type("a").Hangup();
   EXPECT_EQ(RunTestBox(), 0);
