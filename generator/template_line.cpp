@@ -127,12 +127,12 @@ LineExpander::Stop LineExpander::Run(const char*& p, const char* end, bool last,
     // A '%' inside a value starts nothing. What is written is stored in fixed pieces, its first
     // one alone when it is short; only its text is kept. No branch on the letter: a jump on it
     // is mispredicted about once per placeholder.
-    const Insert& insert = inserts_[static_cast<unsigned char>(letter)];
-    std::memcpy(o, insert.text, kShortValue);
-    if (insert.length > kShortValue) {
-      std::memcpy(o + kShortValue, insert.text + kShortValue, sizeof(Value::text) - kShortValue);
+    const Insert& what = inserts_[static_cast<unsigned char>(letter)];
+    std::memcpy(o, what.text, kShortValue);
+    if (what.length > kShortValue) {
+      std::memcpy(o + kShortValue, what.text + kShortValue, sizeof(Value::text) - kShortValue);
     }
-    o += insert.length;
+    o += what.length;
   };
   for (;;) {
     if (o > stop) return leave(Stop::kRoomFull);

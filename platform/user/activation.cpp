@@ -50,7 +50,7 @@ void ActivateNextAfter(HWND gone) {
   // A disabled window takes no input, so it is passed over: an owner a modal box still holds
   // disabled leaves the activation to the next window, or to none.
   const auto canActivate = [](const Window* w) {
-    return w && w->Visible() && !w->destroyed && w->Enabled();
+    return w && w->Visible() && !w->destroyed && TakesInput(*w);
   };
   Window* w = Find(gone);
   HWND owner = w ? w->owner : nullptr;
@@ -67,6 +67,15 @@ void ActivateNextAfter(HWND gone) {
 
 void LoseFocusInside(HWND window) {
   if (S().focus && IsDescendant(S().focus, window)) SetFocus(nullptr);
+}
+
+void PassFocusOnFrom(HWND window) {
+  Window* w = Find(window);
+  Window* parent = w && w->IsChild() ? Find(w->parent) : nullptr;
+  if (parent && !parent->destroyed && S().focus == window)
+    SetFocus(w->parent);
+  else
+    LoseFocusInside(window);
 }
 
 }  // namespace platform::user

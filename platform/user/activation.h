@@ -11,10 +11,13 @@ namespace platform::user {
 // active and gives it or its saved control the focus.
 void Activate(HWND window);
 // When the window going away or hidden was the active one: activates its owner, or else the
-// topmost visible window.
+// topmost visible window, passing over any that takes no input.
 void ActivateNextAfter(HWND gone);
 // Takes the focus away when it is inside the window.
 void LoseFocusInside(HWND window);
+// For a window hidden or going: a control holding the focus itself hands it to its parent, so the
+// keys still go somewhere; the focus on a window inside it is taken away.
+void PassFocusOnFrom(HWND window);
 
 }  // namespace platform::user
 

@@ -146,11 +146,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     if (!wasVisible) return FALSE;
     bool wasShown = ReallyVisible(*w);
     w->style &= ~WS_VISIBLE;
-    // A control hidden with the focus hands it to its parent, so the keys still go somewhere.
-    if (w->IsChild() && S().focus == handle)
-      SetFocus(w->parent);
-    else
-      LoseFocusInside(handle);
+    PassFocusOnFrom(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
     paint::ShowChangeAtOnce(wasShown);

@@ -168,13 +168,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   // Shown through its ancestors: the controls of a window going away need no screen of their own.
   bool wasVisible = ReallyVisible(*w);
   w->style &= ~WS_VISIBLE;
-  // A control going with the focus hands it to its parent, as a hidden one does, so the keys
-  // still go somewhere; the focus on a window inside it goes with it.
-  if (Window* parent = w->IsChild() ? Find(w->parent) : nullptr;
-      parent && !parent->destroyed && S().focus == handle)
-    SetFocus(w->parent);
-  else
-    LoseFocusInside(handle);
+  PassFocusOnFrom(handle);
   SendMessage(handle, WM_DESTROY, 0, 0);
   for (HWND child : std::vector<HWND>(w->children)) DestroyWindow(child);
   SendMessage(handle, WM_NCDESTROY, 0, 0);
