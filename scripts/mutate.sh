@@ -263,9 +263,11 @@ run_tests() {
   local build=$1 log=$2 seconds=$3
   shift 3
   (($#)) || return 0
-  local list
+  local list stop=()
   list=$(printf ',%s' "$@")
-  ctest --test-dir "$build" -j "$jobs" --timeout "$seconds" --output-on-failure \
+  # A generated fault needs one test that sees it, not every one.
+  ((generate)) && stop=(--stop-on-failure)
+  ctest --test-dir "$build" -j "$jobs" --timeout "$seconds" --output-on-failure "${stop[@]}" \
     -I "0,0,0$list" >"$log" 2>&1 || true
   sed -n '/^The following tests FAILED:/,$p' "$log" |
     sed -nE 's/^\s*[0-9]+ - (.*) \(([^)]*)\)$/\1\t\2/p' |

@@ -89,7 +89,10 @@ def top_level_has(code, pattern):
 
 def integer_neighbours(literal):
     if literal[:2].lower() == "0x":
-        value, shown = int(literal, 16), lambda v: literal[:2] + format(v, "X")
+        digits = literal[2:]
+        case = "x" if digits.lower() == digits and not digits.isdigit() else "X"
+        value = int(literal, 16)
+        shown = lambda v: literal[:2] + format(v, "0" + str(len(digits)) + case)  # noqa: E731
     else:
         value, shown = int(literal, 10), str
     # Zero and one exchanged are the one less of 1 and the one more of 0; 0 gets no -1.
