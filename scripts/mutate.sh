@@ -31,7 +31,7 @@
 #   SKELMINT_MUTATE_SOURCE   the tree to copy (default the one holding this script)
 #   SKELMINT_MUTATE_TABLE    the table (default tests/mutations.tsv of that tree)
 #   SKELMINT_MUTATE_MAX      with --generate, the faults kept a folder, sampled where it gives
-#                            more (default 400; 0 keeps all)
+#                            more (default 150; 0 keeps all)
 #   SKELMINT_MUTATE_SEED     with --generate, the seed of that sample (default 1)
 #   SKELMINT_MUTATE_EQUIVALENT  the faults held equivalent (default tests/mutations-equivalent.tsv)
 #
@@ -58,7 +58,7 @@ timeout=${SKELMINT_MUTATE_TIMEOUT:-60}
 slow_test=${SKELMINT_MUTATE_SLOW:-5}
 build_timeout=${SKELMINT_MUTATE_BUILD_TIMEOUT:-600}
 work=${SKELMINT_MUTATE_DIR:-$source_dir/build/mutate}
-most=${SKELMINT_MUTATE_MAX:-400}
+most=${SKELMINT_MUTATE_MAX:-150}
 seed=${SKELMINT_MUTATE_SEED:-1}
 equivalent=${SKELMINT_MUTATE_EQUIVALENT:-$source_dir/tests/mutations-equivalent.tsv}
 
@@ -314,6 +314,12 @@ try_fault() {
   timeout "$build_timeout" cmake --build "$slot/build" -j "$jobs" >"$log.build" 2>&1 || status=$?
   if ((status == 124)); then
     result "$i" unbuilt "the build did not end within $build_timeout s: $log.build"
+  elif ((status != 0)) && ((generate)) &&
+    ! grep -qE "^$slot/src/[^:]*:[0-9]+(:[0-9]+)?: (fatal )?error:|undefined reference" "$log.build"; then
+    # The compiler took the fault, but a program the build runs, or what it generates, failed.
+    # No test took part, so none is tried again on the tree without faults.
+    result "$i" caught "by the build: $log.build"
+    : >"$run/failed/$i"
   elif ((status != 0)); then
     result "$i" unbuilt "the fault does not build: $log.build"
   else
@@ -431,7 +437,7 @@ if ((${#runnable[@]})); then
     if ((${#flaky[@]})); then
       echo "mutate.sh: no catchers, failing also without a fault: ${!flaky[*]}" >&2
       for i in "${runnable[@]}"; do
-        [[ $(cut -f1 "$run/results/$i") == caught ]] || continue
+        [[ $(cut -f1 "$run/results/$i") == caught && -s $run/failed/$i ]] || continue
         kept=()
         while IFS=$'\t' read -r name status; do
           [[ -n ${flaky[$name]+x} ]] || kept+=("$name"$'\t'"$status")

@@ -168,7 +168,7 @@ def faults_of_line(text, code, previous_code, next_code, braces):
         not re.search(r"\belse$", previous_code.rstrip())
     if call and braces.in_code() and call.group(3) not in NOT_CALLS and call.group(2).split("::")[0] not in NOT_CALLS \
             and balanced(code) and not continues and "=" not in code.split("(")[0]:
-        found.append(("call-removed", call.group(1) + ";"))
+        found.append(("call-removed", call.group(1) + "{}"))
 
     for m in RETURN_BOOL_RE.finditer(code):
         found.append(("bool-inverted", at(m, BOOL_SWAP[m.group(1)], 1)))
@@ -187,7 +187,8 @@ def faults_of_line(text, code, previous_code, next_code, braces):
         last_in_case = re.match(r"\s*(case\b|default\b|\})", next_code) is not None
         if m.group(1) == "break" and braces.innermost_jump_target() == "switch" and last_in_case:
             continue
-        found.append(("jump-dropped", at(m, "", 1)))
+        # An empty block, not an empty statement, which the compiler refuses as an if's body.
+        found.append(("jump-dropped", at(m, "{}", 0)))
     return [(rule, after) for rule, after in found if after != text]
 
 

@@ -51,18 +51,18 @@ expected=$(
 5	logical	  if (a < b || b >= 2) return a;
 5	integer	  if (a < b && b >= 3) return a;
 5	integer	  if (a < b && b >= 1) return a;
-8	call-removed	  ;
+8	call-removed	  {}
 10	relational	  for (int i = 0; i == n; ++i) {
 10	integer	  for (int i = 1; i != n; ++i) {
 11	not-dropped	    if (v.empty()) continue;
-11	jump-dropped	    if (!v.empty()) ;
+11	jump-dropped	    if (!v.empty()) {}
 12	relational	    if (i >= 5) break;
 12	integer	    if (i > 6) break;
 12	integer	    if (i > 4) break;
-12	jump-dropped	    if (i > 5) ;
+12	jump-dropped	    if (i > 5) {}
 15	integer	    case 2:
 15	integer	    case 0:
-16	call-removed	      ;
+16	call-removed	      {}
 19	relational	  return a != b;
 19	bool-inverted	  return !(a == b);
 21	bool-inverted	bool Yes() { return false; }
