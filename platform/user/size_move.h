@@ -19,9 +19,6 @@ void TrackSizeMove(HWND window, WPARAM command, POINT pointer);
 // The outline of the move or size running, for the renderer; false while none runs.
 bool SizeMoveOutline(RECT& outline);
 
-// The sizes the window may take, as WM_GETMINMAXINFO gives them back from the system's defaults.
-MINMAXINFO MinMaxInfoOf(HWND window);
-
 }  // namespace platform::user
 
 #endif

@@ -1,6 +1,6 @@
-#include <algorithm>
+#include "user/controls/static/icon_painter.h"
 
-#include "user/controls/static/static.h"
+#include <algorithm>
 
 namespace platform::user::controls {
 namespace {
