@@ -145,7 +145,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   handles::Release(number);
 
   ActivateNextAfter(handle);
-  paint::ShowChangeAtOnce(wasVisible);
+  paint::ShowNow(wasVisible);
   return TRUE;
 }
 
