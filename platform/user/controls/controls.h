@@ -1,5 +1,5 @@
 // The controls room: one folder for each built-in control class, and the list that registers them
-// (control_classes.cpp). A control is its folder, holding
+// (controls.cpp). A control is its folder, holding
 //   NAME.h          its state record (a ClassState), its BuiltInClass and what other rooms may ask
 //                   of it (a style's type, whether a window is one);
 //   NAME_proc.cpp   its window procedure and the definition of its BuiltInClass;
