@@ -183,7 +183,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   Window* w = Find(handle);
   display::Driver* driver = display::GetDriver();
   if (!w || w->IsChild() || !ReallyVisible(*w) || tracking || !driver) return;
-  const bool move = (command & 0xFFF0) == SC_MOVE;
+  const bool move = (command & kSysCommandMask) == SC_MOVE;
   if (move ? !CanMove(*w) : !CanSize(*w)) return;
   WPARAM edge = move ? kNoEdge : command & 0x0F;
   if (edge > kBottomRight) edge = kNoEdge;

@@ -10,6 +10,10 @@
 
 namespace platform::user {
 
+// The bits of WM_SYSCOMMAND's wParam that name the command (SC_MOVE, SC_SIZE...): the low four are
+// the system's own.
+inline constexpr WPARAM kSysCommandMask = 0xFFF0;
+
 // WM_SYSCOMMAND's wParam for a drag begun by the mouse at a cell of the window: SC_MOVE on the
 // caption, SC_SIZE on a thick frame's border or corner, with where it began in the low four bits
 // (which the system keeps for itself); 0 where a press starts neither.

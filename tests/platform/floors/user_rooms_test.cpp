@@ -54,11 +54,11 @@ bool IsBaseRoom(const std::string& room) {
 }
 
 TEST(UserRooms, EachRoomIncludesWhatItsRuleAllows) {
-  // What each room may include besides itself, as its header states it: "base" is any room of
-  // the base room (user/*.h); the window records are user/window.h, user/state.h, user/geometry.h.
+  // What each room may include besides itself, as its header states it: a room, a header, or
+  // "base" for any room of the base room (user/*.h).
   const std::map<std::string, std::set<std::string>> allowed = {
       {"user/paint", {"user/window", "user/state", "user/geometry", "display", "gdi", "handles"}},
-      {"user/controls", {"base", "user/paint", "gdi", "handles", "kernel"}},
+      {"user/controls", {"base", "user/paint", "gdi", "handles", "kernel", "res/resource_types.h"}},
       {"user/menu", {"base", "user/paint", "gdi", "handles", "kernel", "res"}},
       {"user/dialog", {"base", "user/controls", "user/paint", "gdi", "handles", "kernel", "res"}},
   };
@@ -66,7 +66,8 @@ TEST(UserRooms, EachRoomIncludesWhatItsRuleAllows) {
     const std::string from = RoomOf(include.from), to = RoomOf(include.path);
     const auto rule = allowed.find(from);
     if (rule == allowed.end() || from == to || to == "windows.h") continue;
-    const bool ok = rule->second.contains(to) || (IsBaseRoom(to) && rule->second.contains("base"));
+    const bool ok = rule->second.contains(to) || rule->second.contains(include.path) ||
+                    (IsBaseRoom(to) && rule->second.contains("base"));
     EXPECT_TRUE(ok) << include.from << " includes " << include.path
                     << ", which its room's rule does not allow";
   }

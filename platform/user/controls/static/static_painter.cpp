@@ -5,6 +5,7 @@
 #include "kernel/icon.h"
 #include "user/controls/static/icon_painter.h"
 #include "user/controls/static/static.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/text_util.h"
 
