@@ -216,16 +216,8 @@ void HandleMouseMove(const InputEvent& ev) {
   mouse::Move(ev, under);
 }
 
-}  // namespace
-
-void PumpInput(int timeoutMs) {
-  display::Driver* driver = display::GetDriver();
-  if (!driver) {
-    S().hungUp = true;  // nothing can ever arrive
-    return;
-  }
-  InputEvent ev;
-  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
+// The one place where the display's events enter the window system.
+void HandleEvent(const InputEvent& ev) {
   if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
       ev.type == InputEvent::Type::kMouseMove)
     mouse::Track(ev);
@@ -261,6 +253,26 @@ void PumpInput(int timeoutMs) {
       S().hungUp = true;
       break;
   }
+}
+
+}  // namespace
+
+void PumpInput(int timeoutMs) {
+  display::Driver* driver = display::GetDriver();
+  if (!driver) {
+    S().hungUp = true;  // nothing can ever arrive
+    return;
+  }
+  InputEvent ev;
+  if (driver->WaitEventFor(timeoutMs, ev)) HandleEvent(ev);  // else a timer's time came first
+}
+
+bool PumpArrivedInput() {
+  display::Driver* driver = display::GetDriver();
+  InputEvent ev;
+  if (!driver || !driver->ArrivedEvent(ev)) return false;
+  HandleEvent(ev);
+  return true;
 }
 
 }  // namespace platform::user

@@ -3,9 +3,11 @@
 // clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "test_program.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -152,6 +154,39 @@ TEST_F(TimerTest, PeekAndWaitMessage) {
   ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 3);
+}
+
+// A timer whose procedure takes longer than its period is due again each time the loop asks;
+// the keys must still come, ahead of it, and end the program within one procedure's time.
+Session* slowSession = nullptr;
+int slowTicks = 0;
+void CALLBACK SlowTimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+  slowSession->Spend(150);
+  if (++slowTicks < 20) return;
+  KillTimer(nullptr, id);
+  PostQuitMessage(7);  // the keys never came
+}
+
+TEST(SlowTimer, AltF4AndCtrlCEndTheProgramWithinOneHandlersTime) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> key;
+  };
+  const Case cases[] = {
+      {"Alt+F4", [](Session& s) { s.Press(platform::display::Key::kF4, platform::testing::kAlt); }},
+      {"Ctrl+C", [](Session& s) { s.Interrupt(); }},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    slowSession = &session;
+    slowTicks = 0;
+    session.Then([] { SetTimer(nullptr, 0, 100, SlowTimerProc); }).Wait(100);
+    c.key(session);
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+    EXPECT_EQ(slowTicks, 1) << c.label;
+    EXPECT_EQ(GetTickCount(), 250u) << c.label;
+  }
 }
 
 }  // namespace
