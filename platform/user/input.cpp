@@ -12,6 +12,7 @@
 #include "user/clipboard.h"
 #include "user/input.h"
 #include "user/menu/menu.h"
+#include "user/message_queue.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
 #include "user/window_show.h"
@@ -83,7 +84,7 @@ void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
   if (S().altDown) lParam |= 1L << 29;
-  PostMessage(target.handle, message, key, lParam);
+  PostInput(target.handle, message, key, lParam);
 }
 
 void HandleKey(const InputEvent& ev) {
