@@ -11,7 +11,6 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/menu/menu.h"
 #include "user/message_queue.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
@@ -98,10 +97,6 @@ void HandleKey(const InputEvent& ev) {
   S().shiftDown = ev.shift;
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (menu::MenuTrackingActive()) {
-    menu::MenuKey(code.vk, code.ch);
-    return;
-  }
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -110,10 +105,8 @@ void HandleKey(const InputEvent& ev) {
 }
 
 // A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
-// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
-// open menu takes no text.
+// first: never as keys, so a line break in it presses no button and a tab moves no focus.
 void HandlePaste(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -161,10 +154,6 @@ void CancelDroppedLists(int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) {
-    menu::MenuMouse(ev.x, ev.y);
-    return;
-  }
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -176,7 +165,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -201,7 +190,6 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
@@ -209,7 +197,7 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (menu::MenuTrackingActive() || MoveWindowBar(ev.x, ev.y)) return;
+  if (MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))
@@ -236,7 +224,6 @@ void HandleEvent(const InputEvent& ev) {
       HandleMouseMove(ev);
       break;
     case InputEvent::Type::kResize:
-      menu::CancelMenu();
       ScreenResized();
       break;
     case InputEvent::Type::kInterrupt:
@@ -250,7 +237,6 @@ void HandleEvent(const InputEvent& ev) {
       HandlePaste(ev);
       break;
     case InputEvent::Type::kHangup:
-      menu::CancelMenu();
       S().hungUp = true;
       break;
   }

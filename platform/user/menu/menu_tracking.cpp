@@ -5,7 +5,7 @@
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/input.h"
+#include "user/message_queue.h"
 #include "user/paint/paint.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
@@ -467,26 +467,64 @@ RECT PopupItemRect(int index) {
   return RECT{left, top, left + layout.columnWidth[column], top + 1};
 }
 
-void StartKeyboardMenu(HWND window, unsigned char letter) {
+namespace {
+
+// The loop of an open menu, however it opened: it reads the queue, offers each message to the
+// message filter with MSGF_MENU, takes the mouse's messages (through the capture, wherever the
+// pointer is) and the keyboard's for itself, and dispatches the rest, so timers and painting go
+// on; the owner hears WM_ENTERIDLE whenever the queue runs empty. The menu ends with the screen
+// it was drawn on, with its window, or when something else takes the mouse.
+void RunLoop() {
+  HWND owner = tracking.window;
+  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  SetCapture(owner);
+  while (tracking.active) {
+    if (S().screen.Columns() != columns || S().screen.Rows() != rows || !Find(owner) ||
+        GetCapture() != owner)
+      break;
+    paint::Present();
+    MSG msg;
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (Notifies())
+        SendMessage(owner, WM_ENTERIDLE, MSGF_MENU, static_cast<LPARAM>(handles::Number(owner)));
+      if (!tracking.active) break;
+      if (!GetMessage(&msg, nullptr, 0, 0)) msg.message = WM_QUIT;
+    }
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
+      break;
+    }
+    if (CallMsgFilter(&msg, MSGF_MENU)) continue;
+    if (IsMouseMessage(msg.message)) {
+      if (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONUP &&
+          msg.message != WM_MBUTTONUP && msg.message != WM_RBUTTONUP)
+        Mouse(msg.pt.x, msg.pt.y);
+    } else if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+      Key(msg.wParam, static_cast<unsigned char>((msg.lParam >> 16) & 0xFF));
+    } else if (!IsKeyMessage(msg.message) &&
+               msg.message != WM_PASTE) {  // an open menu takes no text
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+      continue;
+    }
+    NotifySelection();
+  }
+  if (tracking.active) End();
+  if (GetCapture() == owner) ReleaseCapture();
+}
+
+}  // namespace
+
+void TrackKeyboardMenu(HWND window, unsigned char letter) {
   StartKeyboard(window, letter);
   NotifySelection();
+  if (tracking.active && tracking.window == window) RunLoop();
 }
 
-void StartMouseMenu(HWND window, int x, int y) {
+void TrackMouseMenu(HWND window, int x, int y) {
   StartMouse(window, x, y);
   NotifySelection();
-}
-
-bool MenuKey(WPARAM key, unsigned char ch) {
-  bool taken = Key(key, ch);
-  NotifySelection();
-  return taken;
-}
-
-bool MenuMouse(int x, int y) {
-  bool taken = Mouse(x, y);
-  NotifySelection();
-  return taken;
+  if (tracking.active && tracking.window == window) RunLoop();
 }
 
 UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
@@ -503,29 +541,7 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
   }
   tracking.item = FirstUsable(FindMenu(menu), 0, 1);
   NotifySelection();
-  paint::Present();
-  // The popup's own loop: the queue's messages are handled as they come, and input goes to the
-  // menu until it closes.
-  while (tracking.active) {
-    auto& queue = S().queue;
-    if (!queue.empty()) {
-      MSG msg = queue.front();
-      if (msg.message == WM_QUIT) break;
-      queue.pop_front();
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-      continue;
-    }
-    if (S().quitPosted || S().hungUp || !Find(window)) break;
-    if (HWND dirty = paint::NextWindowToPaint()) {
-      MSG paintMessage{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
-      DispatchMessage(&paintMessage);
-      continue;
-    }
-    paint::Present();
-    PumpInput();
-  }
-  if (tracking.active) End();
+  RunLoop();
   UINT chosen = tracking.floatChosen;
   tracking.floatChosen = 0;
   paint::Present();
