@@ -4,7 +4,6 @@
 #include "user/geometry.h"
 #include "user/state.h"
 #include "user/input.h"
-#include "user/message_queue.h"
 #include "user/paint/paint.h"
 #include "user/timers.h"
 
@@ -76,12 +75,6 @@ bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
 }
 
 }  // namespace
-
-BOOL PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window && !Find(window)) return FALSE;
-  S().queue.push_back(MSG{window, message, wParam, lParam, static_cast<DWORD>(Now()), S().cursor});
-  return TRUE;
-}
 
 }  // namespace platform::user
 

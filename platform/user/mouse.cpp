@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "user/message_queue.h"
+#include "user/geometry.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/timers.h"
 

@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "user/geometry.h"
-#include "user/message_queue.h"
+#include "user/input_message.h"
 #include "user/paint/paint.h"
 #include "user/placement.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -16,8 +17,6 @@ namespace {
 // hit-test code for it), or an edge numbered as WM_SIZING numbers them.
 constexpr WPARAM kCaption = 2;
 constexpr WPARAM kDragStartMask = 0x0F;
-// The rest of the word is the command.
-constexpr WPARAM kSystemCommandMask = 0xFFF0;
 // The message-filter code the era's moving and sizing loop offers its messages with.
 constexpr int kSizeMoveFilter = 4;
 enum Edge : WPARAM {
@@ -174,25 +173,6 @@ WPARAM DragCommandAt(const Window& w, int x, int y) {
   return 0;
 }
 
-MINMAXINFO MinMaxInfoOf(HWND handle) {
-  MINMAXINFO info{};
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
-  info.ptMaxSize = POINT{columns, rows};
-  info.ptMaxPosition = POINT{0, 0};
-  info.ptMaxTrackSize = POINT{columns, rows};
-  if (Window* w = Find(handle)) {
-    // Room for the caption's boxes and a little of its title, the menu bar's row and the frame.
-    FrameLayout layout = LayoutOf(*w);
-    int border = layout.frame ? 2 : 0;
-    info.ptMinTrackSize =
-        POINT{border + (layout.sysMenuBox ? 3 : 0) + (layout.minBox ? 3 : 0) +
-                  (layout.maxBox ? 3 : 0) + 4,
-              border + (layout.caption && !layout.frame ? 1 : 0) + (layout.menuBar ? 1 : 0) + 1};
-  }
-  SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  return info;
-}
-
 bool SizeMoveOutline(RECT& shown) {
   if (!tracking) return false;
   shown = outline;
@@ -202,7 +182,7 @@ bool SizeMoveOutline(RECT& shown) {
 void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   Window* w = Find(handle);
   if (!w || w->IsChild() || !ReallyVisible(*w) || tracking) return;
-  const bool move = (command & kSystemCommandMask) == SC_MOVE;
+  const bool move = (command & kSysCommandMask) == SC_MOVE;
   if (move ? !CanMove(*w) : !CanSize(*w)) return;
   WPARAM edge = move ? kNoEdge : command & kDragStartMask;
   if (edge > kBottomRight) edge = kNoEdge;

@@ -5,7 +5,7 @@
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/message_queue.h"
+#include "user/input_message.h"
 #include "user/paint/paint.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
