@@ -79,6 +79,8 @@ struct State {
   int quitCode = 0;
   bool hungUp = false;        // the screen went away: every wait for input ends in WM_QUIT
   std::vector<Timer> timers;  // in the order they were set
+  // WH_MSGFILTER procedures, the last set first to be called.
+  std::vector<HOOKPROC> messageFilters;
   UINT_PTR nextTimerId = 1;   // for timers of the thread
 
   // Keyboard state of the key being handled.
