@@ -8,9 +8,9 @@ namespace platform::user {
 namespace {
 
 void FreeAll() {
-  for (auto& [format, data] : S().clipboard) GlobalFree(data);
-  S().clipboard.clear();
-  S().pasteCut = false;
+  for (auto& [format, data] : WindowSystem().clipboard) GlobalFree(data);
+  WindowSystem().clipboard.clear();
+  WindowSystem().pasteCut = false;
 }
 
 }  // namespace
@@ -24,13 +24,13 @@ bool SetClipboardText(std::string_view text) {
     GlobalUnlock(memory);
   }
   FreeAll();
-  S().clipboard[CF_TEXT] = memory;
+  WindowSystem().clipboard[CF_TEXT] = memory;
   return true;
 }
 
 bool ClipboardText(std::string& text) {
-  auto it = S().clipboard.find(CF_TEXT);
-  if (it == S().clipboard.end()) return false;
+  auto it = WindowSystem().clipboard.find(CF_TEXT);
+  if (it == WindowSystem().clipboard.end()) return false;
   const auto* bytes = static_cast<const char*>(GlobalLock(it->second));
   if (!bytes) return false;
   text.assign(bytes, strnlen(bytes, GlobalSize(it->second)));
@@ -47,43 +47,43 @@ extern "C" {
 // Open to one window (or the task) at a time; opening it again from the same one succeeds.
 BOOL WINAPI OpenClipboard(HWND owner) {
   if (owner && !Find(owner)) return FALSE;
-  if (S().clipboardOpen && S().clipboardOpener != owner) return FALSE;
-  S().clipboardOpen = true;
-  S().clipboardOpener = owner;
+  if (WindowSystem().clipboardOpen && WindowSystem().clipboardOpener != owner) return FALSE;
+  WindowSystem().clipboardOpen = true;
+  WindowSystem().clipboardOpener = owner;
   return TRUE;
 }
 
 BOOL WINAPI CloseClipboard(void) {
-  if (!S().clipboardOpen) return FALSE;
-  S().clipboardOpen = false;
-  S().clipboardOpener = nullptr;
+  if (!WindowSystem().clipboardOpen) return FALSE;
+  WindowSystem().clipboardOpen = false;
+  WindowSystem().clipboardOpener = nullptr;
   return TRUE;
 }
 
 BOOL WINAPI EmptyClipboard(void) {
-  if (!S().clipboardOpen) return FALSE;
+  if (!WindowSystem().clipboardOpen) return FALSE;
   FreeAll();
   return TRUE;
 }
 
 // The clipboard owns the memory from now on and frees it when it is emptied.
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
-  if (!S().clipboardOpen || format == 0 || !data) return nullptr;
-  auto it = S().clipboard.find(format);
-  if (it != S().clipboard.end() && it->second != data) GlobalFree(it->second);
-  S().clipboard[format] = data;
-  if (format == CF_TEXT) S().pasteCut = false;
+  if (!WindowSystem().clipboardOpen || format == 0 || !data) return nullptr;
+  auto it = WindowSystem().clipboard.find(format);
+  if (it != WindowSystem().clipboard.end() && it->second != data) GlobalFree(it->second);
+  WindowSystem().clipboard[format] = data;
+  if (format == CF_TEXT) WindowSystem().pasteCut = false;
   return data;
 }
 
 HANDLE WINAPI GetClipboardData(UINT format) {
-  if (!S().clipboardOpen) return nullptr;
-  auto it = S().clipboard.find(format);
-  return it == S().clipboard.end() ? nullptr : it->second;
+  if (!WindowSystem().clipboardOpen) return nullptr;
+  auto it = WindowSystem().clipboard.find(format);
+  return it == WindowSystem().clipboard.end() ? nullptr : it->second;
 }
 
 BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
-  return S().clipboard.count(format) ? TRUE : FALSE;
+  return WindowSystem().clipboard.count(format) ? TRUE : FALSE;
 }
 
 }  // extern "C"

@@ -251,8 +251,8 @@ bool BarCell(HWND handle, bool vertical, int x, int y, const ScrollRange*& range
 void CALLBACK RepeatWindowBar(HWND, UINT, UINT_PTR, DWORD) {
   const ScrollRange* range;
   int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, S().cursor.x, S().cursor.y, range,
-              length, cell))
+  if (BarCell(windowDrag.window, windowDrag.drag.vertical, WindowSystem().cursor.x,
+              WindowSystem().cursor.y, range, length, cell))
     windowDrag.drag.Repeat(*range, length, cell);
   else
     windowDrag.drag.Cancel();

@@ -17,7 +17,7 @@ std::vector<HWND> Siblings(const Window& w) {
     const Window* parent = Find(w.parent);
     return parent ? parent->children : std::vector<HWND>{};
   }
-  return std::vector<HWND>(S().topLevel.rbegin(), S().topLevel.rend());
+  return std::vector<HWND>(WindowSystem().topLevel.rbegin(), WindowSystem().topLevel.rend());
 }
 
 HWND Live(HWND handle) {
@@ -62,7 +62,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName) {
     wanted = FindClass(className);
     if (!wanted) return nullptr;
   }
-  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it) {
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it) {
     const Window* w = Find(*it);
     if (!w || w->destroyed || (wanted && w->windowClass != wanted)) continue;
     if (windowName && !EqualsIgnoringCase(w->text, windowName)) continue;

@@ -26,7 +26,7 @@ RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
     width += 2;
     height += 2;
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int x = origin.x + cells.left, y = origin.y + cells.top;
   x = std::max(0, std::min(x, columns - width));
   y = std::max(0, std::min(y, rows - height));
@@ -71,7 +71,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
   }
   if (widest > clientWidth) {
     rect.right += widest - clientWidth;
-    int overflow = rect.right - S().screen.Columns();
+    int overflow = rect.right - WindowSystem().screen.Columns();
     if (overflow > 0) {
       int shift = std::min(overflow, static_cast<int>(rect.left));
       rect.left -= shift;
@@ -139,7 +139,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
   }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
-  S().modal.push_back(dialog);
+  WindowSystem().modal.push_back(dialog);
   while (Find(dialog) && !state->ended) {
     MSG msg;
     if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -160,7 +160,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
       DispatchMessage(&msg);
     }
   }
-  std::erase(S().modal, dialog);
+  std::erase(WindowSystem().modal, dialog);
   if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);

@@ -139,7 +139,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
   if (!FindMenu(menu)) return FALSE;
   // A window still showing the bar loses it as through SetMenu, its client area growing a row.
   std::vector<HWND> showing;
-  for (auto& [number, window] : S().windows)
+  for (auto& [number, window] : WindowSystem().windows)
     if (window->menu == menu) showing.push_back(window->handle);
   for (HWND window : showing) SetMenu(window, nullptr);
   DestroyMenuTree(menu);

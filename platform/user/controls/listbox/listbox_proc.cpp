@@ -190,7 +190,7 @@ void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
     return;
   }
   // A combo box's list leaves the focus with the box, and gives it to the box from elsewhere.
-  if (s.combo ? !IsDescendant(S().focus, s.combo) : S().focus != handle)
+  if (s.combo ? !IsDescendant(WindowSystem().focus, s.combo) : WindowSystem().focus != handle)
     SetFocus(s.combo ? s.combo : handle);
   Window* still = Find(handle);
   ListBoxState* state = StateOf<ListBoxState>(still);
@@ -371,7 +371,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       if (wParam != kScrollRepeatTimer) return DefWindowProc(handle, message, wParam, lParam);
       const ListBoxLayout layout = LayoutOfListBox(*w, *s);
       s->drag.Repeat(BarRange(*w, *s), layout.bar.bottom - layout.bar.top,
-                     S().cursor.y - layout.bar.top);
+                     WindowSystem().cursor.y - layout.bar.top);
       return 0;
     }
     case WM_CANCELMODE:

@@ -26,7 +26,7 @@ std::string Told(UINT id, int code) {
 
 // The dropped list of a combo box: the one visible top-level window besides the dialog.
 HWND DroppedList() {
-  for (const auto& [number, w] : platform::user::S().windows)
+  for (const auto& [number, w] : platform::user::WindowSystem().windows)
     if (w->handle != box && !w->IsChild() && IsWindowVisible(w->handle)) return w->handle;
   return nullptr;
 }
