@@ -294,7 +294,7 @@
 #define SM_CYDOUBLECLK 37
 #define SM_CMOUSEBUTTONS 43
 
-/* ScrollWindowEx's flags are not here; ScrollWindow takes none. DrawText. */
+/* DrawText. ScrollWindowEx's flags are not here: ScrollWindow takes none. */
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001
@@ -973,8 +973,8 @@ BOOL WINAPI IsCharLower(CHAR ch);
 #define CharNext(current) AnsiNext(current)
 #define CharPrev(start, current) AnsiPrev(start, current)
 
-/* Memory: a fixed block's handle is its address; a moveable block is locked for its address,
-   which stays put until it is unlocked as often. */
+/* ---- KERNEL: memory. A fixed block's handle is its address; a moveable block is locked for its
+   address, which stays put until it is unlocked as often. */
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags);
 LPVOID WINAPI GlobalLock(HGLOBAL memory);
@@ -994,9 +994,9 @@ UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
 
-/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
-   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
-   success. */
+/* ---- KERNEL: files, by the era's own calls. Bytes as they are, no text mode. OpenFile fills the
+   structure with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it
+   gives 1 for success. */
 HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
 HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
 HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
@@ -1122,7 +1122,7 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 
-/* The clipboard: data in global memory, which the clipboard owns once it is set. */
+/* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set. */
 #define CF_TEXT 1
 BOOL WINAPI OpenClipboard(HWND owner);
 BOOL WINAPI CloseClipboard(void);
