@@ -167,9 +167,24 @@ void Poke(int op, int a, int b, int c) {
       SetWindowWord(w, a % 16, static_cast<WORD>(b));
       SetWindowLong(w, a % 16, b);
       break;
-    case 6:
+    case 6: {
       GetWindow(w, static_cast<UINT>(a % 8));
+      GetNextWindow(w, static_cast<UINT>(b % 8));
+      GetTopWindow(w);
+      IsChild(w, GetFocus());
+      EnumChildWindows(
+          w, [](HWND child, LPARAM) { return IsWindow(child); }, 0);
+      EnumTaskWindows(
+          GetWindowTask(w), [](HWND, LPARAM) { return TRUE; }, 0);
+      char name[8];
+      GetClassName(w, name, 1 + a % static_cast<int>(sizeof name));
+      WNDCLASS info;
+      GetClassInfo(nullptr, name, &info);
+      WindowFromPoint(POINT{a % 100 - 10, b % 40 - 5});
+      ChildWindowFromPoint(w, POINT{a % 100 - 10, b % 40 - 5});
+      BringWindowToTop(mainWindow);
       break;
+    }
     // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
     // buttons scrolled away could not be clicked closed on the real API either. The caption
     // stays on the smallest screen, a cell in from its corner, so the window can still be taken

@@ -45,6 +45,7 @@
 #define WS_OVERLAPPEDWINDOW \
   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+#define WS_CHILDWINDOW (WS_CHILD)
 
 /* Dialog styles. */
 #define DS_ABSALIGN 0x01L
@@ -115,6 +116,7 @@
 #define LBS_WANTKEYBOARDINPUT 0x0400L
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
 #define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
 
 /* Combo box styles. */
@@ -588,7 +590,9 @@
 #define EM_LIMITTEXT 0x00C5
 #define EM_LINEFROMCHAR 0x00C9
 
-/* Dialog messages. */
+/* Dialog messages. A program's own dialog class gives its windows DLGWINDOWEXTRA extra bytes
+   and hands what its procedure leaves to DefDlgProc. */
+#define DLGWINDOWEXTRA 30
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
@@ -620,8 +624,14 @@
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
 #define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMRECT 0x0198
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
+#define LB_SELITEMRANGE 0x019B
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
+#define LB_SETCARETINDEX 0x019E
+#define LB_GETCARETINDEX 0x019F
 #define LB_FINDSTRINGEXACT 0x01A2
 
 /* Combo boxes: results, notifications and messages. */
@@ -654,6 +664,7 @@
 #define CB_SHOWDROPDOWN 0x014F
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
 
@@ -770,6 +781,7 @@ DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
+DECLARE_HANDLE(HTASK);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
@@ -777,6 +789,7 @@ typedef void* HGDIOBJ;
 typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 /* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
@@ -862,6 +875,7 @@ typedef struct tagWNDCLASSA {
   LPCSTR lpszClassName;
 } WNDCLASSA;
 typedef WNDCLASSA WNDCLASS;
+typedef WNDCLASS* LPWNDCLASS;
 
 typedef struct tagCREATESTRUCTA {
   LPVOID lpCreateParams;
@@ -1031,6 +1045,26 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
 BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
                          UINT flags);
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip);
+/* The tree and the stacking order, topmost first. An enumeration works on the windows as they
+   were when it began, passes over those destroyed meanwhile, and is FALSE when the procedure
+   stopped it. The desktop window is the parent of the top-level windows: GW_CHILD of it and
+   EnumChildWindows of it (or of NULL) reach them. */
+BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumTaskWindows(HTASK task, WNDENUMPROC proc, LPARAM lParam);
+HTASK WINAPI GetWindowTask(HWND window);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+HWND WINAPI GetTopWindow(HWND window);
+HWND WINAPI GetNextWindow(HWND window, UINT relation);
+HWND WINAPI GetDesktopWindow(void);
+BOOL WINAPI BringWindowToTop(HWND window);
+/* The visible window under a screen cell, as the mouse finds it (the deepest child); the child
+   of a parent under a point of its client area, hidden and disabled ones too, else the parent
+   itself, or NULL outside it. */
+HWND WINAPI WindowFromPoint(POINT point);
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
+int WINAPI GetClassName(HWND window, LPSTR buffer, int bufferMax);
+BOOL WINAPI GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS windowClass);
 /* Window and class data: the extra bytes at offsets from 0, the system's fields at the negative
    GWL_, GWLP_, GCL_ and GCLP_ offsets. */
 LONG WINAPI GetWindowLong(HWND window, int index);
@@ -1121,6 +1155,7 @@ BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
+LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 /* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set. */
 #define CF_TEXT 1

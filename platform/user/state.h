@@ -61,6 +61,7 @@ struct State {
   int proceduresRunning = 0;  // window procedures on the stack, of every window
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
+  HWND desktop = nullptr;      // made when a program first asks for it (desktop_window.cpp)
 
   HWND focus = nullptr;
   HWND active = nullptr;

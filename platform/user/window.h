@@ -156,6 +156,9 @@ void RegisterBuiltInClasses();
 
 void SetTextOf(Window& window, const char* text);  // records the text for tests
 
+// The desktop window, once made, covers the screen as the screen is now.
+void FitDesktopToScreen();
+
 }  // namespace platform::user
 
 #endif

@@ -110,6 +110,7 @@ void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
   S().screen.Resize(driver->Columns(), driver->Rows());
+  FitDesktopToScreen();
   const int columns = S().screen.Columns(), rows = S().screen.Rows();
   // Owners first: a dialog is placed again over where its owner has gone.
   std::vector<HWND> order;
