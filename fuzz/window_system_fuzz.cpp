@@ -198,6 +198,31 @@ void Poke(int op, int a, int b, int c) {
     case 8:
       ScrollWindow(mainWindow, a % 50 - 25, b % 30 - 15, nullptr, nullptr);
       break;
+    // The clipboard's formats, owner and viewer chain, opened by any window and left closed.
+    case 9: {
+      const char* names[] = {"Rich", "rich", "", nullptr};
+      const UINT format = static_cast<unsigned>(c) % 2 ? RegisterClipboardFormat(names[a % 4])
+                                                       : static_cast<UINT>(b);
+      char name[6];
+      GetClipboardFormatName(format, name, 1 + b % static_cast<int>(sizeof name));
+      if (OpenClipboard(w)) {
+        if (a % 3 == 0) EmptyClipboard();
+        if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, 1 + b % 8);
+            a % 3 != 1 || !SetClipboardData(format, data))
+          GlobalFree(data);
+        for (UINT f = EnumClipboardFormats(0), n = 0; f && n < 64;
+             f = EnumClipboardFormats(f), ++n) {
+        }
+        CloseClipboard();
+      }
+      CountClipboardFormats();
+      GetClipboardOwner();
+      if (b % 2)
+        SetClipboardViewer(w);
+      else
+        ChangeClipboardChain(w, targets[static_cast<unsigned>(a) % std::size(targets)]);
+      break;
+    }
     default: {
       HDC dc = GetDC(w);
       MoveToEx(dc, a % 200 - 100, b % 100 - 50, nullptr);
@@ -361,7 +386,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       return;
     }
     case 21: {
-      const int op = in.ConsumeIntegralInRange(0, 9), a = in.ConsumeIntegral<uint16_t>(),
+      const int op = in.ConsumeIntegralInRange(0, 10), a = in.ConsumeIntegral<uint16_t>(),
                 b = in.ConsumeIntegral<uint16_t>(), c = in.ConsumeIntegral<uint8_t>();
       session.Then([=] { Poke(op, a, b, c); });
       events += " poke" + std::to_string(op) + "(" + std::to_string(a) + "," + std::to_string(b) +

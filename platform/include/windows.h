@@ -204,6 +204,9 @@
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
+#define WM_DESTROYCLIPBOARD 0x0307
+#define WM_DRAWCLIPBOARD 0x0308
+#define WM_CHANGECBCHAIN 0x030D
 #define WM_USER 0x0400
 
 /* Mouse-message key flags (wParam). */
@@ -688,6 +691,14 @@
 #define SB_BOTTOM 7
 #define SB_RIGHT 7
 #define SB_ENDSCROLL 8
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
+#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
 
 /* Virtual keys. */
 #define VK_LBUTTON 0x01
@@ -1156,16 +1167,43 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
-/* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set. */
+/* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set; the
+   window that empties it owns what goes on it then. Closing it after a change sends
+   WM_DRAWCLIPBOARD to the first window of the viewer chain, which passes it on to the next one.
+   EnumClipboardFormats goes in the order the formats were set, with the clipboard open. */
 #define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_SYLK 4
+#define CF_DIF 5
+#define CF_TIFF 6
+#define CF_OEMTEXT 7
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define CF_OWNERDISPLAY 0x0080
+#define CF_DSPTEXT 0x0081
+#define CF_DSPBITMAP 0x0082
+#define CF_DSPMETAFILEPICT 0x0083
+#define CF_PRIVATEFIRST 0x0200
+#define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
 BOOL WINAPI OpenClipboard(HWND owner);
 BOOL WINAPI CloseClipboard(void);
 BOOL WINAPI EmptyClipboard(void);
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data);
 HANDLE WINAPI GetClipboardData(UINT format);
 BOOL WINAPI IsClipboardFormatAvailable(UINT format);
-int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+int WINAPI CountClipboardFormats(void);
+UINT WINAPI EnumClipboardFormats(UINT format);
+HWND WINAPI GetClipboardOwner(void);
+UINT WINAPI RegisterClipboardFormat(LPCSTR name);
+int WINAPI GetClipboardFormatName(UINT format, LPSTR buffer, int bufferMax);
+HWND WINAPI SetClipboardViewer(HWND viewer);
+HWND WINAPI GetClipboardViewer(void);
+BOOL WINAPI ChangeClipboardChain(HWND remove, HWND next);
 
 /* ---- USER: scroll bars, a window's own (SB_HORZ, SB_VERT) or a scroll bar control (SB_CTL). */
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
@@ -1173,6 +1211,9 @@ int WINAPI GetScrollPos(HWND window, int bar);
 BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);
 BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos);
 BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show);
+/* The arrows a bar takes presses on (ESB_ flags), SB_BOTH for both of a window's own bars: FALSE
+   when nothing changed. With both arrows disabled the whole bar takes none. */
+BOOL WINAPI EnableScrollBar(HWND window, int bar, UINT arrows);
 
 /* ---- USER: menus. */
 HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name);

@@ -128,7 +128,7 @@ TEST_F(WindowRelationsTest, ParentsChildrenAndTheStackingOrder) {
   } cases[] = {
       {"IsChild of a child", IsChild(first_, child1_), TRUE},
       {"IsChild of a grandchild", IsChild(first_, grandchild_), TRUE},
-      {"IsChild of itself", IsChild(first_, first_), FALSE},
+      {"IsChild of itself", IsChild(child1_, child1_), FALSE},
       {"IsChild of a sibling", IsChild(child1_, child2_), FALSE},
       {"IsChild the wrong way round", IsChild(child1_, first_), FALSE},
       {"IsChild of a top-level window of the desktop", IsChild(desktop, first_), FALSE},
