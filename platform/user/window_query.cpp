@@ -3,6 +3,8 @@
 // first made on top, as dialog controls are in template order.
 #include <algorithm>
 
+#include "user/class_registry.h"
+#include "user/geometry.h"
 #include "user/input.h"
 #include "user/state.h"
 #include "user/text_util.h"

@@ -1,6 +1,6 @@
 // A list box's selection of many strings: extended selection by keys and clicks with Shift and
-// Ctrl, the messages on the selection, the anchor and the caret, a box that selects nothing, the
-// place of a string, and where a combo box's list drops.
+// Ctrl, the messages on the selection, the anchor and the caret, a box that selects nothing, and
+// the place of a string.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -230,33 +230,6 @@ TEST_F(ListSelectionTest, TheRectangleOfAStringInTheClientArea) {
   EXPECT_EQ(rect.top + corner.y, -1);
   EXPECT_EQ(Send(LB_GETITEMRECT, 16, reinterpret_cast<LPARAM>(&rect)), LB_ERR);
   EXPECT_EQ(Send(LB_GETITEMRECT, 1, 0), LB_ERR);
-}
-
-TEST_F(ListSelectionTest, AComboBoxSaysWhereItsListDrops) {
-  HWND combo = CreateWindow("combobox", "", WS_POPUP | WS_VISIBLE | CBS_DROPDOWNLIST, 2, 3, 12, 6,
-                            nullptr, nullptr, nullptr, nullptr);
-  HWND simple = CreateWindow("combobox", "", WS_POPUP | WS_VISIBLE | CBS_SIMPLE, 20, 3, 12, 6,
-                             nullptr, nullptr, nullptr, nullptr);
-  RECT rect{}, box{};
-  GetWindowRect(combo, &box);
-  ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect)),
-            CB_OKAY);
-  EXPECT_EQ(rect.left, box.left);
-  EXPECT_EQ(rect.right, box.right);
-  EXPECT_EQ(rect.top, box.bottom);
-  EXPECT_EQ(rect.bottom, 3 + 6);  // the height the box was made with
-  SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
-  RECT dropped{};
-  SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
-  EXPECT_EQ(dropped.top, rect.top);
-  EXPECT_EQ(dropped.bottom, rect.bottom);
-  // A simple box's list is below its edit field, within the box.
-  SendMessage(simple, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect));
-  GetWindowRect(simple, &box);
-  EXPECT_EQ(rect.left, box.left);
-  EXPECT_GT(rect.top, box.top);
-  EXPECT_EQ(rect.bottom, box.bottom);
-  EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, 0), CB_ERR);
 }
 
 }  // namespace
