@@ -1,6 +1,8 @@
 // The desktop window: the parent of the top-level windows, as big as the screen. It is made when
 // a program first asks for it and is no top-level window itself: it is never drawn, stacked,
 // activated or destroyed.
+#include "user/desktop_window.h"
+
 #include "handles/handle_table.h"
 #include "user/state.h"
 #include "user/window.h"

@@ -12,7 +12,7 @@
 #include "user/clipboard.h"
 #include "user/input.h"
 #include "user/key_message.h"
-#include "user/menu/menu.h"
+#include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
 #include "user/window_show.h"
@@ -84,7 +84,7 @@ void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
   if (S().altDown) lParam |= kAltContextBit;
-  PostMessage(target.handle, message, key, lParam);
+  PostInput(target.handle, message, key, lParam);
 }
 
 void HandleKey(const InputEvent& ev) {
@@ -98,10 +98,6 @@ void HandleKey(const InputEvent& ev) {
   S().shiftDown = ev.shift;
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (menu::MenuTrackingActive()) {
-    menu::MenuKey(code.vk, code.ch);
-    return;
-  }
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -110,10 +106,8 @@ void HandleKey(const InputEvent& ev) {
 }
 
 // A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
-// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
-// open menu takes no text.
+// first: never as keys, so a line break in it presses no button and a tab moves no focus.
 void HandlePaste(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -143,10 +137,6 @@ void CancelDroppedLists(int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) {
-    menu::MenuMouse(ev.x, ev.y);
-    return;
-  }
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -158,7 +148,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -183,7 +173,6 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
@@ -191,12 +180,49 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (menu::MenuTrackingActive() || MoveWindowBar(ev.x, ev.y)) return;
+  if (MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))
     under = ChildAt(*top, ev.x, ev.y);
   mouse::Move(ev, under);
+}
+
+// The one place where the display's events enter the window system.
+void HandleEvent(const InputEvent& ev) {
+  if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
+      ev.type == InputEvent::Type::kMouseMove)
+    mouse::Track(ev);
+  switch (ev.type) {
+    case InputEvent::Type::kKey:
+      HandleKey(ev);
+      break;
+    case InputEvent::Type::kMouseDown:
+      HandleMouseDown(ev);
+      break;
+    case InputEvent::Type::kMouseUp:
+      HandleMouseUp(ev);
+      break;
+    case InputEvent::Type::kMouseMove:
+      HandleMouseMove(ev);
+      break;
+    case InputEvent::Type::kResize:
+      ScreenResized();
+      break;
+    case InputEvent::Type::kInterrupt:
+      // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
+      // no Escape included, as File > Exit leaves it, and at once: not even an open menu tells
+      // the program it closes. A failure's message box waits here while the template is open:
+      // exit closes every open stream first.
+      kernel::watch::Tell(kernel::watch::Event::kInterrupt);
+      dos::exit(0);
+    case InputEvent::Type::kPaste:
+      HandlePaste(ev);
+      break;
+    case InputEvent::Type::kHangup:
+      S().hungUp = true;
+      break;
+  }
 }
 
 }  // namespace
@@ -226,42 +252,15 @@ void PumpInput(int timeoutMs) {
     return;
   }
   InputEvent ev;
-  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
-  if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
-      ev.type == InputEvent::Type::kMouseMove)
-    mouse::Track(ev);
-  switch (ev.type) {
-    case InputEvent::Type::kKey:
-      HandleKey(ev);
-      break;
-    case InputEvent::Type::kMouseDown:
-      HandleMouseDown(ev);
-      break;
-    case InputEvent::Type::kMouseUp:
-      HandleMouseUp(ev);
-      break;
-    case InputEvent::Type::kMouseMove:
-      HandleMouseMove(ev);
-      break;
-    case InputEvent::Type::kResize:
-      menu::CancelMenu();
-      ScreenResized();
-      break;
-    case InputEvent::Type::kInterrupt:
-      // A terminal's Ctrl+C: out of the program from wherever the user is, a dialog that takes
-      // no Escape included, as File > Exit leaves it, and at once: not even an open menu tells
-      // the program it closes. A failure's message box waits here while the template is open:
-      // exit closes every open stream first.
-      kernel::watch::Tell(kernel::watch::Event::kInterrupt);
-      dos::exit(0);
-    case InputEvent::Type::kPaste:
-      HandlePaste(ev);
-      break;
-    case InputEvent::Type::kHangup:
-      menu::CancelMenu();
-      S().hungUp = true;
-      break;
-  }
+  if (driver->WaitEventFor(timeoutMs, ev)) HandleEvent(ev);  // else a timer's time came first
+}
+
+bool PumpArrivedInput() {
+  display::Driver* driver = display::GetDriver();
+  InputEvent ev;
+  if (!driver || !driver->ArrivedEvent(ev)) return false;
+  HandleEvent(ev);
+  return true;
 }
 
 }  // namespace platform::user

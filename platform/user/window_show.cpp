@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/driver.h"
+#include "user/desktop_window.h"
 #include "user/activation.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
@@ -150,7 +151,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     PassFocusOnFrom(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
-    paint::ShowChangeAtOnce(wasShown);
+    paint::ShowNow(wasShown);
     return TRUE;
   }
   w->style |= WS_VISIBLE;

@@ -58,8 +58,9 @@ void StartDialog(HWND dialog, DLGPROC proc, LPARAM param, bool show);
 // Disables the owner (a top-level window) when it is enabled; true when it did.
 bool DisableOwner(HWND owner);
 // Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,
-// destroys the dialog and returns the EndDialog value.
-int RunModal(HWND dialog, HWND owner, bool reenableOwner);
+// destroys the dialog and returns the EndDialog value. filter: the MSGF_ code the loop offers
+// each message to the message filter with, and tells the owner with WM_ENTERIDLE.
+int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter = MSGF_DIALOGBOX);
 
 }  // namespace platform::user::dialog
 

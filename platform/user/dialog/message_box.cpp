@@ -187,7 +187,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT t
   SetFocus(GetDlgItem(dialog, static_cast<int>(buttons[defaultButton].id)));
   ShowWindow(dialog, SW_SHOWNORMAL);
   UpdateWindow(dialog);
-  int result = RunModal(dialog, ownerTop, disabled);
+  int result = RunModal(dialog, ownerTop, disabled, MSGF_MESSAGEBOX);
   for (HWND h : taskWindows) EnableWindow(h, TRUE);
   box = saved;
   return result;

@@ -69,7 +69,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
     case kScrollSetPos: {
       const int previous = state->range.pos;
       state->range.pos = ClampedPos(state->range, static_cast<int16_t>(wParam));
-      if (lParam) paint::ShowChangeAtOnce(*w);
+      if (lParam) paint::ShowNow(*w);
       return static_cast<WORD>(previous);
     }
     case kScrollGetPos:
@@ -83,7 +83,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       const UINT arrows = wParam & ESB_DISABLE_BOTH;
       if (arrows == state->range.disabled) return FALSE;
       state->range.disabled = arrows;
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return TRUE;
     }
     case kScrollGetRange:
@@ -91,7 +91,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 0;
     default:
       break;
