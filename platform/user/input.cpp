@@ -116,12 +116,6 @@ void HandlePaste(const InputEvent& ev) {
   PostMessage(target->handle, WM_PASTE, 0, 0);
 }
 
-Window* TopLevelAt(int x, int y) {
-  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it)
-    if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
-  return nullptr;
-}
-
 // Whether a top-level window may take a click while modal windows run.
 bool ReachableWhileModal(const Window& top) {
   if (WindowSystem().modal.empty()) return true;
@@ -129,18 +123,6 @@ bool ReachableWhileModal(const Window& top) {
   for (const Window* w = &top; w; w = Find(w->owner))
     if (w->handle == innermost) return true;
   return false;
-}
-
-// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
-// lets the click through to what lies under it.
-Window* ChildAt(Window& parent, int x, int y) {
-  const std::vector<HWND> children = parent.children;
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
-      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
-      if ((c = Find(*it))) return ChildAt(*c, x, y);
-    }
-  return &parent;
 }
 
 // A press outside a dropped list closes it, as its window would on losing the mouse.
@@ -244,6 +226,24 @@ void HandleEvent(const InputEvent& ev) {
 }
 
 }  // namespace
+
+Window* TopLevelAt(int x, int y) {
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it)
+    if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
+  return nullptr;
+}
+
+// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
+// lets the click through to what lies under it.
+Window* ChildAt(Window& parent, int x, int y) {
+  const std::vector<HWND> children = parent.children;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
+      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
+      if ((c = Find(*it))) return ChildAt(*c, x, y);
+    }
+  return &parent;
+}
 
 void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();

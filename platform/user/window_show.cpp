@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/driver.h"
+#include "user/desktop_window.h"
 #include "user/activation.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
@@ -110,6 +111,7 @@ void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
   WindowSystem().screen.Resize(driver->Columns(), driver->Rows());
+  FitDesktopToScreen();
   const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   // Owners first: a dialog is placed again over where its owner has gone.
   std::vector<HWND> order;

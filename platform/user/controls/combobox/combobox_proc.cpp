@@ -296,6 +296,19 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s->dropped;
+    case CB_GETDROPPEDCONTROLRECT: {
+      // On the screen: a simple box's list, or the place below the box a list drops to, its
+      // height what the box was made with, wherever the list is shown now.
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (!rect) return CB_ERR;
+      if (const Window* list = Find(s->list); list && type == CBS_SIMPLE) {
+        *rect = ScreenRect(*list);
+      } else {
+        const RECT box = ScreenRect(*w);
+        *rect = RECT{box.left, box.bottom, box.right, box.bottom + s->droppedRows};
+      }
+      return CB_OKAY;
+    }
     case CB_LIMITTEXT:
       if (!s->edit) return CB_ERR;
       SendMessage(s->edit, EM_LIMITTEXT, wParam, 0);
