@@ -92,6 +92,27 @@ TEST_F(ShellTest, SecondInstanceOpensItsOwnWindowOfTheFirstOnesClass) {
   EXPECT_FALSE(IsWindow(second));
 }
 
+// A copy told of no earlier one registers the class again, which fails while the first runs: it
+// ends at once with status 0 and opens no window.
+TEST_F(ShellTest, FailedRegistrationEndsTheStartUpWithZero) {
+  HWND first = nullptr;
+  int secondStatus = -1;
+  session_.Then([&] {
+    first = mainWindow;
+    HINSTANCE firstInstance = appInstance;
+    secondStatus = session_.RunWinMain("", SW_SHOWNORMAL, nullptr);
+    mainWindow = first;
+    appInstance = firstInstance;
+  });
+  session_.Then([&] {
+    EXPECT_EQ(secondStatus, 0);
+    EXPECT_EQ(GetActiveWindow(), first) << "a second window opened";
+  });
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(secondStatus, 0);
+}
+
 // With no class of that name the main window cannot be created, and nothing would ever post the
 // quit message: the start-up must end at once with status 0 instead of waiting for input.
 TEST_F(ShellTest, MainWindowThatCannotBeCreatedEndsTheStartUpWithZero) {
