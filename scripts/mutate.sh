@@ -12,7 +12,8 @@
 # the rules; a folder holding no source of its own counts room by room. The report gives each
 # folder's faults made, caught, survived, not built and held equivalent, and every survivor as
 # "file:line: before -> after". A fault that tests/mutations-equivalent.tsv holds (file, the line
-# before and after without their indentation, why no input can tell them apart) is not run.
+# above it, the line before and after, without their indentation, and why no input can tell them
+# apart) is not run.
 #
 # The table has five tab-separated columns: id, file (from the top of the tree), the exact text,
 # what replaces it, and what the fault means. Lines starting with # and empty lines are skipped.
@@ -201,7 +202,6 @@ list_sources() {
     (cd "$source_dir" && find . -type f -print0 | sed -z 's|^\./||')
   fi
 }
-list_sources | sort -z >"$run/sources"
 
 # Makes the copy's files those of the tree, and keeps the list of their checksums beside it. A
 # file is written only when its content differs, so that the incremental build rebuilds what
@@ -210,7 +210,9 @@ list_sources | sort -z >"$run/sources"
 sync_copy() {
   local copy=$1 path
   mkdir -p "$copy"
-  (cd "$source_dir" && { xargs -0 -r sha1sum -- 2>/dev/null || true; }) <"$run/sources" |
+  # Listed again each time: the tree may have gained files since the run began.
+  list_sources | sort -z >"$copy.sources"
+  (cd "$source_dir" && { xargs -0 -r sha1sum -- 2>/dev/null || true; }) <"$copy.sources" |
     sort >"$copy.manifest"
   (cd "$copy" && find . -type f -printf '%P\0' | xargs -0 -r sha1sum --) | sort >"$copy.have"
   comm -23 "$copy.manifest" "$copy.have" | while read -r _ path; do
@@ -315,8 +317,9 @@ try_fault() {
   if ((status == 124)); then
     result "$i" unbuilt "the build did not end within $build_timeout s: $log.build"
   elif ((status != 0)) && ((generate)) &&
-    ! grep -qE "^$slot/src/[^:]*:[0-9]+(:[0-9]+)?: (fatal )?error:|undefined reference" "$log.build"; then
-    # The compiler took the fault, but a program the build runs, or what it generates, failed.
+    ! grep -qE "^$target:[0-9]+(:[0-9]+)?: (fatal )?error:|undefined reference" "$log.build"; then
+    # The compiler took the faulted file, but a check the build makes (a program it runs, what
+    # that generates, an assertion elsewhere) failed.
     # No test took part, so none is tried again on the tree without faults.
     result "$i" caught "by the build: $log.build"
     : >"$run/failed/$i"

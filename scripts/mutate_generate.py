@@ -3,7 +3,9 @@
 
 Prints one fault a line, tab-separated: folder, file, line number, rule, the line as it is, the
 line with the fault, and the reason when tests/mutations-equivalent.tsv holds the fault as one no
-input can tell apart (empty otherwise). The same tree gives the same faults in the same order.
+input can tell apart (empty otherwise). That table names a fault by its file, the line above it
+and the line before and after the fault, all without indentation: the same line may stand in a
+file more than once, and the line above tells them apart. The same tree gives the same faults in the same order.
 
 A folder whose own files hold no source is split into its subfolders, so that `platform` reports
 room by room. Where a folder gives more than --max faults, the --max whose digests under --seed are
@@ -197,16 +199,18 @@ def faults_of_file(path, shown):
         lines = f.read().split("\n")
     codes = list(code_of(lines))
     braces = BraceTracker()
-    previous = ""
+    previous, above = "", ""
     for n, (text, code) in enumerate(zip(lines, codes), start=1):
         stripped = code.strip()
         if stripped and not stripped.startswith("#") and "\t" not in text:
             next_code = next((c for c in codes[n:] if c.strip()), "")
             for rule, after in faults_of_line(text, code, previous, next_code, braces):
-                yield shown, n, rule, text, after
+                yield shown, n, rule, text, after, above
         braces.feed(code)
         if stripped:
             previous = code
+        if text.strip():
+            above = text.strip()
         if stripped.startswith("#"):
             previous = ";"
 
@@ -248,9 +252,9 @@ def read_equivalent(path):
                 if not line or line.startswith("#"):
                     continue
                 fields = line.split("\t")
-                if len(fields) != 4:
-                    sys.exit(f"mutate_generate.py: {path}: not four columns: {line}")
-                reasons[tuple(fields[:3])] = fields[3]
+                if len(fields) != 5:
+                    sys.exit(f"mutate_generate.py: {path}: not five columns: {line}")
+                reasons[tuple(fields[:4])] = fields[4]
     return reasons
 
 
@@ -276,8 +280,8 @@ def main():
                 return hashlib.sha1(key.encode("utf-8", "surrogateescape")).hexdigest()
             kept = set(sorted(range(len(faults)), key=lambda k: digest(faults[k]))[:args.max])
             faults = [f for k, f in enumerate(faults) if k in kept]
-        for source, n, rule, before, after in faults:
-            reason = equivalent.get((source, before.strip(), after.strip()), "")
+        for source, n, rule, before, after, above in faults:
+            reason = equivalent.get((source, above, before.strip(), after.strip()), "")
             print("\t".join([folder, source, str(n), rule, before, after, reason]))
 
 
