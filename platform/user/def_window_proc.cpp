@@ -6,6 +6,7 @@
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
+#include "user/scroll_bars.h"
 #include "user/size_move.h"
 
 namespace platform::user {
@@ -19,6 +20,11 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
     case SC_SIZE:
       TrackSizeMove(window, command,
                     POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return 0;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+      TrackWindowBar(window,
+                     POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
       return 0;
     case SC_MINIMIZE:
       ShowWindow(window, SW_SHOWMINIMIZED);

@@ -182,23 +182,27 @@ void HandleMouseDown(const InputEvent& ev) {
     PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
     return;
   }
-  if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;
+  if (WPARAM bar = WindowBarCommandAt(*top, ev.x, ev.y); bar && ev.button == 0) {
+    PostInput(handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+    return;
+  }
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
-  if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
+  if (WPARAM bar = WindowBarCommandAt(*target, ev.x, ev.y); bar && ev.button == 0) {
+    PostInput(target->handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+    return;
+  }
   mouse::Press(*target, ev);
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
 
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))
