@@ -70,6 +70,12 @@ bool LocateItem(HMENU menu, UINT idOrPosition, UINT flags, HMENU& holder, std::s
   return HolderByCommand(menu, idOrPosition, holder, index);
 }
 
+ItemText SplitItemText(const std::string& text) {
+  const std::size_t tab = text.find('\t');
+  if (tab == std::string::npos) return ItemText{StripMnemonic(text), ""};
+  return ItemText{StripMnemonic(std::string_view(text).substr(0, tab)), text.substr(tab + 1)};
+}
+
 Menu* FindMenu(HMENU menu) {
   auto it = menus.find(handles::Number(menu));
   return it == menus.end() ? nullptr : it->second.get();

@@ -70,8 +70,9 @@ void DrawOpenMenus(const paint::Canvas& canvas) {
     ItemColors c = ColorsFor(item, t.item == i);
     canvas.Fill(cell, c.fg, c.bg);
     if (item.flags & MF_CHECKED) canvas.Put(cell.left, y, display::kCheckMark, c.fg, c.bg);
-    LabelText label = StripMnemonic(item.text);
-    canvas.Text(cell.left + 1, y, label.text, c.fg, c.bg, 0, label.mnemonicAt);
+    const ItemText text = SplitItemText(item.text);
+    canvas.Text(cell.left + 1, y, text.label.text, c.fg, c.bg, 0, text.label.mnemonicAt);
+    if (!text.shortcut.empty()) canvas.Text(PopupShortcutColumn(i), y, text.shortcut, c.fg, c.bg);
   }
 }
 

@@ -268,29 +268,37 @@ HMENU OpenPopup() {
 
 // Where each item of a popup stands: its column and its row in it. An item with MF_MENUBREAK or
 // MF_MENUBARBREAK begins a new column; a column is as wide as its longest text, with room for a
-// mark before it and a blank after, and columns are one cell apart.
+// mark before it and a blank after, and columns are one cell apart. The text after a tab (an
+// accelerator's name) stands in a column of its own, two cells after the column's longest label.
 struct PopupLayout {
-  std::vector<int> column, row, columnLeft, columnWidth;
+  std::vector<int> column, row, columnLeft, columnWidth, shortcutAt;
   int width = 0, rows = 0;
 };
 
 PopupLayout LayOut(const Menu& menu) {
   PopupLayout layout;
+  std::vector<int> labelWidth, shortcutWidth;
   int row = 0;
-  for (std::size_t i = 0; i < menu.items.size(); ++i) {
-    const MenuItem& item = menu.items[i];
-    if (layout.columnWidth.empty() || (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
-      layout.columnLeft.push_back(layout.width + (layout.columnWidth.empty() ? 0 : 1));
-      layout.columnWidth.push_back(2);
-      layout.width = layout.columnLeft.back() + 2;
+  for (const MenuItem& item : menu.items) {
+    if (labelWidth.empty() || (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
+      labelWidth.push_back(0);
+      shortcutWidth.push_back(0);
       row = 0;
     }
-    int& width = layout.columnWidth.back();
-    width = std::max(width, static_cast<int>(StripMnemonic(item.text).text.size()) + 2);
-    layout.width = layout.columnLeft.back() + width;
-    layout.column.push_back(static_cast<int>(layout.columnWidth.size()) - 1);
+    const ItemText text = SplitItemText(item.text);
+    labelWidth.back() = std::max(labelWidth.back(), static_cast<int>(text.label.text.size()));
+    shortcutWidth.back() = std::max(shortcutWidth.back(), static_cast<int>(text.shortcut.size()));
+    layout.column.push_back(static_cast<int>(labelWidth.size()) - 1);
     layout.row.push_back(row++);
     layout.rows = std::max(layout.rows, row);
+  }
+  for (std::size_t c = 0; c < labelWidth.size(); ++c) {
+    const int left = c == 0 ? 0 : layout.width + 1;
+    const int shortcut = shortcutWidth[c] ? 2 + shortcutWidth[c] : 0;
+    layout.columnLeft.push_back(left);
+    layout.columnWidth.push_back(labelWidth[c] + shortcut + 2);
+    layout.shortcutAt.push_back(1 + labelWidth[c] + 2);
+    layout.width = left + layout.columnWidth.back();
   }
   return layout;
 }
@@ -530,6 +538,13 @@ void CancelMenu() {
 }
 
 // Every way in reports the selection it leaves lit.
+int PopupShortcutColumn(int index) {
+  Menu* menu = PopupMenu();
+  if (!menu || index < 0 || index >= static_cast<int>(menu->items.size())) return 0;
+  PopupLayout layout = LayOut(*menu);
+  return PopupItemRect(index).left + layout.shortcutAt[layout.column[index]];
+}
+
 RECT PopupItemRect(int index) {
   Menu* menu = PopupMenu();
   if (!menu || index < 0 || index >= static_cast<int>(menu->items.size())) return RECT{};

@@ -49,6 +49,8 @@ HMENU OpenPopup();  // the popup menu on the screen, or nullptr
 RECT OpenPopupRect();
 // The cells of one item of the open popup: its column's width, one row.
 RECT PopupItemRect(int index);
+// The screen column where the text after an item's tab begins.
+int PopupShortcutColumn(int index);
 
 }  // namespace platform::user::menu
 

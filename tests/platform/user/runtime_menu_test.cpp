@@ -274,6 +274,35 @@ TEST_F(RuntimeMenuTest, AMenuBreakStartsAColumn) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(RuntimeMenuTest, TheTextAfterATabStandsInAColumnOfItsOwn) {
+  HMENU popup = nullptr;
+  session_.Then([&] {
+    popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, kOpen, "&Open\tCtrl+O");
+    AppendMenu(popup, MF_STRING, kSave, "Save &as...\tF12");
+    AppendMenu(popup, MF_STRING, kQuit, "&Quit");
+    AppendMenu(popup, MF_STRING | MF_MENUBREAK, kAbout, "&About\tF1");
+    TrackPopupMenu(popup, 0, 10, 5, 0, programLog.window, nullptr);
+  });
+  session_.Then([&] {
+    // Aligned two cells after the column's longest label, and in each column on its own.
+    EXPECT_EQ(session_.Region(10, 5, 34, 5),
+              "┌────────────────────────────────┐\n"
+              "│ Open        Ctrl+O   About  F1 │\n"
+              "│ Save as...  F12                │\n"
+              "│ Quit                           │\n"
+              "└────────────────────────────────┘");
+    char text[32];
+    GetMenuString(popup, kOpen, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Open\tCtrl+O");
+  });
+  session_.Type("a").Then([&] {
+    EXPECT_EQ(programLog.commands, std::vector<UINT>{kSave});
+    DestroyMenu(popup);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(RuntimeMenuTest, ATrackedPopupIsDrawnWhereAsked) {
   HMENU bar = nullptr;
   session_.Then([&] {
