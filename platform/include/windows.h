@@ -419,6 +419,7 @@
 #define MF_UNHILITE 0x0000
 #define MF_HILITE 0x0080
 #define MF_SYSMENU 0x2000
+#define MF_HELP 0x4000
 #define MF_MOUSESELECT 0x8000
 
 /* TrackPopupMenu flags. */
@@ -1175,6 +1176,9 @@ HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+/* Lights or darkens an item of a window's menu bar (MF_HILITE, MF_UNHILITE), by command or by
+   position. */
+BOOL WINAPI HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags);
 /* DeleteMenu destroys the popup the item opens; RemoveMenu leaves it to the caller. */
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);

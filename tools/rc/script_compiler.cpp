@@ -530,7 +530,7 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
     if (!popup && (!Expect(',', "after the text") || !Id(item.id))) return false;
     static constexpr std::pair<const char*, uint16_t> kOptions[] = {
         {"CHECKED", MF_CHECKED},           {"GRAYED", MF_GRAYED},       {"INACTIVE", MF_DISABLED},
-        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK},
+        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK}, {"HELP", MF_HELP},
     };
     for (;;) {
       bool comma = IsPunct(Peek(), ',');

@@ -31,7 +31,8 @@ void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
     const MenuItem& item = menu->items[i];
     RECT cell = BarItemRect(window.handle, i);
     if (IsEmpty(cell)) break;
-    bool lit = t.active && !t.system && !t.floating && t.window == window.handle && t.bar == i;
+    bool lit = (t.active && !t.system && !t.floating && t.window == window.handle && t.bar == i) ||
+               (item.flags & MF_HILITE);
     ItemColors c = ColorsFor(item, lit);
     LabelText label = StripMnemonic(item.text);
     // A mark on a bar item is kept, and reported by GetMenuState, but not drawn: the bar has no
@@ -67,7 +68,7 @@ void DrawOpenMenus(const paint::Canvas& canvas) {
       if (cell.right == box.right - 1) canvas.Put(box.right - 1, y, display::kBoxTeeRight, fg, bg);
       continue;
     }
-    ItemColors c = ColorsFor(item, t.item == i);
+    ItemColors c = ColorsFor(item, t.item == i || (item.flags & MF_HILITE));
     canvas.Fill(cell, c.fg, c.bg);
     if (item.flags & MF_CHECKED) canvas.Put(cell.left, y, display::kCheckMark, c.fg, c.bg);
     const ItemText text = SplitItemText(item.text);

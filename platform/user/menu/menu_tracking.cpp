@@ -249,9 +249,22 @@ RECT BarItemRect(HWND window, int index) {
   Menu* menu = FindMenu(w->menu);
   RECT bar = MenuBarRect(*w);
   if (!menu || IsEmpty(bar)) return RECT{};
+  // The items from the first with MF_HELP on stand at the bar's right end, where there is room.
+  const int count = static_cast<int>(menu->items.size());
+  auto widthOf = [&](int i) {
+    return static_cast<int>(StripMnemonic(menu->items[i].text).text.size()) + 2;
+  };
+  int help = count, rightWidth = 0;
+  for (int i = 0; i < count; ++i)
+    if (menu->items[i].flags & MF_HELP) {
+      help = i;
+      break;
+    }
+  for (int i = help; i < count; ++i) rightWidth += widthOf(i);
   int x = bar.left;
-  for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
-    int width = static_cast<int>(StripMnemonic(menu->items[i].text).text.size()) + 2;
+  for (int i = 0; i < count; ++i) {
+    if (i == help) x = std::max(x, static_cast<int>(bar.right) - rightWidth);
+    const int width = widthOf(i);
     if (i == index) return Intersect(RECT{x, bar.top, x + width, bar.bottom}, bar);
     x += width;
   }

@@ -152,6 +152,36 @@ TEST_F(RuntimeMenuTest, ABarMadeAtRunTimeIsShownAndChosenFromWithItsMessages) {
   EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(RuntimeMenuTest, AHelpItemStandsAtTheRightEndAndHiliteMenuItemLightsAnItem) {
+  HMENU bar = nullptr;
+  int x = 0, y = 0;
+  session_.Then([&] {
+    HMENU old = GetMenu(programLog.window);
+    bar = MakeBar();
+    AppendMenu(bar, MF_STRING | MF_HELP, kAdded, "&Index");
+    ASSERT_TRUE(SetMenu(programLog.window, bar));
+    DestroyMenu(old);
+    EXPECT_EQ(GetMenuState(bar, kAdded, MF_BYCOMMAND), static_cast<UINT>(MF_HELP));
+  });
+  session_.Then([&] {
+    ASSERT_TRUE(session_.Find("Index", x, y));
+    EXPECT_EQ(session_.Region(x + 5, y, 2, 1), " ║") << "flush with the frame";
+    EXPECT_EQ(session_.Region(2, y, 12, 1), "║ File  Help");
+    const uint32_t plain = session_.CellAt(4, y).bg;
+    EXPECT_TRUE(HiliteMenuItem(programLog.window, bar, 1, MF_BYPOSITION | MF_HILITE));
+    EXPECT_TRUE(GetMenuState(bar, kAbout, MF_BYCOMMAND) & MF_HILITE);
+    EXPECT_NE(session_.CellAt(10, y).bg, plain);
+    EXPECT_TRUE(HiliteMenuItem(programLog.window, bar, kAbout, MF_BYCOMMAND | MF_UNHILITE));
+    EXPECT_FALSE(GetMenuState(bar, kAbout, MF_BYCOMMAND) & MF_HILITE);
+    EXPECT_EQ(session_.CellAt(10, y).bg, plain);
+    EXPECT_FALSE(HiliteMenuItem(programLog.window, bar, 4711, MF_BYCOMMAND | MF_HILITE));
+    EXPECT_FALSE(HiliteMenuItem(nullptr, bar, 1, MF_BYPOSITION | MF_HILITE));
+    session_.Click(x, y);
+  });
+  session_.Then([] { EXPECT_EQ(programLog.commands, std::vector<UINT>{kAdded}); });
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(RuntimeMenuTest, ItemsAddedToTheSystemMenuSendSystemCommands) {
   session_.Then([] {
     HMENU system = GetSystemMenu(programLog.window, FALSE);
