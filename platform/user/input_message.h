@@ -14,7 +14,8 @@ namespace platform::user {
 // (MSG's pt), which a modal loop holding the capture reads wherever the pointer is.
 inline BOOL PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && !Find(window)) return FALSE;
-  S().queue.push_back(MSG{window, message, wParam, lParam, static_cast<DWORD>(Now()), S().cursor});
+  WindowSystem().queue.push_back(
+      MSG{window, message, wParam, lParam, static_cast<DWORD>(Now()), WindowSystem().cursor});
   return TRUE;
 }
 

@@ -137,7 +137,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
   ClientChanged(*w, oldWidth, oldHeight);
-  paint::ShowChangeAtOnce();
+  paint::ShowNow();
   return TRUE;
 }
 
@@ -145,7 +145,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
   if (!FindMenu(menu)) return FALSE;
   // A window still showing the bar loses it as through SetMenu, its client area growing a row.
   std::vector<HWND> showing;
-  for (auto& [number, window] : S().windows)
+  for (auto& [number, window] : WindowSystem().windows)
     if (window->menu == menu) showing.push_back(window->handle);
   for (HWND window : showing) SetMenu(window, nullptr);
   DestroyMenuTree(menu);
@@ -195,7 +195,7 @@ BOOL WINAPI HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags) {
 BOOL WINAPI DrawMenuBar(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
-  paint::ShowChangeAtOnce(*w);
+  paint::ShowNow(*w);
   return TRUE;
 }
 

@@ -359,7 +359,7 @@ RECT OpenPopupRect() {
     RECT item = BarItemRect(tracking.window, tracking.bar);
     anchor = POINT{item.left, item.bottom};
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int left = std::max(0, std::min(static_cast<int>(anchor.x), columns - width));
   int top = std::max(0, static_cast<int>(anchor.y));
   if (top + height > rows) top = std::max(0, rows - height);
@@ -375,7 +375,7 @@ RECT OpenPopupRectAt(int level) {
   const POINT size = BoxSize(*menu);
   const RECT parent = OpenPopupRectAt(level - 1);
   const RECT from = PopupItemRectAt(level - 1, LitItemAt(level - 1));
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int left = parent.right;
   if (left + size.x > columns) left = std::max(0, static_cast<int>(parent.left) - size.x);
   int top = std::max(0, static_cast<int>(from.top) - 1);
@@ -712,13 +712,13 @@ namespace {
 // it was drawn on, with its window, or when something else takes the mouse.
 void RunLoop() {
   HWND owner = tracking.window;
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   SetCapture(owner);
   while (tracking.active) {
-    if (S().screen.Columns() != columns || S().screen.Rows() != rows || !Find(owner) ||
-        GetCapture() != owner)
+    if (WindowSystem().screen.Columns() != columns || WindowSystem().screen.Rows() != rows ||
+        !Find(owner) || GetCapture() != owner)
       break;
-    paint::Present();
+    paint::ShowNow();
     MSG msg;
     if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (Notifies())
@@ -784,7 +784,7 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
   RunLoop();
   UINT chosen = tracking.floatChosen;
   tracking.floatChosen = 0;
-  paint::Present();
+  paint::ShowNow();
   return chosen;
 }
 
