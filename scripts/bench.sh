@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures Skelmint beside cp, sed and dialog on this machine, in one run, prints the table and
-# writes it into the README between its bench-table marks. Every figure is the median of the runs;
+# writes it into docs/speed.md between its bench-table marks. Every figure is the median of the runs;
 # every ratio the median of the runs' own ratios, with their spread (lowest to highest): each run
 # times the program and its peer back to back on the same bytes, the one that goes first taking
 # turns. Files are written in one write each, as cp writes its copy, and outputs are removed and
@@ -242,13 +242,13 @@ share=$(awk -v a="$placeholderLines" -v b="$bodyLines" 'BEGIN { printf "%.0f%%",
 echo
 cat table.md
 
-# The README shows the table as this run made it.
-readme="$top/README.md"
+# The speed page shows the table as this run made it.
+readme="$top/docs/speed.md"
 if grep -q '^<!-- bench table -->$' "$readme" && grep -q '^<!-- end bench table -->$' "$readme"; then
   awk -v table="$work/table.md" '
     /^<!-- end bench table -->$/ { while ((getline line < table) > 0) print line; print ""; skip = 0 }
     !skip { print }
-    /^<!-- bench table -->$/ { print ""; skip = 1 }' "$readme" >"$work/README.md"
-  cp "$work/README.md" "$readme"
+    /^<!-- bench table -->$/ { print ""; skip = 1 }' "$readme" >"$work/speed.md"
+  cp "$work/speed.md" "$readme"
   echo "The table is in $readme"
 fi

@@ -69,13 +69,13 @@ grep -q gcc-mingw-w64-x86-64 <<<"$(dpkg-deb -f "$deb" Suggests)" ||
   fail "the package does not suggest the cross compiler"
 
 # Debian's checks: no error and no warning but the two about the mail address the project does
-# not have; each note at info level is one the README explains.
+# not have; each note at info level is one the package page explains.
 lintian --pedantic --display-info "$deb" >"$work/lintian" 2>&1 || true
 unexplained=$(grep -E '^[EW]: ' "$work/lintian" |
   grep -vE '^E: skelmint: (malformed-contact Maintainer The|bogus-mail-host-in-debian-changelog The Skelmint developers <>)( |$)' || true)
 [[ -z $unexplained ]] || fail "lintian: $unexplained"
 while read -r tag; do
-  grep -qF -- "\`$tag\`" "$source_dir/README.md" || fail "lintian says $tag, which the README does not explain"
+  grep -qF -- "\`$tag\`" "$source_dir/docs/package.md" || fail "lintian says $tag, which docs/package.md does not explain"
 done < <(sed -n 's/^I: skelmint: \([a-z0-9-]*\).*/\1/p' "$work/lintian" | sort -u)
 
 # Test runs of other builds on this machine install the same package: one at a time. Machines
