@@ -19,7 +19,7 @@ RECT Normalized(int left, int top, int right, int bottom) {
 }
 
 void FillWithSelectedBrush(DeviceContext& dc, const RECT& r) {
-  if (const Object* brush = FindObject(dc.now.brush)) FillWithBrush(dc, r, *brush);
+  if (const Object* brush = FindObject(dc.now.brush)) FillWithBrush(dc, r, *brush, dc.now.rop2);
 }
 
 // The frame of a rectangle on its outer cells; rounded: the corners are arcs.
@@ -273,15 +273,17 @@ COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
   if (!dc) return CLR_INVALID;
   platform::display::Cell* cell = CellAt(*dc, x, y);
   if (!cell) return CLR_INVALID;
-  *cell = platform::display::Cell{' ', 0, cell->fg, ToCellColor(color & 0xFFFFFF)};
-  return color & 0xFFFFFF;
+  // The colour set is the nearest the context's bitmap holds.
+  const uint32_t stored = AsStored(CompatibleBits(*dc), ToCellColor(color & 0xFFFFFF));
+  *cell = platform::display::Cell{' ', 0, cell->fg, stored};
+  return FromCellColor(stored);
 }
 
 COLORREF WINAPI GetPixel(HDC handle, int x, int y) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return CLR_INVALID;
   const platform::display::Cell* cell = CellAt(*dc, x, y);
-  return cell ? FromCellColor(cell->bg) : CLR_INVALID;
+  return cell ? FromCellColor(ContextPixel(*dc, *cell)) : CLR_INVALID;
 }
 
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
