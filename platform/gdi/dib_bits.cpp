@@ -1,5 +1,5 @@
 // Device-independent bitmaps: a bitmap's pixels to and from rows of 1, 4, 8, 16, 24 or 32 bits
-// with their palette, straight onto a context, and bitmaps loaded from the program's resources.
+// with their palette, straight onto a context, and bitmaps made from a resource's DIB.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -7,7 +7,6 @@
 #include "gdi/dc_state.h"
 #include "gdi/gdi_internal.h"
 #include "res/dib_format.h"
-#include "res/resource_types.h"
 
 namespace platform::gdi {
 namespace {
@@ -126,6 +125,21 @@ uint32_t DefaultPaletteColor(int index) {
   return grey << 16 | grey << 8 | grey;
 }
 
+HBITMAP BitmapFromPackedDib(const uint8_t* bytes, std::size_t size) {
+  res::DibHeader h;
+  std::string why;
+  if (!bytes || !res::ReadDibHeader(bytes, size, true, h, why)) return nullptr;
+  // A two-colour bitmap of black and white stays monochrome; any other takes the screen's depth.
+  const bool monochrome = h.bitCount == 1 && h.palette.size() == 2 &&
+                          ((h.palette[0] == 0 && h.palette[1] == 0xFFFFFF) ||
+                           (h.palette[0] == 0xFFFFFF && h.palette[1] == 0));
+  HBITMAP bitmap = MakeBitmap(h.width, h.height, monochrome ? 1 : kScreenBits);
+  if (bitmap)
+    PutScans(*FindBitmap(bitmap), h, 0, static_cast<UINT>(h.height),
+             bytes + h.headerSize + h.paletteSize);
+  return bitmap;
+}
+
 }  // namespace platform::gdi
 
 using namespace platform::gdi;
@@ -236,25 +250,6 @@ HBITMAP WINAPI CreateDIBitmap(HDC handle, const BITMAPINFOHEADER* header, DWORD 
       PutScans(*FindBitmap(bitmap), h, 0, static_cast<UINT>(h.height),
                static_cast<const uint8_t*>(bits));
   }
-  return bitmap;
-}
-
-HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name) {
-  HRSRC found = FindResource(instance, name, RT_BITMAP);
-  if (!found) return nullptr;
-  const auto* bytes = static_cast<const uint8_t*>(LockResource(LoadResource(instance, found)));
-  const std::size_t size = SizeofResource(instance, found);
-  platform::res::DibHeader h;
-  std::string why;
-  if (!bytes || !platform::res::ReadDibHeader(bytes, size, true, h, why)) return nullptr;
-  // A two-colour bitmap of black and white stays monochrome; any other takes the screen's depth.
-  const bool monochrome = h.bitCount == 1 && h.palette.size() == 2 &&
-                          ((h.palette[0] == 0 && h.palette[1] == 0xFFFFFF) ||
-                           (h.palette[0] == 0xFFFFFF && h.palette[1] == 0));
-  HBITMAP bitmap = MakeBitmap(h.width, h.height, monochrome ? 1 : kScreenBits);
-  if (bitmap)
-    PutScans(*FindBitmap(bitmap), h, 0, static_cast<UINT>(h.height),
-             bytes + h.headerSize + h.paletteSize);
   return bitmap;
 }
 
