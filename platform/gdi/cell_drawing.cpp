@@ -151,7 +151,11 @@ void AddLine(DeviceContext& dc, int x, int y, uint8_t directions, const Object& 
   if (pen.style == PS_DOT) {
     cell->ch = 0xB7;  // ·
   } else if (pen.style == PS_DASH || pen.style == PS_DASHDOT || pen.style == PS_DASHDOTDOT) {
-    cell->ch = vertical ? display::kDashVertical : display::kDashHorizontal;
+    // Dots between the dashes, every other cell or two cells in three along the line.
+    const int along = vertical ? y : x;
+    const int period = pen.style == PS_DASHDOT ? 2 : 3;
+    const bool dot = pen.style != PS_DASH && ((along % period) + period) % period != 0;
+    cell->ch = dot ? 0xB7 : vertical ? display::kDashVertical : display::kDashHorizontal;
   } else {
     cell->ch = GlyphFor(static_cast<uint8_t>(DirectionsOf(cell->ch) | directions));
   }

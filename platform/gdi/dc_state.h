@@ -63,6 +63,7 @@ struct Attributes {
   POINT position{0, 0};
   int rop2 = R2_COPYPEN;
   int stretchMode = BLACKONWHITE;
+  int polyFillMode = ALTERNATE;
 };
 
 struct DeviceContext {

@@ -407,6 +407,10 @@
 #define BS_HATCHED 2
 #define BS_PATTERN 3
 #define LF_FACESIZE 32
+#define ALTERNATE 1
+#define WINDING 2
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
 #define FIXED_PITCH 1
 #define VARIABLE_PITCH 2
 
@@ -1408,6 +1412,20 @@ int WINAPI SetStretchBltMode(HDC dc, int mode);
 int WINAPI GetStretchBltMode(HDC dc);
 int WINAPI SetROP2(HDC dc, int mode);
 int WINAPI GetROP2(HDC dc);
+
+/* ---- GDI: polygons, chords, flood fills and the focus frame. A flood fill spreads from cell to
+   cell across the four sides. */
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+int WINAPI SetPolyFillMode(HDC dc, int mode);
+int WINAPI GetPolyFillMode(HDC dc);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart,
+                  int xEnd, int yEnd);
+BOOL WINAPI FloodFill(HDC dc, int x, int y, COLORREF color);
+BOOL WINAPI ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+/* Inverts the frame's cells: drawn twice, it is gone. */
+void WINAPI DrawFocusRect(HDC dc, const RECT* rect);
+COLORREF WINAPI GetNearestColor(HDC dc, COLORREF color);
 
 #ifdef __cplusplus
 }

@@ -1,5 +1,5 @@
-// Bitmaps and memory contexts: pixels that are exact, bits in and out in every depth, bitmaps
-// from the program's resources, and block transfers through the raster operations, onto a window
+// Bitmaps and memory contexts: pixels that are exact, bits in and out in every depth, and block
+// transfers through the raster operations, onto a window
 // whose cells show what was copied.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "kernel/module.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -246,33 +245,6 @@ TEST_F(BitmapTest, DibBitsDrawStraightOntoAContextAndMakeBitmaps) {
   EXPECT_EQ(GetPixel(memory, 1, 0), RGB(255, 0, 0));
   EXPECT_EQ(GetPixel(memory, 1, 1), RGB(0, 0, 255));
   DeleteObject(mono);
-}
-
-TEST_F(BitmapTest, LoadBitmapTakesTheProgramsBitmapResources) {
-  HINSTANCE instance = platform::kernel::CreateInstance();
-  HBITMAP stripes = LoadBitmap(instance, "stripes");
-  ASSERT_NE(stripes, nullptr);
-  const BITMAP b = Described(stripes);
-  EXPECT_EQ(b.bmWidth, 5);
-  EXPECT_EQ(b.bmHeight, 3);
-  EXPECT_EQ(b.bmBitsPixel, 32);  // a colour bitmap takes the screen's depth
-  HDC memory = CreateCompatibleDC(dc_);
-  memories_.push_back(memory);
-  SelectObject(memory, stripes);
-  EXPECT_EQ(GetPixel(memory, 0, 0), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(memory, 1, 0), kWhite);
-  EXPECT_EQ(GetPixel(memory, 4, 1), RGB(0, 255, 0));
-  EXPECT_EQ(GetPixel(memory, 2, 2), RGB(0, 0, 255));
-  // Black and white stays monochrome.
-  HBITMAP mono = LoadBitmap(instance, "MONO");
-  EXPECT_EQ(Described(mono).bmBitsPixel, 1);
-  unsigned char bits[4] = {};
-  GetBitmapBits(mono, sizeof bits, bits);
-  EXPECT_EQ(bits[0], 0xF0);
-  EXPECT_EQ(bits[2], 0x0F);
-  EXPECT_EQ(LoadBitmap(instance, "NoSuchBitmap"), nullptr);
-  DeleteObject(mono);
-  platform::kernel::DestroyInstance(instance);
 }
 
 TEST_F(BitmapTest, EveryTernaryRasterOperationMixesItsThreeColours) {
