@@ -60,6 +60,14 @@ uint16_t HatchGlyph(int hatch) {
 
 }  // namespace
 
+uint8_t FontAttributes(const Object* font) {
+  if (!font || font->kind != ObjectKind::kFont) return 0;
+  const LOGFONT& f = font->font;
+  return static_cast<uint8_t>(
+      (f.lfWeight >= FW_BOLD ? display::kBold : 0) | (f.lfItalic ? display::kItalic : 0) |
+      (f.lfUnderline ? display::kUnderline : 0) | (f.lfStrikeOut ? display::kStrikeOut : 0));
+}
+
 uint32_t BrushPixel(const DeviceContext& dc, const Object& brush, int targetX, int targetY) {
   if (brush.brushStyle != BrushStyle::kPattern || !brush.bitmap) return ToCellColor(brush.color);
   const Bitmap& b = *brush.bitmap;
@@ -128,11 +136,13 @@ void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush, 
 void PutText(DeviceContext& dc, int x, int y, std::string_view text, int underlineAt) {
   if (!dc.target) return;
   const uint32_t fg = ToCellColor(dc.now.text), bg = ToCellColor(dc.now.back);
+  const uint8_t look = FontAttributes(FindObject(dc.now.font));
   for (size_t i = 0; i < text.size(); ++i) {
     display::Cell* cell = CellAt(dc, x + static_cast<int>(i), y);
     if (!cell) continue;
     cell->ch = static_cast<unsigned char>(text[i]);
-    cell->attr = static_cast<int>(i) == underlineAt ? display::kUnderline : 0;
+    cell->attr =
+        static_cast<uint8_t>(look | (static_cast<int>(i) == underlineAt ? display::kUnderline : 0));
     cell->fg = fg;
     if (dc.now.backMode == OPAQUE) cell->bg = bg;
   }

@@ -134,6 +134,8 @@ uint32_t BrushPixel(const DeviceContext& dc, const Object& brush, int targetX, i
 // The brush a FillRect-like call names: an object or a system colour index + 1.
 bool BrushOf(HBRUSH handle, Object& brush);
 
+// The cell attributes a font's text takes: bold, italic, underline, strike-out.
+uint8_t FontAttributes(const Object* font);
 // Text along a row at a logical point, in the context's colours and background mode.
 // underlineAt: the index shown underlined (a prefix character's mnemonic).
 void PutText(DeviceContext& dc, int x, int y, std::string_view text, int underlineAt = -1);

@@ -177,6 +177,36 @@ HPEN WINAPI CreatePen(int style, int width, COLORREF color) {
   return static_cast<HPEN>(platform::gdi::Make(o));
 }
 
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font) {
+  if (!font) return nullptr;
+  Object o{ObjectKind::kFont};
+  o.font = *font;
+  o.font.lfFaceName[LF_FACESIZE - 1] = '\0';
+  return static_cast<HFONT>(platform::gdi::Make(o));
+}
+
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
+                        DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                        DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                        DWORD pitchAndFamily, LPCSTR face) {
+  LOGFONT f{};
+  f.lfHeight = height;
+  f.lfWidth = width;
+  f.lfEscapement = escapement;
+  f.lfOrientation = orientation;
+  f.lfWeight = weight;
+  f.lfItalic = static_cast<BYTE>(italic);
+  f.lfUnderline = static_cast<BYTE>(underline);
+  f.lfStrikeOut = static_cast<BYTE>(strikeOut);
+  f.lfCharSet = static_cast<BYTE>(charSet);
+  f.lfOutPrecision = static_cast<BYTE>(outPrecision);
+  f.lfClipPrecision = static_cast<BYTE>(clipPrecision);
+  f.lfQuality = static_cast<BYTE>(quality);
+  f.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
+  if (face) std::strncpy(f.lfFaceName, face, LF_FACESIZE - 1);
+  return CreateFontIndirect(&f);
+}
+
 HGDIOBJ WINAPI GetStockObject(int index) {
   return platform::gdi::StockObject(index);
 }

@@ -353,7 +353,14 @@
 #define ETO_CLIPPED 0x0004
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR (0xFFFFFFFFL)
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_LIGHT 300
 #define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_HEAVY 900
 #define ANSI_CHARSET 0
 #define FF_MODERN (3 << 4)
 
@@ -411,7 +418,16 @@
 #define WINDING 2
 #define FLOODFILLBORDER 0
 #define FLOODFILLSURFACE 1
+#define DEFAULT_PITCH 0
 #define FIXED_PITCH 1
+#define DEFAULT_CHARSET 1
+#define OEM_CHARSET 255
+#define OUT_DEFAULT_PRECIS 0
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define FF_DONTCARE (0 << 4)
+#define FF_ROMAN (1 << 4)
+#define FF_SWISS (2 << 4)
 #define VARIABLE_PITCH 2
 
 /* Size types of WM_SIZE. */
@@ -1412,6 +1428,15 @@ int WINAPI SetStretchBltMode(HDC dc, int mode);
 int WINAPI GetStretchBltMode(HDC dc);
 int WINAPI SetROP2(HDC dc, int mode);
 int WINAPI GetROP2(HDC dc);
+
+/* ---- GDI: fonts. There is one face, a cell a character: a font asks for the terminal's bold
+   (a weight of 700 or more), italic, underline and strike-out, where the terminal has them. */
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
+                        DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                        DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                        DWORD pitchAndFamily, LPCSTR face);
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
+int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
 
 /* ---- GDI: polygons, chords, flood fills and the focus frame. A flood fill spreads from cell to
    cell across the four sides. */

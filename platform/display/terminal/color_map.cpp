@@ -116,6 +116,8 @@ CellLook LookOf(const Cell& cell, ColorDepth depth) {
   CellLook look;
   look.bold = cell.attr & kBold;
   look.underline = cell.attr & kUnderline;
+  look.italic = cell.attr & kItalic;
+  look.strikeOut = cell.attr & kStrikeOut;
   if (depth == ColorDepth::kMonochrome) {
     // Whatever stands out by colour (a title bar, a highlighted item) stands out reversed.
     look.reverse = (cell.attr & kReverse) || Luminance(cell.bg) < Luminance(cell.fg);

@@ -28,6 +28,7 @@ int TerminalColor(uint32_t rgb, ColorDepth depth);
 struct CellLook {
   int fg = -1, bg = -1;  // -1 in monochrome
   bool bold = false, underline = false, reverse = false, dim = false;
+  bool italic = false, strikeOut = false;
   bool operator==(const CellLook&) const = default;
 };
 

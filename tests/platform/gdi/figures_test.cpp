@@ -1,5 +1,5 @@
-// Polygons and their fill rules, chords, flood fills, the focus frame, the dotted and dashed pens
-// and the nearest colour, on a window's cells.
+// Polygons and their fill rules, chords, flood fills, the focus frame, the dotted and dashed pens,
+// the nearest colour, and fonts as the cells' attributes, on a window's cells.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,8 +93,8 @@ TEST_F(FiguresTest, FloodFillsStopAtTheBorderOrKeepToTheSurface) {
   EXPECT_TRUE(FloodFill(dc_, 3, 2, RGB(0, 0, 0)));
   EXPECT_EQ(GetPixel(dc_, 1, 1), RGB(255, 0, 0));
   EXPECT_EQ(GetPixel(dc_, 6, 3), RGB(255, 0, 0));
-  EXPECT_EQ(GetPixel(dc_, 0, 2), RGB(0, 0, 0));  // the border stays
-  EXPECT_EQ(GetPixel(dc_, 10, 2), kWhite);       // outside it nothing
+  EXPECT_EQ(GetPixel(dc_, 0, 2), RGB(0, 0, 0));      // the border stays
+  EXPECT_EQ(GetPixel(dc_, 10, 2), kWhite);           // outside it nothing
   EXPECT_FALSE(FloodFill(dc_, 0, 0, RGB(0, 0, 0)));  // a start on the border fills nothing
   SelectObject(dc_, blue);
   EXPECT_TRUE(ExtFloodFill(dc_, 2, 2, RGB(255, 0, 0), FLOODFILLSURFACE));
@@ -156,6 +156,57 @@ TEST_F(FiguresTest, TheNearestColourIsTheOneTheContextHolds) {
   EXPECT_EQ(GetNearestColor(memory, RGB(90, 20, 200)), RGB(0, 0, 0));
   DeleteDC(memory);
   EXPECT_EQ(GetNearestColor(nullptr, 0), CLR_INVALID);
+}
+
+TEST_F(FiguresTest, AFontDrawsInTheAttributesItAsksFor) {
+  using platform::display::kBold, platform::display::kItalic, platform::display::kStrikeOut,
+      platform::display::kUnderline;
+  struct Case {
+    const char* what;
+    int weight;
+    BYTE italic, underline, strikeOut;
+    uint8_t attributes;
+  };
+  const Case cases[] = {
+      {"normal", FW_NORMAL, 0, 0, 0, 0},
+      {"semi-bold is not bold yet", FW_SEMIBOLD, 0, 0, 0, 0},
+      {"bold", FW_BOLD, 0, 0, 0, kBold},
+      {"heavy, italic", FW_HEAVY, 1, 0, 0, kBold | kItalic},
+      {"underlined and struck out", FW_LIGHT, 0, 1, 1, kUnderline | kStrikeOut},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HFONT font = CreateFont(1, 1, 0, 0, c.weight, c.italic, c.underline, c.strikeOut, ANSI_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                            FIXED_PITCH | FF_MODERN, "Caption");
+    ASSERT_NE(font, nullptr);
+    HGDIOBJ old = SelectObject(dc_, font);
+    TextOut(dc_, 0, 0, "Ab", 2);
+    TEXTMETRIC tm{};
+    ASSERT_TRUE(GetTextMetrics(dc_, &tm));
+    EXPECT_EQ(tm.tmWeight, c.weight >= FW_BOLD ? FW_BOLD : FW_NORMAL);
+    EXPECT_EQ(tm.tmItalic, c.italic);
+    EXPECT_EQ(tm.tmUnderlined, c.underline);
+    EXPECT_EQ(tm.tmStruckOut, c.strikeOut);
+    EXPECT_EQ(tm.tmHeight, 1);
+    char face[LF_FACESIZE] = {};
+    EXPECT_EQ(GetTextFace(dc_, sizeof face, face), 7);
+    EXPECT_STREQ(face, "Caption");
+    LOGFONT described{};
+    EXPECT_EQ(GetObject(font, sizeof described, &described), static_cast<int>(sizeof described));
+    EXPECT_EQ(described.lfWeight, c.weight);
+    Picture();
+    EXPECT_EQ(session_.CellAt(1, 0).attr, c.attributes);
+    SelectObject(dc_, old);
+    DeleteObject(font);
+  }
+  // The stock fonts answer with their own faces.
+  SelectObject(dc_, GetStockObject(ANSI_FIXED_FONT));
+  char face[4] = {};
+  EXPECT_EQ(GetTextFace(dc_, sizeof face, face), 3);
+  EXPECT_STREQ(face, "Cou");
+  EXPECT_EQ(GetTextFace(dc_, 0, nullptr), 8);
+  EXPECT_EQ(CreateFontIndirect(nullptr), nullptr);
 }
 
 }  // namespace
