@@ -4,8 +4,8 @@
  * context and shows it in its window, each pixel as a cell of the fixed
  * font. The arrow keys move a cursor over it; R anchors a rubber band, drawn
  * on the window with R2_NOT so that drawing it again takes it away, and a
- * second R draws its rectangle on the canvas; F flood-fills where the cursor
- * is; S stamps the flag from the resources at twice its size; I inverts a
+ * second R draws its rectangle on the canvas; F flood-fills from the cursor
+ * up to black; S stamps the flag from the resources at twice its size; I inverts a
  * block; X puts the flag over the canvas by exclusive or; Q ends it. At start
  * it writes where its client area lies, and how big a cell is, to
  * paint-where.txt; as it ends it writes every pixel of the canvas, read back
@@ -235,8 +235,7 @@ static void Command(HWND hWnd, WPARAM key)
     case 'f':
         hBrush = CreateSolidBrush(RGB(255, 0, 0));
         hOld = SelectObject(hdcCanvas, hBrush);
-        ExtFloodFill(hdcCanvas, cursor.x, cursor.y, GetPixel(hdcCanvas, cursor.x, cursor.y),
-                     FLOODFILLSURFACE);
+        FloodFill(hdcCanvas, cursor.x, cursor.y, RGB(0, 0, 0));
         SelectObject(hdcCanvas, hOld);
         DeleteObject(hBrush);
         break;
