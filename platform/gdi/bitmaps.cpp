@@ -143,7 +143,7 @@ HBITMAP MakeBitmap(int width, int height, int bitsPixel) {
   b.bitsPixel = bitsPixel;
   b.pixels.Resize(width, height);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) b.pixels.At(x, y).bg = 0;
+    for (int x = 0; x < width; ++x) b.pixels.At(x, y) = display::Cell{' ', display::kPixel, 0, 0};
   return static_cast<HBITMAP>(Make(object));
 }
 
@@ -245,7 +245,8 @@ LONG WINAPI SetBitmapBits(HBITMAP handle, DWORD size, const void* bits) {
     for (int x = 0; x < b->width; ++x) WriteStored(*b, row.data(), x, PixelOf(b->pixels.At(x, y)));
     std::memcpy(row.data(), in + at, n);
     for (int x = 0; x < b->width; ++x)
-      b->pixels.At(x, y) = platform::display::Cell{' ', 0, 0, ReadStored(*b, row.data(), x)};
+      b->pixels.At(x, y) =
+          platform::display::Cell{' ', platform::display::kPixel, 0, ReadStored(*b, row.data(), x)};
   }
   return static_cast<LONG>(given);
 }

@@ -118,7 +118,7 @@ void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush, 
     for (int x = cells.left; x < cells.right; ++x) {
       display::Cell& cell = dc.target->At(x, y);
       if (brush.brushStyle == BrushStyle::kPattern) {
-        cell = display::Cell{' ', 0, cell.fg, BrushPixel(dc, brush, x, y)};
+        cell = display::Cell{' ', display::kPixel, cell.fg, BrushPixel(dc, brush, x, y)};
         continue;
       }
       if (!hatched) {

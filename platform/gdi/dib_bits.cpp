@@ -102,7 +102,7 @@ int PutScans(Bitmap& b, const res::DibHeader& h, UINT start, UINT lines, const u
     // The buffer holds the scans from start on.
     for (int x = 0; x < std::min(b.width, h.width); ++x) {
       const uint32_t rgb = ScanPixel(h, bits, x, scan - static_cast<int>(start));
-      b.pixels.At(x, y) = display::Cell{' ', 0, 0, AsStored(b.bitsPixel, rgb)};
+      b.pixels.At(x, y) = display::Cell{' ', display::kPixel, 0, AsStored(b.bitsPixel, rgb)};
     }
   }
   return set;
@@ -226,7 +226,8 @@ int WINAPI SetDIBitsToDevice(HDC handle, int x, int y, int width, int height, in
       if (sx < 0 || sx >= h.width) continue;
       if (platform::display::Cell* cell = CellAt(*dc, x + i, y + j)) {
         const uint32_t rgb = ScanPixel(h, data, sx, scan - first);
-        *cell = platform::display::Cell{' ', 0, cell->fg, AsStored(depth, rgb)};
+        *cell =
+            platform::display::Cell{' ', platform::display::kPixel, cell->fg, AsStored(depth, rgb)};
       }
     }
   }

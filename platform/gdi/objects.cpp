@@ -86,7 +86,7 @@ HGDIOBJ DefaultBitmap() {
   if (defaultBitmap == 0) {
     Object object{ObjectKind::kBitmap};
     object.bitmap = std::make_shared<Bitmap>();
-    object.bitmap->pixels.At(0, 0).bg = 0;
+    object.bitmap->pixels.At(0, 0) = display::Cell{' ', display::kPixel, 0, 0};
     object.stock = true;
     defaultBitmap = handles::Number(Make(object));
   }

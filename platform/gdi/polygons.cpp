@@ -97,6 +97,7 @@ BOOL Flood(HDC handle, int x, int y, COLORREF color, UINT type) {
   for (const POINT& p : filled) {
     const int lx = p.x + dc->originX, ly = p.y + dc->originY;
     FillWithBrush(*dc, RECT{lx, ly, lx + 1, ly + 1}, *brush);
+    dc->target->At(p.x, p.y).attr |= display::kPixel;
   }
   return TRUE;
 }

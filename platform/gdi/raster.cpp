@@ -96,7 +96,7 @@ void Combine(const Transfer& t, Cell& cell, int targetX, int targetY, const Cell
     // The colour that is the cell's pixel is the one a shrinking copy may have combined.
     (PixelOf(out) == out.fg ? out.fg : out.bg) = Rop3Color(t.code, pattern, sourcePixel, 0);
   } else {
-    out = Cell{' ', 0, cell.fg, Rop3Color(t.code, pattern, 0, 0)};
+    out = Cell{' ', display::kPixel, cell.fg, Rop3Color(t.code, pattern, 0, 0)};
   }
   out.fg = AsStored(depth, out.fg);
   out.bg = AsStored(depth, out.bg);

@@ -320,7 +320,7 @@ COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
   if (!cell) return CLR_INVALID;
   // The colour set is the nearest the context's bitmap holds.
   const uint32_t stored = AsStored(CompatibleBits(*dc), ToCellColor(color & 0xFFFFFF));
-  *cell = platform::display::Cell{' ', 0, cell->fg, stored};
+  *cell = platform::display::Cell{' ', platform::display::kPixel, cell->fg, stored};
   return FromCellColor(stored);
 }
 

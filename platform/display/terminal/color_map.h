@@ -34,6 +34,10 @@ struct CellLook {
 
 CellLook LookOf(const Cell& cell, ColorDepth depth);
 
+// The character a cell shows: a blank pixel (kPixel) on a screen without colour is a shade of
+// its colour's darkness (blank, light, medium, full); any other cell its own character.
+uint16_t ShownGlyph(const Cell& cell, ColorDepth depth);
+
 }  // namespace platform::display::terminal
 
 #endif
