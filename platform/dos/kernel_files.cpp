@@ -27,6 +27,7 @@ constexpr HFILE kFirstHandle = 5;
 constexpr WORD kFileNotFound = 2;
 constexpr WORD kPathNotFound = 3;
 constexpr WORD kAccessDenied = 5;
+constexpr WORD kNameTooLong = 206;
 
 std::map<HFILE, int>& OpenFiles() {
   static auto* files = new std::map<HFILE, int>;
@@ -161,6 +162,8 @@ HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT of, UINT style) {
   of->nErrCode = 0;
   const char* name = (style & OF_REOPEN) ? of->szPathName : fileName;
   if (!name) return Fail(of, kFileNotFound);
+  // A name the structure's path could not hold is refused before anything is written there.
+  if (std::strlen(name) >= OFS_MAXPATHNAME) return Fail(of, kNameTooLong);
   std::string hostPath;
   if (!platform::dos_path::ToHostPath(name, hostPath)) return Fail(of, kPathNotFound);
   of->fFixedDisk = 1;

@@ -92,12 +92,14 @@ LPVOID Lock(HANDLE handle) {
   return b->bytes.get();
 }
 
-// TRUE while the block stays locked. An unlocked or fixed block gives fixedResult and FALSE.
+// TRUE while the block stays locked. A fixed block gives fixedResult, and so does anything that
+// is no moveable block's handle (a freed fixed block, null): the call only looks at the handle's
+// kind there. An unlocked moveable block, or a freed one, gives FALSE.
 BOOL Unlock(HANDLE handle, BOOL fixedResult) {
   bool fixed;
   Block* b = Find(handle, fixed);
-  if (!b) return FALSE;
   if (fixed) return fixedResult;
+  if (!b) return FALSE;
   if (b->locks == 0) return FALSE;
   return --b->locks != 0;
 }
@@ -116,10 +118,12 @@ HANDLE Free(HANDLE handle) {
   return nullptr;
 }
 
+// A fixed block of no bytes holds the one byte that gives it its address.
 std::size_t Size(HANDLE handle) {
   bool fixed;
   Block* b = Find(handle, fixed);
-  return b && b->bytes ? b->size : 0;
+  if (!b || !b->bytes) return 0;
+  return fixed && b->size == 0 ? 1 : b->size;
 }
 
 UINT Flags(HANDLE handle, UINT discardableFlag) {
@@ -143,6 +147,17 @@ HANDLE ReAllocate(HANDLE handle, std::size_t size, UINT flags, UINT discardableF
   Block* b = Find(handle, fixed);
   if (!b) return nullptr;
   if (flags & kModify) {
+    // A fixed block can be made moveable: the same bytes under a handle of its own.
+    if (fixed && (flags & kMoveable)) {
+      const uint16_t number = platform::handles::Allocate();
+      if (number == 0) return nullptr;
+      auto owned = std::move(FixedBlocks()[handle]);
+      FixedBlocks().erase(handle);
+      owned->moveable = true;
+      owned->discardable = (flags & discardableFlag) != 0;
+      MoveableBlocks()[number] = std::move(owned);
+      return platform::handles::ToHandle<HANDLE>(number);
+    }
     // A moveable block can be made discardable; nothing makes it undiscardable again.
     if (!fixed && (flags & discardableFlag)) b->discardable = true;
     return handle;

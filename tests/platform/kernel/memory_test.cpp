@@ -102,7 +102,8 @@ TEST(Memory, BadHandlesGetTheFailureValues) {
     int local = 0;
     for (HANDLE bad : {freed, static_cast<HANDLE>(nullptr), static_cast<HANDLE>(&local)}) {
       EXPECT_EQ(f.lock(bad), nullptr);
-      EXPECT_FALSE(f.unlock(bad));
+      // What is no moveable handle is unlocked as a fixed block is.
+      EXPECT_EQ(f.unlock(bad), bad == freed ? FALSE : f.fixedUnlock);
       EXPECT_EQ(f.size(bad), 0u);
       EXPECT_EQ(f.flags(bad), static_cast<UINT>(GMEM_INVALID_HANDLE));
       EXPECT_EQ(f.realloc(bad, 8, GMEM_MOVEABLE), nullptr);
@@ -115,6 +116,37 @@ TEST(Memory, BadHandlesGetTheFailureValues) {
     EXPECT_EQ(f.lock(empty), nullptr);
     EXPECT_EQ(f.flags(empty), static_cast<UINT>(GMEM_DISCARDED));
     EXPECT_EQ(f.free(empty), nullptr);
+    HANDLE freedFixed = f.alloc(GMEM_FIXED, 4);
+    ASSERT_EQ(f.free(freedFixed), nullptr);
+    EXPECT_EQ(f.unlock(freedFixed), f.fixedUnlock);
+  }
+}
+
+TEST(Memory, BlocksOfNoBytesAndAFixedBlockMadeMoveable) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.name);
+    HANDLE discardable = f.alloc(GMEM_MOVEABLE | f.discardable, 0);
+    EXPECT_EQ(f.flags(discardable), f.discardable | GMEM_DISCARDED);
+    f.free(discardable);
+    // A fixed block of no bytes still holds the byte its address is.
+    HANDLE fixed = f.alloc(GMEM_FIXED, 0);
+    EXPECT_EQ(f.size(fixed), 1u);
+    f.free(fixed);
+
+    char* bytes = static_cast<char*>(f.alloc(GMEM_FIXED, 4));
+    ASSERT_NE(bytes, nullptr);
+    std::memcpy(bytes, "abc", 4);
+    HANDLE moveable = f.realloc(bytes, 0, GMEM_MODIFY | GMEM_MOVEABLE);
+    ASSERT_NE(moveable, nullptr);
+    EXPECT_NE(moveable, static_cast<HANDLE>(bytes));
+    EXPECT_EQ(f.flags(moveable), 0u);
+    EXPECT_EQ(f.lock(moveable), bytes);
+    EXPECT_EQ(f.flags(moveable), 1u);
+    EXPECT_STREQ(bytes, "abc");
+    EXPECT_EQ(f.size(moveable), 4u);
+    EXPECT_EQ(f.handle(bytes), moveable);
+    f.unlock(moveable);
+    EXPECT_EQ(f.free(moveable), nullptr);
   }
 }
 

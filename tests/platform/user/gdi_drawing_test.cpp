@@ -324,6 +324,21 @@ TEST_F(GdiTest, DrawTextOfNoTextAndOfNoCount) {
   }
 }
 
+// GetDC(NULL) is the screen's context, which measures as a window's does; a context is released
+// once, and a second release fails.
+TEST_F(GdiTest, TheScreenHasAContextAndAContextIsReleasedOnce) {
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  TEXTMETRIC tm{};
+  EXPECT_TRUE(GetTextMetrics(screen, &tm));
+  EXPECT_EQ(tm.tmHeight, 1);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 0);
+  HDC other = GetDC(window_);
+  EXPECT_EQ(ReleaseDC(window_, other), 1);
+  EXPECT_EQ(ReleaseDC(window_, other), 0);
+}
+
 TEST_F(GdiTest, CellsSetReadFramedAndInverted) {
   EXPECT_EQ(SetPixel(dc_, 2, 1, RGB(10, 20, 30)), RGB(10, 20, 30));
   EXPECT_EQ(GetPixel(dc_, 2, 1), RGB(10, 20, 30));
