@@ -335,7 +335,8 @@ extern "C" {
 
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
   if (bar == SB_CTL)
-    return Find(window) ? static_cast<int>(
+    // The position comes back as the control's 16-bit word: signed, as the range is.
+    return Find(window) ? static_cast<int16_t>(
                               SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw))
                         : 0;
   ScrollRange* range = OwnBar(window, bar);
