@@ -66,7 +66,7 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 1;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

@@ -94,7 +94,7 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   for (;;) {
     if (NextMessage(*msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
     ReleaseDestroyedWindows();
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
 }
@@ -104,7 +104,7 @@ BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, 
   const bool take = (remove & PM_REMOVE) != 0;
   if (NextMessage(*msg, window, filterMin, filterMax, take)) return TRUE;
   // Whatever input is ready becomes messages; nothing is waited for.
-  paint::Present();
+  paint::ShowNow();
   PumpInput(0);
   return NextMessage(*msg, window, filterMin, filterMax, take) ? TRUE : FALSE;
 }
@@ -112,7 +112,7 @@ BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, 
 BOOL WINAPI WaitMessage(void) {
   MSG msg;
   while (!NextMessage(msg, nullptr, 0, 0, false)) {
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
   return TRUE;

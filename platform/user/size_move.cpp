@@ -143,7 +143,7 @@ POINT Step(POINT p, WPARAM key) {
 struct EndTracking {
   ~EndTracking() {
     tracking = false;
-    paint::Present();
+    paint::ShowNow();
   }
 };
 
@@ -200,7 +200,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   bool keep = false;
   for (;;) {
     outline = move || edge != kNoEdge ? Tracked(from, edge, move, start, now, limits) : from;
-    paint::PresentNow();
+    paint::ShowNow();
     display::InputEvent ev = driver->WaitEvent();
     using Type = display::InputEvent::Type;
     if (ev.type == Type::kInterrupt) dos::exit(0);

@@ -103,6 +103,18 @@ struct State {
 
 State& S();
 
+// Lookups in the state (state.cpp).
+Window* Find(HWND handle);  // nullptr for a handle that names no live window
+HWND TopLevelOf(HWND handle);
+bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
+
+// Shown, and shown through every ancestor.
+bool ReallyVisible(const Window& window);
+// Enabled, and its top-level window too: input goes only to such windows.
+bool TakesInput(const Window& window);
+
+void SetTextOf(Window& window, const char* text);  // records the text for tests
+
 }  // namespace platform::user
 
 #endif

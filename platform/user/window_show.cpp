@@ -149,7 +149,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     PassFocusOnFrom(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
-    paint::ShowChangeAtOnce(wasShown);
+    paint::ShowNow(wasShown);
     return TRUE;
   }
   w->style |= WS_VISIBLE;

@@ -130,7 +130,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
   ClientChanged(*w, oldWidth, oldHeight);
-  paint::ShowChangeAtOnce();
+  paint::ShowNow();
   return TRUE;
 }
 
@@ -177,7 +177,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
 BOOL WINAPI DrawMenuBar(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
-  paint::ShowChangeAtOnce(*w);
+  paint::ShowNow(*w);
   return TRUE;
 }
 

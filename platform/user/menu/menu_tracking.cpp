@@ -503,7 +503,7 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
   }
   tracking.item = FirstUsable(FindMenu(menu), 0, 1);
   NotifySelection();
-  paint::Present();
+  paint::ShowNow();
   // The popup's own loop: the queue's messages are handled as they come, and input goes to the
   // menu until it closes.
   while (tracking.active) {
@@ -522,13 +522,13 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
       DispatchMessage(&paintMessage);
       continue;
     }
-    paint::Present();
+    paint::ShowNow();
     PumpInput();
   }
   if (tracking.active) End();
   UINT chosen = tracking.floatChosen;
   tracking.floatChosen = 0;
-  paint::Present();
+  paint::ShowNow();
   return chosen;
 }
 

@@ -45,14 +45,6 @@ void PaintNow(HWND handle) {
 
 }  // namespace
 
-namespace {
-ScreenComposer composer = nullptr;
-}  // namespace
-
-void SetScreenComposer(ScreenComposer compose) {
-  composer = compose;
-}
-
 HWND NextWindowToPaint() {
   for (HWND h : S().topLevel)
     if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
@@ -60,38 +52,41 @@ HWND NextWindowToPaint() {
   return nullptr;
 }
 
-void Present() {
-  display::Driver* driver = display::GetDriver();
-  if (driver && !driver->ShowsEveryChange()) {
-    S().presentDue = true;
-    return;
-  }
-  PresentNow();
-}
+namespace {
 
-void ShowChangeAtOnce(bool onScreen) {
-  if (onScreen) Present();
-}
+ScreenComposer composer = nullptr;
 
-void ShowChangeAtOnce(const Window& changed) {
-  ShowChangeAtOnce(ReallyVisible(changed));
-}
-
-void PresentNow() {
+void ComposeAndHandOver() {
   S().presentDue = false;
   if (composer) composer(S().screen);
   if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
 }
 
-}  // namespace platform::user::paint
+}  // namespace
 
-namespace platform::user {
-
-void PresentDue() {
-  if (S().presentDue) paint::PresentNow();
+void SetScreenComposer(ScreenComposer compose) {
+  composer = compose;
 }
 
-}  // namespace platform::user
+void ShowNow(bool onScreen) {
+  if (!onScreen) return;
+  display::Driver* driver = display::GetDriver();
+  if (driver && !driver->ShowsEveryChange()) {
+    S().presentDue = true;
+    return;
+  }
+  ComposeAndHandOver();
+}
+
+void ShowNow(const Window& changed) {
+  ShowNow(ReallyVisible(changed));
+}
+
+void ShowDue() {
+  if (S().presentDue) ComposeAndHandOver();
+}
+
+}  // namespace platform::user::paint
 
 using namespace platform::user;
 using namespace platform::user::paint;
@@ -125,7 +120,7 @@ BOOL WINAPI UpdateWindow(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
   PaintNow(window);
-  if (Window* still = Find(window)) ShowChangeAtOnce(*still);
+  if (Window* still = Find(window)) ShowNow(*still);
   return TRUE;
 }
 
@@ -183,7 +178,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 int WINAPI ReleaseDC(HWND window, HDC dc) {
   if (!platform::gdi::DeleteDeviceContext(dc)) return 0;
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
-  if (Window* w = Find(window)) ShowChangeAtOnce(*w);
+  if (Window* w = Find(window)) ShowNow(*w);
   return 1;
 }
 

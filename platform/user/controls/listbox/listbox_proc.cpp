@@ -69,7 +69,7 @@ void NotifyIfAsked(const Window& w, int code) {
 }
 
 void Show(const Window& w) {
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 void KeepShown(const Window& w, ListBoxState& s, int index) {
