@@ -114,6 +114,15 @@ bool Flush(Stream* s) {
   return ok;
 }
 
+// The bytes read ahead that the file's position does not yet count as read. Text mode counts as
+// the era's runtime does: a Ctrl-Z in what was read, and all after it, count as read already.
+std::size_t UnreadAhead(const Stream* s) {
+  const std::size_t ahead = static_cast<std::size_t>(s->end - s->curp);
+  if (!s->text) return ahead;
+  const auto* ctrlZ = static_cast<const unsigned char*>(std::memchr(s->curp, kCtrlZ, ahead));
+  return ctrlZ ? static_cast<std::size_t>(ctrlZ - s->curp) : ahead;
+}
+
 bool BeginRead(Stream* s) {
   if (!s->canRead) {
     errno = EBADF;
@@ -134,9 +143,9 @@ bool BeginWrite(Stream* s) {
     return false;
   }
   if (s->direction == Stream::Direction::kWriting) return true;
-  if (s->direction == Stream::Direction::kReading && s->curp < s->end) {
+  if (s->direction == Stream::Direction::kReading && UnreadAhead(s) > 0) {
     // Give back what was read ahead, so the write lands where the reader stands.
-    ::lseek(s->fd, -static_cast<off_t>(s->end - s->curp), SEEK_CUR);
+    ::lseek(s->fd, -static_cast<off_t>(UnreadAhead(s)), SEEK_CUR);
   }
   s->direction = Stream::Direction::kWriting;
   s->curp = s->end = s->rend = s->buffer;
@@ -176,8 +185,7 @@ int GetChar(Stream* s) {
   } else if (Fill(s, false)) {
     c = *s->curp++;
     if (s->text && c == kCtrlZ) {
-      // The Ctrl-Z stays unread: the position is the file's end as text mode sees it, where a
-      // write after the reading lands.
+      // The Ctrl-Z stays where the reading stopped: every later read stops there too.
       --s->curp;
       s->ctrlZSeen = true;
       s->atEnd = true;
@@ -464,7 +472,7 @@ long ftell(FILE* f) {
   if (at < 0) return -1L;
   switch (s->direction) {
     case Stream::Direction::kReading:
-      return static_cast<long>(at - (s->end - s->curp));
+      return static_cast<long>(at - static_cast<off_t>(UnreadAhead(s)));
     case Stream::Direction::kWriting:
       return static_cast<long>(at + (s->curp - s->buffer));
     case Stream::Direction::kNone:
