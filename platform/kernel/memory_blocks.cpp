@@ -92,10 +92,11 @@ LPVOID Lock(HANDLE handle) {
   return b->bytes.get();
 }
 
-// TRUE while the block stays locked. A fixed block gives fixedResult, and so does anything that
-// is no moveable block's handle (a freed fixed block, null): the call only looks at the handle's
-// kind there. An unlocked moveable block, or a freed one, gives FALSE.
+// TRUE while the block stays locked. A fixed block gives fixedResult, and so does an address
+// that is no moveable block's handle (a freed fixed block): the call only looks at the handle's
+// kind there. Null, an unlocked moveable block or a freed one give FALSE.
 BOOL Unlock(HANDLE handle, BOOL fixedResult) {
+  if (!handle) return FALSE;
   bool fixed;
   Block* b = Find(handle, fixed);
   if (fixed) return fixedResult;
@@ -118,12 +119,13 @@ HANDLE Free(HANDLE handle) {
   return nullptr;
 }
 
-// A fixed block of no bytes holds the one byte that gives it its address.
-std::size_t Size(HANDLE handle) {
+// emptyFixed: the size of a fixed block of no bytes, which holds the one byte that gives it its
+// address: the global family counts it, the local one does not.
+std::size_t Size(HANDLE handle, std::size_t emptyFixed) {
   bool fixed;
   Block* b = Find(handle, fixed);
   if (!b || !b->bytes) return 0;
-  return fixed && b->size == 0 ? 1 : b->size;
+  return fixed && b->size == 0 ? emptyFixed : b->size;
 }
 
 UINT Flags(HANDLE handle, UINT discardableFlag) {
@@ -211,7 +213,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI GlobalSize(HGLOBAL memory) {
-  return Size(memory);
+  return Size(memory, 1);
 }
 UINT WINAPI GlobalFlags(HGLOBAL memory) {
   return Flags(memory, GMEM_DISCARDABLE);
@@ -236,7 +238,7 @@ HLOCAL WINAPI LocalFree(HLOCAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI LocalSize(HLOCAL memory) {
-  return Size(memory);
+  return Size(memory, 0);
 }
 UINT WINAPI LocalFlags(HLOCAL memory) {
   return Flags(memory, LMEM_DISCARDABLE);
