@@ -250,6 +250,10 @@ Session& Session::Wait(int ms) {
   return *this;
 }
 
+void Session::Spend(int ms) {
+  impl_->driver.Spend(ms);
+}
+
 Session& Session::Drag(int fromX, int fromY, int toX, int toY) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kMouseDown;

@@ -30,7 +30,11 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
       ShowWindow(window, SW_RESTORE);
       return 0;
     case SC_KEYMENU:
-      menu::StartKeyboardMenu(window, static_cast<unsigned char>(lParam));
+      menu::TrackKeyboardMenu(window, static_cast<unsigned char>(lParam));
+      return 0;
+    case SC_MOUSEMENU:
+      menu::TrackMouseMenu(window, static_cast<short>(LOWORD(lParam)),
+                           static_cast<short>(HIWORD(lParam)));
       return 0;
     default:
       return 0;

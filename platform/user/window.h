@@ -80,6 +80,7 @@ enum class Placement {
 // A scroll bar's range and position: a window's own bars, or a scroll bar control's.
 struct ScrollRange {
   int min = 0, max = 0, pos = 0;
+  UINT disabled = 0;  // the arrows EnableScrollBar disabled: ESB_DISABLE_LTUP, ESB_DISABLE_RTDN
 };
 
 struct Window {

@@ -145,7 +145,7 @@ void Paste(HWND handle, Window& w, EditState& e) {
   if (!ClipboardText(clip)) return;
   bool cut = false;
   const std::string text = Prepared(w, clip, cut);
-  const bool wasCut = S().pasteCut;
+  const bool wasCut = WindowSystem().pasteCut;
   DeleteSelection(w, e);  // a paste takes the selection's place, as a typed character does
   const bool whole = ReplaceSelection(w, e, text);
   if (!whole || cut || wasCut) MessageBeep(0);
