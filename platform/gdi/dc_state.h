@@ -34,6 +34,14 @@ void Hold(HGDIOBJ handle);
 void Release(HGDIOBJ handle);
 HGDIOBJ StockObject(int index);
 
+// Logical units to cells: the window's origin and extents onto the viewport's. Cells are the
+// device units; in MM_TEXT both extents stay 1 by 1.
+struct Mapping {
+  int mode = MM_TEXT;
+  POINT windowOrg{0, 0}, viewportOrg{0, 0};
+  SIZE windowExt{1, 1}, viewportExt{1, 1};
+};
+
 // What SaveDC keeps and RestoreDC brings back.
 struct Attributes {
   HGDIOBJ brush = nullptr, pen = nullptr, font = nullptr;
@@ -41,7 +49,8 @@ struct Attributes {
   COLORREF back = RGB(255, 255, 255);
   int backMode = OPAQUE;
   UINT align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
-  POINT position{0, 0};
+  POINT position{0, 0};  // in cells: the logical point it was given, mapped
+  Mapping mapping;
 };
 
 struct DeviceContext {
@@ -60,6 +69,14 @@ struct DeviceContext {
 };
 
 DeviceContext* FindContext(HDC dc);
+
+// Between the logical units a program draws in and the cells the drawing code works in. A
+// rectangle comes out with its sides in order, whichever way the extents turn it.
+POINT ToCells(const DeviceContext& dc, POINT logical);
+RECT ToCells(const DeviceContext& dc, const RECT& logical);
+POINT ToLogical(const DeviceContext& dc, POINT cells);
+// A distance along each axis, in cells, as logical units (the size of a text).
+SIZE ToLogicalSize(const DeviceContext& dc, SIZE cells);
 
 // The target cells a logical rectangle covers, inside the clip and the target.
 RECT TargetCells(const DeviceContext& dc, const RECT& logical);

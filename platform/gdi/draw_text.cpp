@@ -95,9 +95,11 @@ using namespace platform::gdi;
 
 extern "C" {
 
-int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format) {
+int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT logicalRect, UINT format) {
   DeviceContext* dc = FindContext(handle);
-  if (!dc || !text || !rect) return 0;
+  if (!dc || !text || !logicalRect) return 0;
+  RECT box = ToCells(*dc, *logicalRect);
+  RECT* rect = &box;
   const size_t length = count < 0 ? std::strlen(text) : static_cast<size_t>(count);
   const bool single = format & DT_SINGLELINE;
   const int width = rect->right - rect->left;
@@ -122,6 +124,9 @@ int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format
     for (const Line& line : lines) widest = std::max(widest, static_cast<int>(line.text.size()));
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
+    const POINT corner = ToLogical(*dc, POINT{rect->right, rect->bottom});
+    logicalRect->right = corner.x;
+    logicalRect->bottom = corner.y;
     return std::max(height, 1);  // no text measures no rows, yet answers a row's height
   }
 

@@ -216,8 +216,10 @@
 #define PM_REMOVE 0x0001
 #define PM_NOYIELD 0x0002
 
-/* Window and class data offsets. Those holding a pointer exist in their wide form only, as they
-   do where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr). */
+/* Window and class data offsets. Those holding a pointer exist in their wide form, as they do
+   where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr); GWL_WNDPROC reads a
+   32-bit stand-in for the procedure that CallWindowProc and SetWindowLong take back. */
+#define GWL_WNDPROC (-4)
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
 #define GWL_ID (-12)
@@ -278,10 +280,16 @@
 #define SM_CYMENU 15
 #define SM_CXFULLSCREEN 16
 #define SM_CYFULLSCREEN 17
+#define SM_CYKANJIWINDOW 18
 #define SM_MOUSEPRESENT 19
 #define SM_CYVSCROLL 20
 #define SM_CXHSCROLL 21
+#define SM_DEBUG 22
 #define SM_SWAPBUTTON 23
+#define SM_RESERVED1 24
+#define SM_RESERVED2 25
+#define SM_RESERVED3 26
+#define SM_RESERVED4 27
 #define SM_CXMIN 28
 #define SM_CYMIN 29
 #define SM_CXSIZE 30
@@ -356,6 +364,10 @@
 #define FW_NORMAL 400
 #define ANSI_CHARSET 0
 #define FF_MODERN (3 << 4)
+/* Mapping modes: those over cells. The metric and English modes are not here. */
+#define MM_TEXT 1
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -1170,7 +1182,8 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, H
                            const RECT* rect);
 
 /* ---- GDI. Coordinates are character cells: one cell is one unit, and the one font is one cell
-   a character. The 16-bit MoveTo is MoveToEx here, as in the real API's successor. */
+   a character. The calls of this API that give back a point or a size pack it in a DWORD, x (or
+   the width) in the low word; the successor's ...Ex forms are here beside them. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
 HPEN WINAPI CreatePen(int style, int width, COLORREF color);
@@ -1191,11 +1204,14 @@ UINT WINAPI GetTextAlign(HDC dc);
 BOOL WINAPI GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size);
+DWORD WINAPI GetTextExtent(HDC dc, LPCSTR text, int count);
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                        UINT count, const INT* widths);
 int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+DWORD WINAPI MoveTo(HDC dc, int x, int y);
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+DWORD WINAPI GetCurrentPosition(HDC dc);
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
@@ -1211,6 +1227,33 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
+/* Mapping: logical units onto cells. In MM_TEXT a logical unit is a cell and the extents are
+   fixed at 1 by 1; MM_ISOTROPIC keeps a unit as long across as down, a cell being twice as tall
+   as it is wide. */
+int WINAPI SetMapMode(HDC dc, int mode);
+int WINAPI GetMapMode(HDC dc);
+DWORD WINAPI SetWindowOrg(HDC dc, int x, int y);
+DWORD WINAPI GetWindowOrg(HDC dc);
+DWORD WINAPI OffsetWindowOrg(HDC dc, int dx, int dy);
+DWORD WINAPI SetViewportOrg(HDC dc, int x, int y);
+DWORD WINAPI GetViewportOrg(HDC dc);
+DWORD WINAPI OffsetViewportOrg(HDC dc, int dx, int dy);
+DWORD WINAPI SetWindowExt(HDC dc, int x, int y);
+DWORD WINAPI GetWindowExt(HDC dc);
+DWORD WINAPI SetViewportExt(HDC dc, int x, int y);
+DWORD WINAPI GetViewportExt(HDC dc);
+BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count);
+BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
 
 #ifdef __cplusplus
 }
