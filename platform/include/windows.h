@@ -944,6 +944,15 @@ typedef struct _OFSTRUCT {
 #define LOWORD(l) ((WORD)(l))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
+/* For C only, as the successor's header has them: C++ has std::min and std::max. */
+#if !defined(__cplusplus) && !defined(NOMINMAX)
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
 
 /* ---- The program's entry point, called by the platform's start-up. */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
@@ -1016,6 +1025,9 @@ UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
 UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes);
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
 HFILE WINAPI _lclose(HFILE file);
+/* The same for counts beyond a UINT; HFILE_ERROR for a negative one. */
+LONG WINAPI _hread(HFILE file, LPVOID buffer, LONG bytes);
+LONG WINAPI _hwrite(HFILE file, LPCCH buffer, LONG bytes);
 
 /* ---- USER: string tables and accelerators. */
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
@@ -1060,6 +1072,17 @@ int WINAPI GetWindowTextLength(HWND window);
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+/* Rectangles: right and bottom lie just outside; one with no width or no height is empty. */
+void WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
+void WINAPI SetRectEmpty(LPRECT rect);
+BOOL WINAPI IsRectEmpty(const RECT* rect);
+int WINAPI CopyRect(LPRECT target, const RECT* source);
+void WINAPI InflateRect(LPRECT rect, int dx, int dy);
+void WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI IntersectRect(LPRECT target, const RECT* a, const RECT* b);
+BOOL WINAPI UnionRect(LPRECT target, const RECT* a, const RECT* b);
+BOOL WINAPI EqualRect(const RECT* a, const RECT* b);
+BOOL WINAPI PtInRect(const RECT* rect, POINT point);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);

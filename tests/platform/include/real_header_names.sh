@@ -22,7 +22,10 @@ dropped_pattern="^($(IFS='|'; echo "${dropped[*]}"))\$"
 not_constants='^(PLATFORM_WINDOWS_H|FAR|NEAR|PASCAL|WINAPI|CALLBACK|NULL|CW_USEDEFAULT)$'
 mapfile -t all_macros < <(sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\)\([ (].*\)\{0,1\}$/\1/p' "$ours" |
   grep -v '^PLATFORM_WINDOWS_H$')
-mapfile -t macros < <(printf '%s\n' "${all_macros[@]}" | grep -Ev "$dropped_pattern")
+# min and max are C's alone, there as here: checked by a C compile below.
+c_only='^(min|max)$'
+mapfile -t macros < <(printf '%s\n' "${all_macros[@]}" | grep -Ev "$dropped_pattern" |
+  grep -Ev "$c_only")
 mapfile -t constants < <(grep -v -e MAKEINTRESOURCE -e '((HWND)' "$ours" |
   sed -n 's/^#define \([A-Za-z_][A-Za-z0-9_]*\) .*/\1/p' | grep -Ev "$not_constants" |
   grep -Ev "$dropped_pattern")
@@ -99,6 +102,27 @@ for d in "${dropped[@]}"; do
     grep -qE "[‘']${d}[’'] was not declared" "$work/errors"
   fi || { echo "FAIL: $d is listed as dropped, yet the real header declares it"; exit 1; }
 done
+
+# The C-only macros: there for C, and for C++ neither there nor here.
+mapfile -t c_macros < <(printf '%s\n' "${all_macros[@]}" | grep -E "$c_only")
+{
+  echo '#include <windows.h>'
+  for m in "${c_macros[@]}"; do
+    printf '#ifndef %s\n#error "macro %s is not in the real header for C"\n#endif\n' "$m" "$m"
+  done
+} >"$work/c_only.c"
+if ! "${cross%g++}gcc" -x c -fsyntax-only "$work/c_only.c" 2>"$work/errors"; then
+  echo "FAIL: our windows.h and the real one differ for C:"
+  grep -E ': error: ' "$work/errors" | sed 's/^.*: error: //' | head -40
+  exit 1
+fi
+{
+  echo '#include <windows.h>'
+  echo '#include <algorithm>'
+  echo 'int smaller = std::min(1, 2);'
+} >"$work/c_plus_plus.cpp"
+g++ -std=c++20 -fsyntax-only -I "$1/platform/include" "$work/c_plus_plus.cpp" ||
+  { echo "FAIL: our windows.h's min or max reaches C++"; exit 1; }
 
 # Our windowsx.h: every message cracker it defines is the real one's too.
 mapfile -t crackers < <(sed -n 's/^#define \(GET_[A-Z_]*\)(.*/\1/p' "$1/platform/include/windowsx.h")
