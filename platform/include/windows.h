@@ -782,6 +782,7 @@ DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
+DECLARE_HANDLE(HBITMAP);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
@@ -1098,6 +1099,19 @@ BOOL WINAPI GetCursorPos(LPPOINT point);
 UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+
+/* ---- USER: the caret, one for the system, owned by the window that made it (usually as it
+   takes the focus); made hidden, each HideCaret undone by a ShowCaret. Shown as the terminal's
+   cursor at a cell of its window's client area while that window has the focus: a block when
+   a cell wide or more, else a bar. */
+void WINAPI CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
+void WINAPI DestroyCaret(void);
+void WINAPI SetCaretPos(int x, int y);
+void WINAPI GetCaretPos(LPPOINT point);
+void WINAPI HideCaret(HWND window);
+void WINAPI ShowCaret(HWND window);
+void WINAPI SetCaretBlinkTime(UINT milliseconds);
+UINT WINAPI GetCaretBlinkTime(void);
 
 /* ---- USER: timers, and the time in milliseconds. A timer's messages are not queued: one
    WM_TIMER comes when nothing else is waiting, however often the timer fell due. */

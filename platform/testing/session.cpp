@@ -341,10 +341,16 @@ display::Cell Session::CellAt(int x, int y) const {
 }
 
 bool Session::Caret(int& x, int& y) const {
+  display::Surface::CursorShape shape;
+  return Caret(x, y, shape);
+}
+
+bool Session::Caret(int& x, int& y, display::Surface::CursorShape& shape) const {
   user::PresentDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
+  shape = s.cursorShape;
   return s.cursorVisible;
 }
 

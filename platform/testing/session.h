@@ -90,6 +90,7 @@ class Session {
   display::Cell CellAt(int x, int y) const;
   // Where the caret stands; false when none is shown.
   bool Caret(int& x, int& y) const;
+  bool Caret(int& x, int& y, display::Surface::CursorShape& shape) const;
   // The first cell (column, row) where text stands on the screen; false when it stands nowhere.
   bool Find(std::string_view text, int& x, int& y) const;
 

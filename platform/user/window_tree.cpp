@@ -6,6 +6,7 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/activation.h"
+#include "user/caret.h"
 #include "user/geometry.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
@@ -185,6 +186,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   w->buffer.Resize(0, 0);
   if (S().mouseTarget == handle) S().mouseTarget = nullptr;
   if (S().focus == handle) S().focus = nullptr;
+  ForgetCaretOf(handle);
 
   uint16_t number = handles::Number(handle);
   auto it = S().windows.find(number);

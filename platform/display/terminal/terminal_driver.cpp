@@ -172,6 +172,8 @@ bool TerminalDriver::Open(std::string& error) {
   }
   [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
   modes::PushSequence(kPasteOn, kPasteOff);
+  // The cursor's shape, which a caret may change, goes back to the terminal's own.
+  if (!Capability("Ss").empty()) modes::PushSequence("", Sent("Se"));
   std::string cursorOff = Sent("civis");
   modes::Write(cursorOff);
   modes::PushSequence(cursorOff, Sent("cnorm"));
@@ -265,8 +267,11 @@ void TerminalDriver::Present(const Surface& surface) {
 void TerminalDriver::Paint() {
   const Surface& source = TooSmall() ? notice_ : last_;
   bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
+  const int style = source.cursorShape == Surface::CursorShape::kBlock ? 1
+                    : source.cursorShape == Surface::CursorShape::kBar ? 5
+                                                                       : 0;
   writer_->Update([&](int x, int y) { return Shown(CellAt(source, x, y)); }, caret, source.cursorX,
-                  source.cursorY);
+                  source.cursorY, style);
 }
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
