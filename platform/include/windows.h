@@ -945,6 +945,8 @@ typedef struct _OFSTRUCT {
 #define LOWORD(l) ((WORD)(l))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
+#define LOBYTE(w) ((BYTE)(w))
+#define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
 /* For C only, as the successor's header has them: C++ has std::min and std::max. */
 #if !defined(__cplusplus) && !defined(NOMINMAX)
 #ifndef max
@@ -966,6 +968,45 @@ HGLOBAL WINAPI LoadResource(HINSTANCE instance, HRSRC resource);
 LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
+
+/* ---- KERNEL: the module and the system. Paths are in the platform's syntax; the Windows
+   directory (where WIN.INI and a profile file named without a directory live) is the host's
+   $XDG_CONFIG_HOME/win16, or $HOME/.config/win16. The version is 3.0 over DOS 5.0, in
+   enhanced mode. GetWindowsDirectory and GetSystemDirectory give the size needed, its zero
+   included, when the buffer is too small. */
+#define WF_PMODE 0x0001
+#define WF_CPU286 0x0002
+#define WF_CPU386 0x0004
+#define WF_CPU486 0x0008
+#define WF_STANDARD 0x0010
+#define WF_WIN286 0x0010
+#define WF_ENHANCED 0x0020
+#define WF_WIN386 0x0020
+#define WF_CPU086 0x0040
+#define WF_CPU186 0x0080
+#define WF_LARGEFRAME 0x0100
+#define WF_SMALLFRAME 0x0200
+#define WF_80x87 0x0400
+int WINAPI GetModuleFileName(HINSTANCE module, LPSTR buffer, int size);
+HMODULE WINAPI GetModuleHandle(LPCSTR moduleName);
+UINT WINAPI GetWindowsDirectory(LPSTR buffer, UINT size);
+UINT WINAPI GetSystemDirectory(LPSTR buffer, UINT size);
+DWORD WINAPI GetVersion(void);
+DWORD WINAPI GetWinFlags(void);
+DWORD WINAPI GetFreeSpace(UINT flags);
+
+/* ---- KERNEL: profile files. Sections and keys are found without regard to case; a NULL key
+   lists the section's keys (a NULL section, the sections), each ended by a zero, with one more
+   after the last; a NULL value deletes the key, a NULL key the whole section. A value is cut to
+   the buffer. Only the lines a change touches are rewritten; new lines end in CR LF. */
+int WINAPI GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                            int size);
+UINT WINAPI GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
+BOOL WINAPI WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                   int size, LPCSTR fileName);
+UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 /* ---- KERNEL: strings. lstrcmp and lstrcmpi sort as words do, not byte by byte. */
 int WINAPI lstrlen(LPCSTR text);
