@@ -22,7 +22,8 @@ std::string_view Trimmed(std::string_view s) {
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (kernel::charset::ToUpper(static_cast<uint8_t>(a[i])) != kernel::charset::ToUpper(static_cast<uint8_t>(b[i])))
+    if (kernel::charset::ToUpper(static_cast<uint8_t>(a[i])) !=
+        kernel::charset::ToUpper(static_cast<uint8_t>(b[i])))
       return false;
   return true;
 }
@@ -105,20 +106,24 @@ std::vector<std::string> ProfileText::Sections() const {
 
 void ProfileText::Set(std::string_view section, std::string_view key,
                       std::optional<std::string_view> value) {
+  if (!value) {
+    // Every entry of the key goes, so that a second one written by hand does not show through.
+    const auto spans = Spans(section);
+    for (auto span = spans.rbegin(); span != spans.rend(); ++span)
+      for (size_t i = span->second; i-- > span->first + 1;)
+        if (lines_[i].kind == Line::Kind::kEntry && SameName(lines_[i].name, key))
+          lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+    return;
+  }
   const auto spans = Spans(section);
-  const std::string entry = std::string(key) + "=" + std::string(value.value_or(""));
+  const std::string entry = std::string(key) + "=" + std::string(*value);
   for (auto [from, to] : spans)
     for (size_t i = from + 1; i < to; ++i) {
       Line& line = lines_[i];
       if (line.kind != Line::Kind::kEntry || !SameName(line.name, key)) continue;
-      if (!value) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-        return;
-      }
       line = Parse(entry, line.end);
       return;
     }
-  if (!value) return;
   // A new entry goes after the section's last entry, or straight under its header.
   size_t at = lines_.size();
   if (!spans.empty()) {

@@ -23,8 +23,8 @@ class ProfileText {
   std::vector<std::string> Keys(std::string_view section) const;
   std::vector<std::string> Sections() const;
 
-  // Sets the entry (its line rewritten, or a new line at the end of the section, or a new
-  // section at the end of the file); nullopt deletes the entry's lines.
+  // Sets the entry (its first line rewritten, or a new line at the end of the section, or a
+  // new section at the end of the file); nullopt deletes every line of the entry.
   void Set(std::string_view section, std::string_view key, std::optional<std::string_view> value);
   // Deletes every section of that name, the lines under it included.
   void DeleteSection(std::string_view section);

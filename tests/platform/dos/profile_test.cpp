@@ -46,8 +46,8 @@ TEST(Profile, ReadingByNameWithoutCaseAndTheDefault) {
       {"Window", "; settings", "none", "none"},  // a comment is no key
   };
   for (const Case& c : cases) {
-    const int length = GetPrivateProfileString(c.section, c.key, c.fallback, buffer,
-                                               sizeof buffer, ".\\app.ini");
+    const int length =
+        GetPrivateProfileString(c.section, c.key, c.fallback, buffer, sizeof buffer, ".\\app.ini");
     EXPECT_STREQ(buffer, c.expected) << c.section << "/" << c.key;
     EXPECT_EQ(length, static_cast<int>(std::string(c.expected).size())) << c.key;
   }
@@ -76,8 +76,7 @@ TEST(Profile, ANullKeyListsTheKeysAndTheListIsCutWithTwoZeros) {
   EXPECT_EQ(std::string(buffer, 11), std::string("text\0back\0\0", 11));
   EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 8, ".\\app.ini"), 6);
   EXPECT_EQ(std::string(buffer, 8), std::string("text\0b\0\0", 8));
-  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ".\\app.ini"),
-            15);
+  EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ".\\app.ini"), 15);
   EXPECT_EQ(std::string(buffer, 16), std::string("Window\0Colours\0\0", 16));
   EXPECT_EQ(GetPrivateProfileString("Nowhere", nullptr, "", buffer, sizeof buffer, ".\\app.ini"),
             0);
@@ -92,7 +91,7 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_TRUE(WritePrivateProfileString("window", "Height", "12", file));  // after the last key
   EXPECT_TRUE(WritePrivateProfileString("Colours", "back", nullptr, file));
   EXPECT_TRUE(WritePrivateProfileString("Colours", "gone", nullptr, file));  // nothing to delete
-  EXPECT_TRUE(WritePrivateProfileString("Font", "Size", "10", file));      // a new section
+  EXPECT_TRUE(WritePrivateProfileString("Font", "Size", "10", file));        // a new section
   EXPECT_EQ(ReadBytes("app.ini"),
             "; settings\r\n"
             "[Window]\r\n"
@@ -115,6 +114,10 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_FALSE(WritePrivateProfileString(nullptr, "a", "b", file));
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", "Q:\\app.ini"));  // no such drive
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", ".\\no\\such\\dir.ini"));
+  // A key written twice by hand goes whole: its second line does not show through.
+  scratch.Put("twice.ini", "[a]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\nj=4\r\n");
+  EXPECT_TRUE(WritePrivateProfileString("a", "K", nullptr, ".\\twice.ini"));
+  EXPECT_EQ(ReadBytes("twice.ini"), "[a]\r\n[A]\r\nj=4\r\n");
   // Deleting from a file that is not there makes none.
   EXPECT_TRUE(WritePrivateProfileString("a", "b", nullptr, ".\\never.ini"));
   EXPECT_FALSE(std::filesystem::exists("never.ini"));
