@@ -187,6 +187,7 @@
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
 #define WM_MENUSELECT 0x011F
+#define WM_ENTERIDLE 0x0121
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -215,6 +216,15 @@
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 #define PM_NOYIELD 0x0002
+
+/* Message filters: the hook a program sets, and the codes of the modal loops that offer it their
+   messages (CallMsgFilter). */
+#define WH_MSGFILTER (-1)
+#define MSGF_DIALOGBOX 0
+#define MSGF_MESSAGEBOX 1
+#define MSGF_MENU 2
+#define MSGF_SCROLLBAR 5
+#define MSGF_USER 4096
 
 /* Window and class data offsets. Those holding a pointer exist in their wide form, as they do
    where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr); GWL_WNDPROC reads a
@@ -380,6 +390,7 @@
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
 #define SC_CLOSE 0xF060
+#define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
 
@@ -792,6 +803,7 @@ typedef HINSTANCE HMODULE;
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 /* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
    Its empty parameter list leaves it unprototyped in C, so that C casts to it and back freely. */
 typedef INT_PTR(WINAPI* FARPROC)();
@@ -1173,6 +1185,13 @@ void WINAPI PostQuitMessage(int exitCode);
 LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam);
+/* A message filter (WH_MSGFILTER) sees each message a modal loop takes, with the loop's MSGF_
+   code, the message in lParam; non-zero: the filter handled it and the loop skips it.
+   SetWindowsHook gives back the filter set before, which DefHookProc passes the message on to. */
+HOOKPROC WINAPI SetWindowsHook(int filterType, HOOKPROC proc);
+BOOL WINAPI UnhookWindowsHook(int filterType, HOOKPROC proc);
+LRESULT WINAPI DefHookProc(int code, WPARAM wParam, LPARAM lParam, HOOKPROC* next);
+BOOL WINAPI CallMsgFilter(LPMSG msg, int code);
 
 /* ---- USER: painting. */
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);

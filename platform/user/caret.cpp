@@ -15,7 +15,7 @@ namespace platform::user {
 namespace {
 
 void ShowCaretChange() {
-  if (const Window* w = Find(S().caret.owner)) paint::ShowChangeAtOnce(*w);
+  if (const Window* w = Find(S().caret.owner)) paint::ShowNow(*w);
 }
 
 // The caret a call may change: there is one, and window is its own or none.

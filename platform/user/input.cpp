@@ -11,7 +11,8 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/menu/menu.h"
+#include "user/key_message.h"
+#include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
 #include "user/window_show.h"
@@ -82,8 +83,8 @@ KeyCode Translate(const InputEvent& ev) {
 void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
-  if (S().altDown) lParam |= 1L << 29;
-  PostMessage(target.handle, message, key, lParam);
+  if (S().altDown) lParam |= kAltContextBit;
+  PostInput(target.handle, message, key, lParam);
 }
 
 void HandleKey(const InputEvent& ev) {
@@ -97,10 +98,6 @@ void HandleKey(const InputEvent& ev) {
   S().shiftDown = ev.shift;
   S().ctrlDown = ev.ctrl;
   S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (menu::MenuTrackingActive()) {
-    menu::MenuKey(code.vk, code.ch);
-    return;
-  }
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -109,10 +106,8 @@ void HandleKey(const InputEvent& ev) {
 }
 
 // A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
-// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
-// open menu takes no text.
+// first: never as keys, so a line break in it presses no button and a tab moves no focus.
 void HandlePaste(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   Window* target = Find(S().focus);
   if (!target) target = Find(S().active);
   if (!target || !TakesInput(*target)) return;
@@ -160,10 +155,6 @@ void CancelDroppedLists(int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) {
-    menu::MenuMouse(ev.x, ev.y);
-    return;
-  }
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -175,7 +166,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -200,7 +191,6 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
@@ -208,7 +198,7 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (menu::MenuTrackingActive() || MoveWindowBar(ev.x, ev.y)) return;
+  if (MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))
@@ -216,16 +206,8 @@ void HandleMouseMove(const InputEvent& ev) {
   mouse::Move(ev, under);
 }
 
-}  // namespace
-
-void PumpInput(int timeoutMs) {
-  display::Driver* driver = display::GetDriver();
-  if (!driver) {
-    S().hungUp = true;  // nothing can ever arrive
-    return;
-  }
-  InputEvent ev;
-  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
+// The one place where the display's events enter the window system.
+void HandleEvent(const InputEvent& ev) {
   if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
       ev.type == InputEvent::Type::kMouseMove)
     mouse::Track(ev);
@@ -243,7 +225,6 @@ void PumpInput(int timeoutMs) {
       HandleMouseMove(ev);
       break;
     case InputEvent::Type::kResize:
-      menu::CancelMenu();
       ScreenResized();
       break;
     case InputEvent::Type::kInterrupt:
@@ -257,10 +238,29 @@ void PumpInput(int timeoutMs) {
       HandlePaste(ev);
       break;
     case InputEvent::Type::kHangup:
-      menu::CancelMenu();
       S().hungUp = true;
       break;
   }
+}
+
+}  // namespace
+
+void PumpInput(int timeoutMs) {
+  display::Driver* driver = display::GetDriver();
+  if (!driver) {
+    S().hungUp = true;  // nothing can ever arrive
+    return;
+  }
+  InputEvent ev;
+  if (driver->WaitEventFor(timeoutMs, ev)) HandleEvent(ev);  // else a timer's time came first
+}
+
+bool PumpArrivedInput() {
+  display::Driver* driver = display::GetDriver();
+  InputEvent ev;
+  if (!driver || !driver->ArrivedEvent(ev)) return false;
+  HandleEvent(ev);
+  return true;
 }
 
 }  // namespace platform::user

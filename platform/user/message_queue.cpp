@@ -36,26 +36,36 @@ bool InRange(UINT message, UINT first, UINT last) {
   return (!first && !last) || (message >= first && message <= last);
 }
 
-// The next message for a filter, without waiting, in the queue's order of priority: posted
-// messages (and WM_QUIT), painting, then timers.
-bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+bool FromQueue(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   auto& queue = S().queue;
   // WM_QUIT belongs to no window: any window filter lets it through, a range must hold it.
   const bool quitWanted = InRange(WM_QUIT, first, last);
   auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
     return Matches(m, window, first, last) || (m.message == WM_QUIT && quitWanted);
   });
-  if (it != queue.end()) {
-    msg = *it;
-    if (remove) queue.erase(it);
-    return true;
-  }
+  if (it == queue.end()) return false;
+  msg = *it;
+  if (remove) queue.erase(it);
+  return true;
+}
+
+// The next message for a filter, without waiting, in the queue's order of priority: posted
+// messages (and WM_QUIT), the input that has arrived, painting, then timers. Input read only when
+// nothing posted is left is aimed as things stand after those messages, and a program whose
+// timers fall due faster than it handles them still gets every key.
+bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+  if (FromQueue(msg, window, first, last, remove)) return true;
   // With the screen gone nothing else can ever come: every loop must end, whatever its filter.
+  const bool quitWanted = InRange(WM_QUIT, first, last);
   if ((quitWanted && S().quitPosted) || S().hungUp) {
     if (remove) S().quitPosted = false;
     msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
     return true;
   }
+  while (PumpArrivedInput())
+    if (FromQueue(msg, window, first, last, remove)) return true;
+  if (S().hungUp || (quitWanted && S().quitPosted))
+    return NextMessage(msg, window, first, last, remove);
   if (InRange(WM_PAINT, first, last))
     if (HWND dirty = paint::NextWindowToPaint();
         dirty && (!window || IsDescendant(dirty, window))) {
@@ -66,6 +76,7 @@ bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
 }
 
 }  // namespace
+
 }  // namespace platform::user
 
 using namespace platform::user;
@@ -95,7 +106,7 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   for (;;) {
     if (NextMessage(*msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
     ReleaseDestroyedWindows();
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
 }
@@ -105,7 +116,7 @@ BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, 
   const bool take = (remove & PM_REMOVE) != 0;
   if (NextMessage(*msg, window, filterMin, filterMax, take)) return TRUE;
   // Whatever input is ready becomes messages; nothing is waited for.
-  paint::Present();
+  paint::ShowNow();
   PumpInput(0);
   return NextMessage(*msg, window, filterMin, filterMax, take) ? TRUE : FALSE;
 }
@@ -113,7 +124,7 @@ BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, 
 BOOL WINAPI WaitMessage(void) {
   MSG msg;
   while (!NextMessage(msg, nullptr, 0, 0, false)) {
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
   return TRUE;

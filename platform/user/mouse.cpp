@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "user/geometry.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/timers.h"
 
@@ -48,7 +50,7 @@ void PostPress(Window& target, const InputEvent& event) {
             : ButtonMessage(event.button, WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN);
   if (!message) return;
   S().mouseTarget = target.handle;
-  PostMessage(target.handle, message, KeyFlags(event), ClientPoint(target, event.x, event.y));
+  PostInput(target.handle, message, KeyFlags(event), ClientPoint(target, event.x, event.y));
 }
 
 Window* Captured() {
@@ -86,7 +88,7 @@ void Release(const InputEvent& event) {
   if (!target || !TakesInput(*target)) return;
   const UINT message = ButtonMessage(event.button, WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP);
   if (message)
-    PostMessage(target->handle, message, KeyFlags(event), ClientPoint(*target, event.x, event.y));
+    PostInput(target->handle, message, KeyFlags(event), ClientPoint(*target, event.x, event.y));
 }
 
 void Move(const InputEvent& event, Window* under) {
@@ -100,9 +102,11 @@ void Move(const InputEvent& event, Window* under) {
       queue.back().hwnd == target->handle) {
     queue.back().wParam = KeyFlags(event);
     queue.back().lParam = at;
+    queue.back().time = static_cast<DWORD>(Now());
+    queue.back().pt = S().cursor;
     return;
   }
-  PostMessage(target->handle, WM_MOUSEMOVE, KeyFlags(event), at);
+  PostInput(target->handle, WM_MOUSEMOVE, KeyFlags(event), at);
 }
 
 }  // namespace platform::user::mouse

@@ -4,6 +4,7 @@
 
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/window_show.h"
@@ -316,7 +317,7 @@ ScrollRange* OwnBar(HWND handle, int bar) {
 }
 
 void Redraw(HWND handle, BOOL redraw) {
-  if (Window* w = Find(handle); w && redraw) platform::user::paint::ShowChangeAtOnce(*w);
+  if (Window* w = Find(handle); w && redraw) platform::user::paint::ShowNow(*w);
 }
 
 // A bar coming or going changes the client area, with the WM_SIZE and repainting that brings.
@@ -326,7 +327,7 @@ void SetBarStyle(Window& w, DWORD style) {
   const HWND handle = w.handle;
   w.style = style;
   ClientChanged(w, width, height);
-  if (Window* still = Find(handle)) platform::user::paint::ShowChangeAtOnce(*still);
+  if (Window* still = Find(handle)) platform::user::paint::ShowNow(*still);
 }
 
 }  // namespace

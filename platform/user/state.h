@@ -88,6 +88,8 @@ struct State {
   int quitCode = 0;
   bool hungUp = false;        // the screen went away: every wait for input ends in WM_QUIT
   std::vector<Timer> timers;  // in the order they were set
+  // WH_MSGFILTER procedures, the last set first to be called.
+  std::vector<HOOKPROC> messageFilters;
   UINT_PTR nextTimerId = 1;   // for timers of the thread
 
   // Keyboard state of the key being handled.
@@ -111,6 +113,18 @@ struct State {
 };
 
 State& S();
+
+// Lookups in the state (state.cpp).
+Window* Find(HWND handle);  // nullptr for a handle that names no live window
+HWND TopLevelOf(HWND handle);
+bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
+
+// Shown, and shown through every ancestor.
+bool ReallyVisible(const Window& window);
+// Enabled, and its top-level window too: input goes only to such windows.
+bool TakesInput(const Window& window);
+
+void SetTextOf(Window& window, const char* text);  // records the text for tests
 
 }  // namespace platform::user
 

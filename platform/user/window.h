@@ -135,27 +135,6 @@ T* StateOf(const Window* window) {
   return window ? dynamic_cast<T*>(window->state.get()) : nullptr;
 }
 
-Window* Find(HWND handle);  // nullptr for a handle that names no live window
-HWND TopLevelOf(HWND handle);
-bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
-
-// Screen rectangle of the window and of its client area.
-RECT ScreenRect(const Window& window);
-RECT ClientScreenRect(const Window& window);
-int ClientWidth(const Window& window);
-int ClientHeight(const Window& window);
-
-// Shown, and shown through every ancestor.
-bool ReallyVisible(const Window& window);
-// Enabled, and its top-level window too: input goes only to such windows.
-bool TakesInput(const Window& window);
-
-std::shared_ptr<WindowClass> FindClass(const char* name);
-ATOM AtomOf(const WindowClass& windowClass);
-void RegisterBuiltInClasses();
-
-void SetTextOf(Window& window, const char* text);  // records the text for tests
-
 }  // namespace platform::user
 
 #endif

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "user/class_registry.h"
 #include "user/proc_stand_ins.h"
 #include "user/state.h"
 #include "user/window.h"

@@ -82,6 +82,6 @@ extern "C" BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int w
     if (Window* still = Find(window)) Restack(*still, after);
   if (flags & SWP_SHOWWINDOW) ShowWindow(window, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
   if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
-  if (const Window* still = Find(window)) platform::user::paint::ShowChangeAtOnce(*still);
+  if (const Window* still = Find(window)) platform::user::paint::ShowNow(*still);
   return TRUE;
 }

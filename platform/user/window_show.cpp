@@ -7,7 +7,7 @@
 #include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/placement.h"
-#include "user/size_move.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -149,7 +149,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     PassFocusOnFrom(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
-    paint::ShowChangeAtOnce(wasShown);
+    paint::ShowNow(wasShown);
     return TRUE;
   }
   w->style |= WS_VISIBLE;

@@ -1,5 +1,4 @@
-// Windows' lifetime: the lookups every part of the window system uses, creation and destruction,
-// a window's text and parent.
+// Windows' lifetime: creation and destruction, a window's text and parent.
 #include <algorithm>
 #include <cstring>
 
@@ -7,60 +6,13 @@
 #include "handles/handle_table.h"
 #include "user/activation.h"
 #include "user/caret.h"
+#include "user/class_registry.h"
 #include "user/geometry.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
-#include "user/size_move.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
-
-namespace platform::user {
-
-State& S() {
-  static State state;
-  return state;
-}
-
-Window* Find(HWND handle) {
-  auto it = S().windows.find(handles::Number(handle));
-  if (it == S().windows.end() || it->second->handle != handle) return nullptr;
-  return it->second.get();
-}
-
-HWND TopLevelOf(HWND handle) {
-  Window* w = Find(handle);
-  while (w && w->IsChild()) {
-    Window* parent = Find(w->parent);
-    if (!parent) break;
-    w = parent;
-  }
-  return w ? w->handle : nullptr;
-}
-
-bool IsDescendant(HWND window, HWND ancestor) {
-  for (Window* w = Find(window); w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (w->handle == ancestor) return true;
-  return false;
-}
-
-bool ReallyVisible(const Window& window) {
-  for (const Window* w = &window; w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (!w->Visible()) return false;
-  return true;
-}
-
-bool TakesInput(const Window& window) {
-  for (const Window* w = &window; w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (!w->Enabled()) return false;
-  return true;
-}
-
-void SetTextOf(Window& window, const char* text) {
-  window.text = text ? text : "";
-  if (window.IsChild() && S().keepLogs) S().texts.push_back(TextRecord{window.id, window.text});
-}
-
-}  // namespace platform::user
 
 using namespace platform::user;
 namespace handles = platform::handles;
@@ -195,7 +147,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   handles::Release(number);
 
   ActivateNextAfter(handle);
-  paint::ShowChangeAtOnce(wasVisible);
+  paint::ShowNow(wasVisible);
   return TRUE;
 }
 

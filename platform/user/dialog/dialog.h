@@ -2,7 +2,7 @@
 // dialog manager (dialog_manager.cpp: templates, creation, modal loops), message boxes
 // built on it (message_box.cpp), keyboard navigation (dialog_keyboard.cpp), the functions on a
 // dialog's items (dialog_items.cpp) and dialog units (dialog_units.h). It may include the base room
-// (user/*.h), controls/, handles/, kernel/ and res/.
+// (user/*.h), controls/, paint/, gdi/, handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_DIALOG_DIALOG_H
 #define PLATFORM_USER_DIALOG_DIALOG_H
 
@@ -57,8 +57,9 @@ void StartDialog(HWND dialog, DLGPROC proc, LPARAM param, bool show);
 // Disables the owner (a top-level window) when it is enabled; true when it did.
 bool DisableOwner(HWND owner);
 // Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,
-// destroys the dialog and returns the EndDialog value.
-int RunModal(HWND dialog, HWND owner, bool reenableOwner);
+// destroys the dialog and returns the EndDialog value. filter: the MSGF_ code the loop offers
+// each message to the message filter with, and tells the owner with WM_ENTERIDLE.
+int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter = MSGF_DIALOGBOX);
 
 }  // namespace platform::user::dialog
 

@@ -130,7 +130,7 @@ bool DisableOwner(HWND owner) {
   return owner && !EnableWindow(owner, FALSE);
 }
 
-int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
+int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
   HWND ownerTop = TopLevelOf(owner);
   DialogState* state = DialogOf(dialog);
   if (!state) {  // gone already, during WM_INITDIALOG
@@ -142,10 +142,19 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
   S().modal.push_back(dialog);
   while (Find(dialog) && !state->ended) {
     MSG msg;
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      // The owner may work while the user thinks, unless the dialog asks it not to be told.
+      if (const Window* d = Find(dialog); owner && d && !(d->style & DS_NOIDLEMSG))
+        SendMessage(owner, WM_ENTERIDLE, static_cast<WPARAM>(filter),
+                    static_cast<LPARAM>(handles::Number(dialog)));
+      if (!Find(dialog) || state->ended) break;
+      if (!GetMessage(&msg, nullptr, 0, 0)) msg.message = WM_QUIT;
+    }
+    if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
       break;
     }
+    if (CallMsgFilter(&msg, filter)) continue;
     if (!IsDialogMessage(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);

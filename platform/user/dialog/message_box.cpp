@@ -49,13 +49,13 @@ std::vector<Button> ButtonsOf(UINT type) {
 int IconOf(UINT type) {
   switch (type & MB_ICONMASK) {
     case MB_ICONHAND:
-      return 32513;
+      return IDI_HAND_ID;
     case MB_ICONQUESTION:
-      return 32514;
+      return IDI_QUESTION_ID;
     case MB_ICONEXCLAMATION:
-      return 32515;
+      return IDI_EXCLAMATION_ID;
     case MB_ICONASTERISK:
-      return 32516;
+      return IDI_ASTERISK_ID;
     default:
       return 0;
   }
@@ -187,7 +187,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT t
   SetFocus(GetDlgItem(dialog, static_cast<int>(buttons[defaultButton].id)));
   ShowWindow(dialog, SW_SHOWNORMAL);
   UpdateWindow(dialog);
-  int result = RunModal(dialog, ownerTop, disabled);
+  int result = RunModal(dialog, ownerTop, disabled, MSGF_MESSAGEBOX);
   for (HWND h : taskWindows) EnableWindow(h, TRUE);
   box = saved;
   return result;

@@ -3,7 +3,6 @@
 #include "handles/handle_table.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
-#include "user/screen_composer.h"
 #include "user/state.h"
 
 namespace platform::user::paint {
@@ -53,38 +52,41 @@ HWND NextWindowToPaint() {
   return nullptr;
 }
 
-void Present() {
+namespace {
+
+ScreenComposer composer = nullptr;
+
+void ComposeAndHandOver() {
+  S().presentDue = false;
+  if (composer) composer(S().screen);
+  if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+}
+
+}  // namespace
+
+void SetScreenComposer(ScreenComposer compose) {
+  composer = compose;
+}
+
+void ShowNow(bool onScreen) {
+  if (!onScreen) return;
   display::Driver* driver = display::GetDriver();
   if (driver && !driver->ShowsEveryChange()) {
     S().presentDue = true;
     return;
   }
-  PresentNow();
+  ComposeAndHandOver();
 }
 
-void ShowChangeAtOnce(bool onScreen) {
-  if (onScreen) Present();
+void ShowNow(const Window& changed) {
+  ShowNow(ReallyVisible(changed));
 }
 
-void ShowChangeAtOnce(const Window& changed) {
-  ShowChangeAtOnce(ReallyVisible(changed));
-}
-
-void PresentNow() {
-  S().presentDue = false;
-  Compose(S().screen);
-  if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+void ShowDue() {
+  if (S().presentDue) ComposeAndHandOver();
 }
 
 }  // namespace platform::user::paint
-
-namespace platform::user {
-
-void PresentDue() {
-  if (S().presentDue) paint::PresentNow();
-}
-
-}  // namespace platform::user
 
 using namespace platform::user;
 using namespace platform::user::paint;
@@ -118,7 +120,7 @@ BOOL WINAPI UpdateWindow(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
   PaintNow(window);
-  if (Window* still = Find(window)) ShowChangeAtOnce(*still);
+  if (Window* still = Find(window)) ShowNow(*still);
   return TRUE;
 }
 
@@ -171,7 +173,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 int WINAPI ReleaseDC(HWND window, HDC dc) {
   platform::gdi::DeleteDeviceContext(dc);
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
-  if (Window* w = Find(window)) ShowChangeAtOnce(*w);
+  if (Window* w = Find(window)) ShowNow(*w);
   return 1;
 }
 

@@ -1,5 +1,6 @@
 #include "handles/handle_table.h"
 #include "user/controls/button/button.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 
@@ -54,7 +55,7 @@ void SetCheck(Window& w, ButtonState& state, UINT check) {
   const UINT kept = check > MaxCheck(w.style) ? MaxCheck(w.style) : check;
   if (kept == state.check) return;
   state.check = kept;
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 // An automatic radio button checked by a click unchecks the other automatic radio buttons of its
@@ -168,12 +169,12 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
     case BM_SETSTATE:
       if (state->highlighted != (wParam != 0)) {
         state->highlighted = wParam != 0;
-        paint::ShowChangeAtOnce(*w);
+        paint::ShowNow(*w);
       }
       return 0;
     case BM_SETSTYLE:
       w->style = (w->style & ~static_cast<DWORD>(BS_TYPEMASK)) | ButtonType(wParam);
-      if (LOWORD(lParam)) paint::ShowChangeAtOnce(*w);
+      if (LOWORD(lParam)) paint::ShowNow(*w);
       return 0;
     default:
       return DefWindowProc(handle, message, wParam, lParam);

@@ -4,6 +4,7 @@
 #include "handles/handle_table.h"
 #include "user/controls/combobox/combobox.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 
@@ -39,7 +40,7 @@ void ShowChoice(HWND combo) {
   ComboBoxState* s = ComboOf(combo);
   if (!s) return;
   if (!s->edit) {
-    if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+    if (const Window* w = Find(combo)) paint::ShowNow(*w);
     return;
   }
   const int current = Current(combo);
@@ -139,7 +140,7 @@ void FocusLeft(HWND combo) {
   if (IsDescendant(S().focus, combo)) return;
   Drop(combo, false);
   Notify(combo, CBN_KILLFOCUS);
-  if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+  if (const Window* w = Find(combo)) paint::ShowNow(*w);
 }
 
 // The edit field's procedure under the box's: the box's keys first, and what a key or a paste
@@ -325,7 +326,7 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
         return 0;
       }
       Notify(handle, CBN_SETFOCUS);
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 0;
     case WM_KILLFOCUS:
       if (!s->edit) FocusLeft(handle);

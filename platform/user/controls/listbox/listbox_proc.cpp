@@ -3,6 +3,7 @@
 
 #include "handles/handle_table.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/text_util.h"
@@ -68,7 +69,7 @@ void NotifyIfAsked(const Window& w, int code) {
 }
 
 void Show(const Window& w) {
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 void KeepShown(const Window& w, ListBoxState& s, int index) {

@@ -1,4 +1,5 @@
 #include "user/controls/scrollbar/scrollbar.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 
@@ -68,7 +69,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
     case kScrollSetPos: {
       const int previous = state->range.pos;
       state->range.pos = ClampedPos(state->range, static_cast<int16_t>(wParam));
-      if (lParam) paint::ShowChangeAtOnce(*w);
+      if (lParam) paint::ShowNow(*w);
       return static_cast<WORD>(previous);
     }
     case kScrollGetPos:
@@ -83,7 +84,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 0;
     default:
       break;
