@@ -646,6 +646,7 @@
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
 #define LB_FINDSTRINGEXACT 0x01A2
+#define LB_DIR 0x018D
 
 /* Combo boxes: results, notifications and messages. */
 #define CB_OKAY 0
@@ -679,6 +680,7 @@
 #define CB_SETITEMDATA 0x0151
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
+#define CB_DIR 0x0145
 
 /* Scroll bars: which bar, and the codes of WM_HSCROLL and WM_VSCROLL. */
 #define SB_HORZ 0
@@ -1230,6 +1232,27 @@ BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
+/* Directory lists: LB_DIR and CB_DIR add files by name, directories as [name] and the drive as
+   [-c-], by the DDL_ flags. DlgDirList makes the directory its specification names the current
+   one, writes the pattern alone back into the specification (no longer than it was) and fills
+   the list box and the static control with the path; the select calls give the chosen entry as
+   a name, TRUE for a directory (with its separator) or a drive (with its colon). */
+#define DDL_READWRITE 0x0000
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_DIRECTORY 0x0010
+#define DDL_ARCHIVE 0x0020
+#define DDL_POSTMSGS 0x2000
+#define DDL_DRIVES 0x4000
+#define DDL_EXCLUSIVE 0x8000
+int WINAPI DlgDirList(HWND dialog, LPSTR pathSpec, int listBoxId, int staticId, UINT fileType);
+int WINAPI DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboBoxId, int staticId,
+                              UINT fileType);
+BOOL WINAPI DlgDirSelect(HWND dialog, LPSTR buffer, int listBoxId);
+BOOL WINAPI DlgDirSelectEx(HWND dialog, LPSTR buffer, int size, int listBoxId);
+BOOL WINAPI DlgDirSelectComboBox(HWND dialog, LPSTR buffer, int comboBoxId);
+BOOL WINAPI DlgDirSelectComboBoxEx(HWND dialog, LPSTR buffer, int size, int comboBoxId);
 
 /* The clipboard: data in global memory, which the clipboard owns once it is set. */
 #define CF_TEXT 1
