@@ -165,6 +165,7 @@
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_SETCURSOR 0x0020
 #define WM_CANCELMODE 0x001F
 #define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
@@ -563,9 +564,31 @@
 #define COLOR_GRAYTEXT 17
 #define COLOR_BTNTEXT 18
 
-/* Hit-test results (WM_NCHITTEST). */
+/* Hit-test results (WM_NCHITTEST, and the low word of WM_SETCURSOR's lParam). */
+#define HTERROR (-2)
 #define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTGROWBOX 4
+#define HTSIZE HTGROWBOX
+#define HTMENU 5
+#define HTHSCROLL 6
+#define HTVSCROLL 7
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTREDUCE HTMINBUTTON
+#define HTZOOM HTMAXBUTTON
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
+#define HTBORDER 18
 
 /* Dialog codes (WM_GETDLGCODE). */
 #define DLGC_WANTARROWS 0x0001
@@ -942,6 +965,14 @@ typedef struct _OFSTRUCT {
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZE MAKEINTRESOURCE(32640)
+#define IDC_ICON MAKEINTRESOURCE(32641)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
 #define IDI_HAND MAKEINTRESOURCE(32513)
 #define IDI_QUESTION MAKEINTRESOURCE(32514)
@@ -1151,6 +1182,16 @@ HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
 BOOL WINAPI GetCursorPos(LPPOINT point);
+/* The pointer's shape: the system's cursors (LoadCursor with no instance), set by SetCursor
+   (what WM_SETCURSOR's default sets from the class's cursor over a client area, and the arrow
+   or a sizing cursor over the frame) and shown while ShowCursor's count is 0 or more. The
+   terminal shows the shape where it has a way to; the pointer cannot be moved there, so
+   SetCursorPos and ClipCursor change only where the window system takes it to be. */
+HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor(void);
+int WINAPI ShowCursor(BOOL show);
+void WINAPI SetCursorPos(int x, int y);
+void WINAPI ClipCursor(const RECT* rect);
 UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);

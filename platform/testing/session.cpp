@@ -350,6 +350,10 @@ bool Session::Caret(int& x, int& y) const {
   return Caret(x, y, shape);
 }
 
+display::Pointer Session::PointerShape() const {
+  return impl_->driver.LastPointer();
+}
+
 bool Session::Caret(int& x, int& y, display::Surface::CursorShape& shape) const {
   user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();

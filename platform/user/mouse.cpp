@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "user/cursors.h"
 #include "user/geometry.h"
 #include "user/input_message.h"
 #include "user/state.h"
@@ -62,7 +63,7 @@ Window* Captured() {
 }  // namespace
 
 void Track(const InputEvent& event) {
-  S().cursor = POINT{event.x, event.y};
+  S().cursor = ClippedPointer(POINT{event.x, event.y});
   if (event.button < 0 || event.button > 2) return;
   if (event.type == InputEvent::Type::kMouseDown) S().buttonDown[event.button] = true;
   if (event.type == InputEvent::Type::kMouseUp) S().buttonDown[event.button] = false;
