@@ -45,6 +45,7 @@
 #define WS_OVERLAPPEDWINDOW \
   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+#define WS_CHILDWINDOW (WS_CHILD)
 
 /* Dialog styles. */
 #define DS_ABSALIGN 0x01L
@@ -115,6 +116,7 @@
 #define LBS_WANTKEYBOARDINPUT 0x0400L
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
 #define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
 
 /* Combo box styles. */
@@ -204,6 +206,9 @@
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
+#define WM_DESTROYCLIPBOARD 0x0307
+#define WM_DRAWCLIPBOARD 0x0308
+#define WM_CHANGECBCHAIN 0x030D
 #define WM_USER 0x0400
 
 /* Mouse-message key flags (wParam). */
@@ -313,7 +318,7 @@
 #define SM_CYDOUBLECLK 37
 #define SM_CMOUSEBUTTONS 43
 
-/* ScrollWindowEx's flags are not here; ScrollWindow takes none. DrawText. */
+/* DrawText. ScrollWindowEx's flags are not here: ScrollWindow takes none. */
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001
@@ -372,13 +377,86 @@
 #define ETO_CLIPPED 0x0004
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR (0xFFFFFFFFL)
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_LIGHT 300
 #define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_HEAVY 900
 #define ANSI_CHARSET 0
 #define FF_MODERN (3 << 4)
 /* Mapping modes: those over cells. The metric and English modes are not here. */
 #define MM_TEXT 1
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8
+
+/* GDI: bitmaps, raster operations and object kinds. */
+#define SRCCOPY 0x00CC0020L
+#define SRCPAINT 0x00EE0086L
+#define SRCAND 0x008800C6L
+#define SRCINVERT 0x00660046L
+#define SRCERASE 0x00440328L
+#define NOTSRCCOPY 0x00330008L
+#define NOTSRCERASE 0x001100A6L
+#define MERGECOPY 0x00C000CAL
+#define MERGEPAINT 0x00BB0226L
+#define PATCOPY 0x00F00021L
+#define PATPAINT 0x00FB0A09L
+#define PATINVERT 0x005A0049L
+#define DSTINVERT 0x00550009L
+#define BLACKNESS 0x00000042L
+#define WHITENESS 0x00FF0062L
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define STRETCH_ANDSCANS 1
+#define STRETCH_ORSCANS 2
+#define STRETCH_DELETESCANS 3
+#define BI_RGB 0L
+#define BI_RLE8 1L
+#define BI_RLE4 2L
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+#define CBM_INIT 0x04L
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define LF_FACESIZE 32
+#define ALTERNATE 1
+#define WINDING 2
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+#define DEFAULT_PITCH 0
+#define FIXED_PITCH 1
+#define DEFAULT_CHARSET 1
+#define OEM_CHARSET 255
+#define OUT_DEFAULT_PRECIS 0
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define FF_DONTCARE (0 << 4)
+#define FF_ROMAN (1 << 4)
+#define FF_SWISS (2 << 4)
+#define VARIABLE_PITCH 2
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -634,7 +712,9 @@
 #define EM_LIMITTEXT 0x00C5
 #define EM_LINEFROMCHAR 0x00C9
 
-/* Dialog messages. */
+/* Dialog messages. A program's own dialog class gives its windows DLGWINDOWEXTRA extra bytes
+   and hands what its procedure leaves to DefDlgProc. */
+#define DLGWINDOWEXTRA 30
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
@@ -666,8 +746,14 @@
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
 #define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMRECT 0x0198
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
+#define LB_SELITEMRANGE 0x019B
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
+#define LB_SETCARETINDEX 0x019E
+#define LB_GETCARETINDEX 0x019F
 #define LB_FINDSTRINGEXACT 0x01A2
 #define LB_DIR 0x018D
 
@@ -701,6 +787,7 @@
 #define CB_SHOWDROPDOWN 0x014F
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
 #define CB_DIR 0x0145
@@ -725,6 +812,14 @@
 #define SB_BOTTOM 7
 #define SB_RIGHT 7
 #define SB_ENDSCROLL 8
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
+#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
 
 /* Virtual keys. */
 #define VK_LBUTTON 0x01
@@ -748,6 +843,22 @@
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
 #define VK_F1 0x70
 #define VK_F2 0x71
 #define VK_F3 0x72
@@ -760,6 +871,18 @@
 #define VK_F10 0x79
 #define VK_F11 0x7A
 #define VK_F12 0x7B
+/* The punctuation keys of the US layout, under the names of the successor's header. */
+#define VK_OEM_1 0xBA
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_COMMA 0xBC
+#define VK_OEM_MINUS 0xBD
+#define VK_OEM_PERIOD 0xBE
+#define VK_OEM_2 0xBF
+#define VK_OEM_3 0xC0
+#define VK_OEM_4 0xDB
+#define VK_OEM_5 0xDC
+#define VK_OEM_6 0xDD
+#define VK_OEM_7 0xDE
 
 #ifndef RC_INVOKED
 
@@ -819,6 +942,7 @@ DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
 DECLARE_HANDLE(HBITMAP);
+DECLARE_HANDLE(HTASK);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
@@ -826,6 +950,7 @@ typedef void* HGDIOBJ;
 typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
 typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
@@ -899,6 +1024,106 @@ typedef struct tagMSG {
 } MSG;
 typedef MSG* LPMSG;
 
+/* A device-dependent bitmap as GetObject describes it; bmBits is always NULL here. */
+typedef struct tagBITMAP {
+  int bmType;
+  int bmWidth;
+  int bmHeight;
+  int bmWidthBytes;
+  BYTE bmPlanes;
+  BYTE bmBitsPixel;
+  void* bmBits;
+} BITMAP;
+typedef BITMAP* LPBITMAP;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagRGBTRIPLE {
+  BYTE rgbtBlue;
+  BYTE rgbtGreen;
+  BYTE rgbtRed;
+} RGBTRIPLE;
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER;
+typedef BITMAPINFOHEADER* LPBITMAPINFOHEADER;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO;
+typedef BITMAPINFO* LPBITMAPINFO;
+
+typedef struct tagBITMAPCOREHEADER {
+  DWORD bcSize;
+  WORD bcWidth;
+  WORD bcHeight;
+  WORD bcPlanes;
+  WORD bcBitCount;
+} BITMAPCOREHEADER;
+
+typedef struct tagBITMAPCOREINFO {
+  BITMAPCOREHEADER bmciHeader;
+  RGBTRIPLE bmciColors[1];
+} BITMAPCOREINFO;
+
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+  WORD bfType;
+  DWORD bfSize;
+  WORD bfReserved1;
+  WORD bfReserved2;
+  DWORD bfOffBits;
+} BITMAPFILEHEADER;
+#pragma pack(pop)
+
+typedef struct tagLOGPEN {
+  UINT lopnStyle;
+  POINT lopnWidth;
+  COLORREF lopnColor;
+} LOGPEN;
+
+typedef struct tagLOGBRUSH {
+  UINT lbStyle;
+  COLORREF lbColor;
+  int lbHatch;
+} LOGBRUSH;
+
+typedef struct tagLOGFONTA {
+  int lfHeight;
+  int lfWidth;
+  int lfEscapement;
+  int lfOrientation;
+  int lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+} LOGFONTA;
+typedef LOGFONTA LOGFONT;
+typedef LOGFONT* LPLOGFONT;
+
 typedef struct tagWNDCLASSA {
   UINT style;
   WNDPROC lpfnWndProc;
@@ -912,6 +1137,7 @@ typedef struct tagWNDCLASSA {
   LPCSTR lpszClassName;
 } WNDCLASSA;
 typedef WNDCLASSA WNDCLASS;
+typedef WNDCLASS* LPWNDCLASS;
 
 typedef struct tagCREATESTRUCTA {
   LPVOID lpCreateParams;
@@ -959,8 +1185,11 @@ typedef struct _OFSTRUCT {
 #define RT_MENU MAKEINTRESOURCE(4)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 #define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
 #define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
@@ -1081,8 +1310,8 @@ BOOL WINAPI IsCharLower(CHAR ch);
 #define CharNext(current) AnsiNext(current)
 #define CharPrev(start, current) AnsiPrev(start, current)
 
-/* Memory: a fixed block's handle is its address; a moveable block is locked for its address,
-   which stays put until it is unlocked as often. */
+/* ---- KERNEL: memory. A fixed block's handle is its address; a moveable block is locked for its
+   address, which stays put until it is unlocked as often. */
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags);
 LPVOID WINAPI GlobalLock(HGLOBAL memory);
@@ -1102,9 +1331,9 @@ UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
 
-/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
-   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
-   success. */
+/* ---- KERNEL: files, by the era's own calls. Bytes as they are, no text mode. OpenFile fills the
+   structure with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it
+   gives 1 for success. */
 HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
 HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
 HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
@@ -1142,6 +1371,26 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
 BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
                          UINT flags);
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip);
+/* The tree and the stacking order, topmost first. An enumeration works on the windows as they
+   were when it began, passes over those destroyed meanwhile, and is FALSE when the procedure
+   stopped it. The desktop window is the parent of the top-level windows: GW_CHILD of it and
+   EnumChildWindows of it (or of NULL) reach them. */
+BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumTaskWindows(HTASK task, WNDENUMPROC proc, LPARAM lParam);
+HTASK WINAPI GetWindowTask(HWND window);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+HWND WINAPI GetTopWindow(HWND window);
+HWND WINAPI GetNextWindow(HWND window, UINT relation);
+HWND WINAPI GetDesktopWindow(void);
+BOOL WINAPI BringWindowToTop(HWND window);
+/* The visible window under a screen cell, as the mouse finds it (the deepest child); the child
+   of a parent under a point of its client area, hidden and disabled ones too, else the parent
+   itself, or NULL outside it. */
+HWND WINAPI WindowFromPoint(POINT point);
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
+int WINAPI GetClassName(HWND window, LPSTR buffer, int bufferMax);
+BOOL WINAPI GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS windowClass);
 /* Window and class data: the extra bytes at offsets from 0, the system's fields at the negative
    GWL_, GWLP_, GCL_ and GCLP_ offsets. */
 LONG WINAPI GetWindowLong(HWND window, int index);
@@ -1294,16 +1543,44 @@ BOOL WINAPI DlgDirSelect(HWND dialog, LPSTR buffer, int listBoxId);
 BOOL WINAPI DlgDirSelectEx(HWND dialog, LPSTR buffer, int size, int listBoxId);
 BOOL WINAPI DlgDirSelectComboBox(HWND dialog, LPSTR buffer, int comboBoxId);
 BOOL WINAPI DlgDirSelectComboBoxEx(HWND dialog, LPSTR buffer, int size, int comboBoxId);
+LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
-/* The clipboard: data in global memory, which the clipboard owns once it is set. */
+/* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set; the
+   window that empties it owns what goes on it then. Closing it after a change sends
+   WM_DRAWCLIPBOARD to the first window of the viewer chain, which passes it on to the next one.
+   EnumClipboardFormats goes in the order the formats were set, with the clipboard open. */
 #define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_SYLK 4
+#define CF_DIF 5
+#define CF_TIFF 6
+#define CF_OEMTEXT 7
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define CF_OWNERDISPLAY 0x0080
+#define CF_DSPTEXT 0x0081
+#define CF_DSPBITMAP 0x0082
+#define CF_DSPMETAFILEPICT 0x0083
+#define CF_PRIVATEFIRST 0x0200
+#define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
 BOOL WINAPI OpenClipboard(HWND owner);
 BOOL WINAPI CloseClipboard(void);
 BOOL WINAPI EmptyClipboard(void);
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data);
 HANDLE WINAPI GetClipboardData(UINT format);
 BOOL WINAPI IsClipboardFormatAvailable(UINT format);
-int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+int WINAPI CountClipboardFormats(void);
+UINT WINAPI EnumClipboardFormats(UINT format);
+HWND WINAPI GetClipboardOwner(void);
+UINT WINAPI RegisterClipboardFormat(LPCSTR name);
+int WINAPI GetClipboardFormatName(UINT format, LPSTR buffer, int bufferMax);
+HWND WINAPI SetClipboardViewer(HWND viewer);
+HWND WINAPI GetClipboardViewer(void);
+BOOL WINAPI ChangeClipboardChain(HWND remove, HWND next);
 
 /* ---- USER: scroll bars, a window's own (SB_HORZ, SB_VERT) or a scroll bar control (SB_CTL). */
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
@@ -1311,6 +1588,9 @@ int WINAPI GetScrollPos(HWND window, int bar);
 BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);
 BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos);
 BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show);
+/* The arrows a bar takes presses on (ESB_ flags), SB_BOTH for both of a window's own bars: FALSE
+   when nothing changed. With both arrows disabled the whole bar takes none. */
+BOOL WINAPI EnableScrollBar(HWND window, int bar, UINT arrows);
 
 /* ---- USER: menus. */
 HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name);
@@ -1415,6 +1695,69 @@ BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
 BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent);
 BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count);
 BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
+
+/* ---- GDI: bitmaps, memory contexts and raster operations. A bitmap's pixel is one unit, as a
+   cell is. A bitmap compatible with the screen has 32 bits a pixel; a memory context starts with
+   a monochrome bitmap of 1 x 1. A bitmap of more than 4,194,304 pixels cannot be made. */
+HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name);
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits);
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bitmap);
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+HBITMAP WINAPI CreateDiscardableBitmap(HDC dc, int width, int height);
+HDC WINAPI CreateCompatibleDC(HDC dc);
+BOOL WINAPI DeleteDC(HDC dc);
+int WINAPI GetObject(HGDIOBJ object, int size, LPVOID buffer);
+LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+LONG WINAPI SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
+                     BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int xSource,
+                             int ySource, UINT start, UINT lines, const void* bits,
+                             const BITMAPINFO* info, UINT usage);
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init,
+                              const void* bits, const BITMAPINFO* info, UINT usage);
+/* The 16-bit forms give the size in a DWORD (width in the low word); the Ex forms are the
+   successor's. */
+DWORD WINAPI GetBitmapDimension(HBITMAP bitmap);
+DWORD WINAPI SetBitmapDimension(HBITMAP bitmap, int width, int height);
+BOOL WINAPI GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
+BOOL WINAPI SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
+HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
+BOOL WINAPI BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                   int ySource, DWORD rop);
+BOOL WINAPI StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                       int ySource, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+int WINAPI SetStretchBltMode(HDC dc, int mode);
+int WINAPI GetStretchBltMode(HDC dc);
+int WINAPI SetROP2(HDC dc, int mode);
+int WINAPI GetROP2(HDC dc);
+
+/* ---- GDI: fonts. There is one face, a cell a character: a font asks for the terminal's bold
+   (a weight of 700 or more), italic, underline and strike-out, where the terminal has them. */
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
+                        DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                        DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                        DWORD pitchAndFamily, LPCSTR face);
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
+int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
+
+/* ---- GDI: polygons, chords, flood fills and the focus frame. A flood fill spreads from cell to
+   cell across the four sides. */
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+int WINAPI SetPolyFillMode(HDC dc, int mode);
+int WINAPI GetPolyFillMode(HDC dc);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart,
+                  int xEnd, int yEnd);
+BOOL WINAPI FloodFill(HDC dc, int x, int y, COLORREF color);
+BOOL WINAPI ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+/* Inverts the frame's cells: drawn twice, it is gone. */
+void WINAPI DrawFocusRect(HDC dc, const RECT* rect);
+COLORREF WINAPI GetNearestColor(HDC dc, COLORREF color);
 
 #ifdef __cplusplus
 }

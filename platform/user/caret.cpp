@@ -15,12 +15,12 @@ namespace platform::user {
 namespace {
 
 void ShowCaretChange() {
-  if (const Window* w = Find(S().caret.owner)) paint::ShowNow(*w);
+  if (const Window* w = Find(WindowSystem().caret.owner)) paint::ShowNow(*w);
 }
 
 // The caret a call may change: there is one, and window is its own or none.
 State::Caret* CaretFor(HWND window) {
-  State::Caret& caret = S().caret;
+  State::Caret& caret = WindowSystem().caret;
   if (!caret.owner || (window && window != caret.owner)) return nullptr;
   return &caret;
 }
@@ -28,18 +28,18 @@ State::Caret* CaretFor(HWND window) {
 }  // namespace
 
 void CaretFocusMoved(HWND from, HWND to) {
-  const HWND owner = S().caret.owner;
+  const HWND owner = WindowSystem().caret.owner;
   if (owner && (owner == from || owner == to)) ShowCaretChange();
 }
 
 void ForgetCaretOf(HWND window) {
-  if (S().caret.owner == window) S().caret = State::Caret{};
+  if (WindowSystem().caret.owner == window) WindowSystem().caret = State::Caret{};
 }
 
 bool ProgramCaret(int& x, int& y, display::Surface::CursorShape& shape) {
-  const State::Caret& caret = S().caret;
+  const State::Caret& caret = WindowSystem().caret;
   const Window* owner = Find(caret.owner);
-  if (!owner || caret.hidden > 0 || S().focus != caret.owner || !ReallyVisible(*owner))
+  if (!owner || caret.hidden > 0 || WindowSystem().focus != caret.owner || !ReallyVisible(*owner))
     return false;
   const RECT client = ClientScreenRect(*owner);
   x = client.left + caret.at.x;
@@ -52,7 +52,7 @@ bool ProgramCaret(int& x, int& y, display::Surface::CursorShape& shape) {
 }  // namespace platform::user
 
 using platform::user::CaretFor;
-using platform::user::S;
+using platform::user::WindowSystem;
 
 extern "C" {
 
@@ -60,13 +60,13 @@ void WINAPI CreateCaret(HWND window, HBITMAP bitmap, int width, int height) {
   if (!platform::user::Find(window)) return;
   DestroyCaret();
   // A bitmap's caret is as wide as a cell at least: a block.
-  S().caret = {window, bitmap ? 1 : std::max(width, 0), height, POINT{0, 0}, 1};
+  WindowSystem().caret = {window, bitmap ? 1 : std::max(width, 0), height, POINT{0, 0}, 1};
 }
 
 void WINAPI DestroyCaret(void) {
-  if (!S().caret.owner) return;
+  if (!WindowSystem().caret.owner) return;
   platform::user::ShowCaretChange();
-  S().caret = {};
+  WindowSystem().caret = {};
 }
 
 void WINAPI SetCaretPos(int x, int y) {
@@ -77,7 +77,7 @@ void WINAPI SetCaretPos(int x, int y) {
 }
 
 void WINAPI GetCaretPos(LPPOINT point) {
-  if (point) *point = S().caret.at;
+  if (point) *point = WindowSystem().caret.at;
 }
 
 void WINAPI HideCaret(HWND window) {
@@ -93,11 +93,11 @@ void WINAPI ShowCaret(HWND window) {
 }
 
 void WINAPI SetCaretBlinkTime(UINT milliseconds) {
-  S().caretBlinkTime = milliseconds;
+  WindowSystem().caretBlinkTime = milliseconds;
 }
 
 UINT WINAPI GetCaretBlinkTime(void) {
-  return S().caretBlinkTime;
+  return WindowSystem().caretBlinkTime;
 }
 
 }  // extern "C"

@@ -40,8 +40,9 @@ void TellDisplay() {
   if (!driver) return;
   Pointer shape = Pointer::kArrow;
   for (size_t i = 0; i < std::size(kStock); ++i)
-    if (S().pointer == reinterpret_cast<HCURSOR>(&stockHandles[i])) shape = kStock[i].shape;
-  if (S().pointerCount < 0) shape = Pointer::kHidden;
+    if (WindowSystem().pointer == reinterpret_cast<HCURSOR>(&stockHandles[i]))
+      shape = kStock[i].shape;
+  if (WindowSystem().pointerCount < 0) shape = Pointer::kHidden;
   driver->SetPointer(shape);
 }
 
@@ -104,8 +105,8 @@ LRESULT DefaultSetCursor(HWND window, LPARAM lParam) {
 }
 
 POINT ClippedPointer(POINT at) {
-  if (!S().pointerClipped) return at;
-  const RECT& r = S().pointerClip;
+  if (!WindowSystem().pointerClipped) return at;
+  const RECT& r = WindowSystem().pointerClip;
   return POINT{std::clamp(at.x, r.left, std::max(r.left, r.right - 1)),
                std::clamp(at.y, r.top, std::max(r.top, r.bottom - 1))};
 }
@@ -123,30 +124,30 @@ HCURSOR WINAPI LoadCursor(HINSTANCE instance, LPCSTR name) {
 }
 
 HCURSOR WINAPI SetCursor(HCURSOR cursor) {
-  HCURSOR previous = S().pointer;
-  S().pointer = cursor;
+  HCURSOR previous = WindowSystem().pointer;
+  WindowSystem().pointer = cursor;
   if (previous != cursor) TellDisplay();
   return previous;
 }
 
 HCURSOR WINAPI GetCursor(void) {
-  return S().pointer;
+  return WindowSystem().pointer;
 }
 
 int WINAPI ShowCursor(BOOL show) {
-  const int count = S().pointerCount += show ? 1 : -1;
+  const int count = WindowSystem().pointerCount += show ? 1 : -1;
   if (count == 0 || count == -1) TellDisplay();
   return count;
 }
 
 void WINAPI SetCursorPos(int x, int y) {
-  S().cursor = ClippedPointer(POINT{x, y});
+  WindowSystem().cursor = ClippedPointer(POINT{x, y});
 }
 
 void WINAPI ClipCursor(const RECT* rect) {
-  S().pointerClipped = rect != nullptr;
-  if (rect) S().pointerClip = *rect;
-  S().cursor = ClippedPointer(S().cursor);
+  WindowSystem().pointerClipped = rect != nullptr;
+  if (rect) WindowSystem().pointerClip = *rect;
+  WindowSystem().cursor = ClippedPointer(WindowSystem().cursor);
 }
 
 }  // extern "C"

@@ -3,7 +3,7 @@
 
 #include "user/cursors.h"
 #include "user/geometry.h"
-#include "user/key_message.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"

@@ -61,6 +61,7 @@ struct State {
   int proceduresRunning = 0;  // window procedures on the stack, of every window
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
+  HWND desktop = nullptr;      // made when a program first asks for it (desktop_window.cpp)
 
   HWND focus = nullptr;
   HWND active = nullptr;
@@ -96,17 +97,23 @@ struct State {
   std::vector<Timer> timers;  // in the order they were set
   // WH_MSGFILTER procedures, the last set first to be called.
   std::vector<HOOKPROC> messageFilters;
-  UINT_PTR nextTimerId = 1;   // for timers of the thread
+  UINT_PTR nextTimerId = 1;  // for timers of the thread
 
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
 
-  // The clipboard: whether it is open and by which window (null: by the task), and its data by
-  // format. pasteCut: the text is the terminal's last paste, which held a character the 8-bit set
-  // cannot hold where the text stops.
+  // The clipboard: whether it is open and by which window (null: by the task), its data by
+  // format in the order it was set, the window that emptied it last (its owner), whether it
+  // changed while open, the first window of the viewer chain, and the formats registered by name
+  // (the first at 0xC000). pasteCut: the text is the terminal's last paste, which held a
+  // character the 8-bit set cannot hold where the text stops.
   bool clipboardOpen = false;
   HWND clipboardOpener = nullptr;
-  std::map<UINT, HANDLE> clipboard;
+  std::vector<std::pair<UINT, HANDLE>> clipboard;
+  HWND clipboardOwner = nullptr;
+  bool clipboardChanged = false;
+  HWND clipboardViewer = nullptr;
+  std::vector<std::string> clipboardFormatNames;
   bool pasteCut = false;
 
   display::Surface screen{80, 25};
@@ -118,7 +125,7 @@ struct State {
   std::vector<TextRecord> texts;
 };
 
-State& S();
+State& WindowSystem();
 
 // Lookups in the state (state.cpp).
 Window* Find(HWND handle);  // nullptr for a handle that names no live window

@@ -50,7 +50,7 @@ void Restack(Window& w, HWND after) {
       order.insert(std::find(order.begin(), order.end(), after) + 1, w.handle);
     return;
   }
-  auto& order = S().topLevel;  // bottom first
+  auto& order = WindowSystem().topLevel;  // bottom first
   auto at = std::find(order.begin(), order.end(), w.handle);
   if (at == order.end()) return;
   order.erase(at);

@@ -83,6 +83,9 @@ done
   "NAME.rc and the make file NAME)"
 werror=()
 [ "${SKELMINT_WERROR:-OFF}" != ON ] || werror=(-Werror)
+# A call the platform lacks stops the build where it is made, by name, rather than passing as a
+# warning and failing later as a symbol the linker cannot find.
+refuse_undeclared=(-Werror=implicit-function-declaration)
 
 have_cross() {
   command -v "${cross}gcc" >/dev/null && command -v "${cross}windres" >/dev/null
@@ -98,7 +101,8 @@ build_windows() {
   mkdir -p "$out"
   cd "$project"
   echo "Compiling $name.c"
-  "${cross}gcc" -Wall -Wextra "${werror[@]}" -c "$name.c" -o "$out/$name.o" ||
+  "${cross}gcc" -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -c "$name.c" \
+    -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"
   "${cross}windres" -O res -o "$out/$name.res" "$name.rc" || refuse "$name.rc does not compile"
@@ -127,8 +131,11 @@ build_terminal() {
   local out="$project/build-terminal"
   mkdir -p "$out"
   echo "Compiling $name.c"
-  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone.
-  "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" -O1 -g -I "$project" -I "$kit_include" \
+  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone. The
+  # project's own headers are found beside its source; <...> finds the platform's alone, so a
+  # project named after one of them (windows) still gets the platform's.
+  "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -O1 -g \
+    -I "$kit_include" \
     -isystem "$kit_include/crt" -c "$project/$name.c" -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"
