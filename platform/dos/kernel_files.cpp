@@ -154,6 +154,39 @@ HFILE Open(const char* name, int flags, mode_t permissions, int& error, std::str
   return Register(fd);
 }
 
+// Whole counts of bytes, retried over short transfers; HFILE_ERROR for a bad handle or a failed
+// transfer. Nothing to write ends the file where the handle stands.
+LONG ReadAll(HFILE file, LPVOID buffer, std::size_t bytes) {
+  int fd = HostFd(file);
+  if (fd < 0 || (!buffer && bytes)) return HFILE_ERROR;
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, bytes - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return HFILE_ERROR;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<LONG>(done);
+}
+
+LONG WriteAll(HFILE file, LPCCH buffer, std::size_t bytes) {
+  int fd = HostFd(file);
+  if (fd < 0 || (!buffer && bytes)) return HFILE_ERROR;
+  if (bytes == 0) {
+    off_t here = ::lseek(fd, 0, SEEK_CUR);
+    return here >= 0 && ::ftruncate(fd, here) == 0 ? 0 : HFILE_ERROR;
+  }
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t put = ::write(fd, buffer + done, bytes - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return HFILE_ERROR;
+    done += static_cast<std::size_t>(put);
+  }
+  return static_cast<LONG>(done);
+}
+
 }  // namespace
 
 extern "C" {
@@ -206,35 +239,19 @@ HFILE WINAPI _lcreat(LPCSTR pathName, int attribute) {
 }
 
 UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
-  int fd = HostFd(file);
-  if (fd < 0 || (!buffer && bytes)) return static_cast<UINT>(HFILE_ERROR);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, bytes - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return static_cast<UINT>(HFILE_ERROR);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<UINT>(done);
+  return static_cast<UINT>(ReadAll(file, buffer, bytes));
 }
 
 UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes) {
-  int fd = HostFd(file);
-  if (fd < 0 || (!buffer && bytes)) return static_cast<UINT>(HFILE_ERROR);
-  if (bytes == 0) {
-    // Nothing to write ends the file where the handle stands.
-    off_t here = ::lseek(fd, 0, SEEK_CUR);
-    return here >= 0 && ::ftruncate(fd, here) == 0 ? 0 : static_cast<UINT>(HFILE_ERROR);
-  }
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t put = ::write(fd, buffer + done, bytes - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return static_cast<UINT>(HFILE_ERROR);
-    done += static_cast<std::size_t>(put);
-  }
-  return static_cast<UINT>(done);
+  return static_cast<UINT>(WriteAll(file, buffer, bytes));
+}
+
+LONG WINAPI _hread(HFILE file, LPVOID buffer, LONG bytes) {
+  return bytes < 0 ? HFILE_ERROR : ReadAll(file, buffer, static_cast<std::size_t>(bytes));
+}
+
+LONG WINAPI _hwrite(HFILE file, LPCCH buffer, LONG bytes) {
+  return bytes < 0 ? HFILE_ERROR : WriteAll(file, buffer, static_cast<std::size_t>(bytes));
 }
 
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin) {

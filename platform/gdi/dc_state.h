@@ -53,6 +53,14 @@ void Hold(HGDIOBJ handle);
 void Release(HGDIOBJ handle);
 HGDIOBJ StockObject(int index);
 
+// Logical units to cells: the window's origin and extents onto the viewport's. Cells are the
+// device units; in MM_TEXT both extents stay 1 by 1.
+struct Mapping {
+  int mode = MM_TEXT;
+  POINT windowOrg{0, 0}, viewportOrg{0, 0};
+  SIZE windowExt{1, 1}, viewportExt{1, 1};
+};
+
 // What SaveDC keeps and RestoreDC brings back.
 struct Attributes {
   HGDIOBJ brush = nullptr, pen = nullptr, font = nullptr;
@@ -60,7 +68,8 @@ struct Attributes {
   COLORREF back = RGB(255, 255, 255);
   int backMode = OPAQUE;
   UINT align = TA_LEFT | TA_TOP | TA_NOUPDATECP;
-  POINT position{0, 0};
+  POINT position{0, 0};  // in cells: the logical point it was given, mapped
+  Mapping mapping;
   int rop2 = R2_COPYPEN;
   int stretchMode = BLACKONWHITE;
   int polyFillMode = ALTERNATE;
@@ -86,6 +95,13 @@ struct DeviceContext {
 
 DeviceContext* FindContext(HDC dc);
 
+// Between the logical units a program draws in and the cells the drawing code works in. A
+// rectangle comes out with its sides in order, whichever way the extents turn it.
+POINT ToCells(const DeviceContext& dc, POINT logical);
+RECT ToCells(const DeviceContext& dc, const RECT& logical);
+POINT ToLogical(const DeviceContext& dc, POINT cells);
+// A distance along each axis, in cells, as logical units (the size of a text).
+SIZE ToLogicalSize(const DeviceContext& dc, SIZE cells);
 // The bitmap of a handle, or nullptr.
 Bitmap* FindBitmap(HGDIOBJ handle);
 // The bitmap every memory context starts with: monochrome, 1 x 1, never deleted.

@@ -13,11 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-RECT Normalized(int left, int top, int right, int bottom) {
-  return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-              std::max(top, bottom)};
-}
-
 void FillWithSelectedBrush(DeviceContext& dc, const RECT& r) {
   if (const Object* brush = FindObject(dc.now.brush)) FillWithBrush(dc, r, *brush, dc.now.rop2);
 }
@@ -57,7 +52,7 @@ void Frame(DeviceContext& dc, const RECT& r, const Object& pen, bool rounded) {
 BOOL DrawRectangle(HDC handle, int left, int top, int right, int bottom, bool rounded) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(left, top, right, bottom);
+  const RECT r = ToCells(*dc, RECT{left, top, right, bottom});
   const Object* pen = DrawingPen(*dc);
   if (!pen) {
     FillWithSelectedBrush(*dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1});
@@ -202,10 +197,11 @@ enum class ArcKind { kArc, kPie, kChord };
 BOOL DrawArc(HDC handle, const int (&v)[8], ArcKind kind) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(v[0], v[1], v[2], v[3]);
+  const RECT r = ToCells(*dc, RECT{v[0], v[1], v[2], v[3]});
   if (IsEmptyRect(r)) return TRUE;
   const Oval oval(r);
-  const double from = oval.AngleOf(v[4], v[5]), to = oval.AngleOf(v[6], v[7]);
+  const POINT start = ToCells(*dc, POINT{v[4], v[5]}), end = ToCells(*dc, POINT{v[6], v[7]});
+  const double from = oval.AngleOf(start.x, start.y), to = oval.AngleOf(end.x, end.y);
   const POINT saved = dc->now.position;
   auto endOf = [&](double angle) {
     return POINT{static_cast<int>(std::lround(oval.cx + oval.rx * std::cos(angle))),
@@ -261,7 +257,7 @@ int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindContext(handle);
   Object object;
   if (!dc || !rect || !BrushOf(brush, object)) return 0;
-  FillWithBrush(*dc, *rect, object);
+  FillWithBrush(*dc, ToCells(*dc, *rect), object);
   return 1;
 }
 
@@ -269,7 +265,7 @@ int WINAPI FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindContext(handle);
   Object object;
   if (!dc || !rect || !BrushOf(brush, object)) return 0;
-  const RECT& r = *rect;
+  const RECT r = ToCells(*dc, *rect);
   if (IsEmptyRect(r)) return 1;
   FillWithBrush(*dc, RECT{r.left, r.top, r.right, r.top + 1}, object);
   FillWithBrush(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, object);
@@ -303,7 +299,7 @@ BOOL WINAPI InvertRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = FindContext(handle);
   if (!dc || !rect) return FALSE;
   if (!dc->target) return TRUE;
-  const RECT cells = TargetCells(*dc, *rect);
+  const RECT cells = TargetCells(*dc, ToCells(*dc, *rect));
   for (int y = cells.top; y < cells.bottom; ++y)
     for (int x = cells.left; x < cells.right; ++x) {
       platform::display::Cell& cell = dc->target->At(x, y);
@@ -316,7 +312,8 @@ BOOL WINAPI InvertRect(HDC handle, const RECT* rect) {
 COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return CLR_INVALID;
-  platform::display::Cell* cell = CellAt(*dc, x, y);
+  const POINT at = ToCells(*dc, POINT{x, y});
+  platform::display::Cell* cell = CellAt(*dc, at.x, at.y);
   if (!cell) return CLR_INVALID;
   // The colour set is the nearest the context's bitmap holds.
   const uint32_t stored = AsStored(CompatibleBits(*dc), ToCellColor(color & 0xFFFFFF));
@@ -327,7 +324,8 @@ COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
 COLORREF WINAPI GetPixel(HDC handle, int x, int y) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return CLR_INVALID;
-  const platform::display::Cell* cell = CellAt(*dc, x, y);
+  const POINT at = ToCells(*dc, POINT{x, y});
+  const platform::display::Cell* cell = CellAt(*dc, at.x, at.y);
   return cell ? FromCellColor(ContextPixel(*dc, *cell)) : CLR_INVALID;
 }
 
@@ -342,7 +340,7 @@ BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int, int
 BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(left, top, right, bottom);
+  const RECT r = ToCells(*dc, RECT{left, top, right, bottom});
   if (IsEmptyRect(r)) return TRUE;
   const Oval oval(r);
   FillOval(*dc, r, oval, nullptr, nullptr);

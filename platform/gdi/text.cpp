@@ -39,7 +39,8 @@ extern "C" {
 BOOL WINAPI TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
   DeviceContext* dc = FindContext(handle);
   if (!dc || (!text && count > 0) || count < 0) return FALSE;
-  const POINT at = Placed(*dc, x, y, count);
+  const POINT cell = ToCells(*dc, POINT{x, y});
+  const POINT at = Placed(*dc, cell.x, cell.y, count);
   if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, static_cast<size_t>(count)));
   return TRUE;
 }
@@ -49,14 +50,16 @@ BOOL WINAPI ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect,
   (void)widths;  // every character is one cell wide
   DeviceContext* dc = FindContext(handle);
   if (!dc || (!text && count > 0)) return FALSE;
+  const RECT box = rect ? ToCells(*dc, *rect) : RECT{};
   if (rect && (options & ETO_OPAQUE))
-    FillWithBrush(*dc, *rect, Object{ObjectKind::kBrush, dc->now.back});
+    FillWithBrush(*dc, box, Object{ObjectKind::kBrush, dc->now.back});
   const RECT keptClip = dc->clip;
   if (rect && (options & ETO_CLIPPED)) {
-    const RECT cells = TargetCells(*dc, *rect);
+    const RECT cells = TargetCells(*dc, box);
     dc->clip = cells;
   }
-  const POINT at = Placed(*dc, x, y, count);
+  const POINT cell = ToCells(*dc, POINT{x, y});
+  const POINT at = Placed(*dc, cell.x, cell.y, count);
   if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, count));
   dc->clip = keptClip;
   return TRUE;
@@ -104,10 +107,16 @@ int WINAPI GetTextFace(HDC handle, int size, LPSTR face) {
 }
 
 BOOL WINAPI GetTextExtentPoint(HDC handle, LPCSTR text, int count, LPSIZE size) {
-  if (!FindContext(handle) || !size || count < 0 || (!text && count > 0)) return FALSE;
-  size->cx = count;
-  size->cy = 1;
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || !size || count < 0 || (!text && count > 0)) return FALSE;
+  *size = ToLogicalSize(*dc, SIZE{count, 1});
   return TRUE;
+}
+
+DWORD WINAPI GetTextExtent(HDC handle, LPCSTR text, int count) {
+  SIZE size{};
+  if (!GetTextExtentPoint(handle, text, count, &size)) return 0;
+  return static_cast<DWORD>(MAKELONG(size.cx, size.cy));
 }
 
 BOOL WINAPI GetTextExtentPoint32(HDC handle, LPCSTR text, int count, LPSIZE size) {

@@ -30,6 +30,22 @@ struct _diskfree_t {
    not exist, 87 for a number no drive has. */
 unsigned _getdiskfree(unsigned drive, struct _diskfree_t* diskfree);
 
+/* Directory searches: a path whose last part may hold * and ?, matched in 8.3 fashion without
+   regard to case; plain and read-only files always, directories with _A_SUBDIR and hidden
+   entries (a host name starting with a dot) with _A_HIDDEN. A host name that does not fit 8.3
+   is not found. 0, or the error code: 3 for a directory that is not there, 18 for no (more)
+   entries. The times are the era's packed ones. */
+struct find_t {
+  char reserved[21];
+  char attrib;
+  unsigned short wr_time;
+  unsigned short wr_date;
+  long size;
+  char name[13];
+};
+unsigned _dos_findfirst(const char* path, unsigned attributes, struct find_t* buffer);
+unsigned _dos_findnext(struct find_t* buffer);
+
 #ifdef __cplusplus
 }
 #endif
@@ -143,6 +159,15 @@ int stat(const char* path, stat_t* status);
 int fstat(int handle, stat_t* status);
 // Creates one directory: 0, or -1 with errno() set.
 int mkdir(const char* path);
+// The current directory, with its drive, into buffer (a new block of size bytes from malloc when
+// buffer is nullptr); nullptr with errno() set when it does not fit.
+char* getcwd(char* buffer, int size);
+// 0, or -1 with errno() set: the current directory changed, a directory removed (it must be
+// empty), a file removed, a file or directory renamed (not over one that exists).
+int chdir(const char* path);
+int rmdir(const char* path);
+int unlink(const char* path);
+int rename(const char* from, const char* to);
 
 // The error number the last failed call left, and its message text.
 int errno_value();

@@ -357,10 +357,20 @@ display::Cell Session::CellAt(int x, int y) const {
 }
 
 bool Session::Caret(int& x, int& y) const {
+  display::Surface::CursorShape shape;
+  return Caret(x, y, shape);
+}
+
+display::Pointer Session::PointerShape() const {
+  return impl_->driver.LastPointer();
+}
+
+bool Session::Caret(int& x, int& y, display::Surface::CursorShape& shape) const {
   user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
+  shape = s.cursorShape;
   return s.cursorVisible;
 }
 

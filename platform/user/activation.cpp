@@ -4,6 +4,8 @@
 
 #include "handles/handle_table.h"
 #include "user/activation.h"
+
+#include "user/caret.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -97,6 +99,7 @@ HWND WINAPI SetFocus(HWND handle) {
   HWND old = WindowSystem().focus;
   if (!handle) {
     WindowSystem().focus = nullptr;
+    CaretFocusMoved(old, nullptr);
     if (Find(old)) SendMessage(old, WM_KILLFOCUS, 0, 0);
     return old;
   }
@@ -110,6 +113,7 @@ HWND WINAPI SetFocus(HWND handle) {
   }
   if (old == handle) return old;
   WindowSystem().focus = handle;
+  CaretFocusMoved(old, handle);
   if (Window* t = Find(top); t && w->IsChild()) t->savedFocus = handle;
   if (Find(old)) SendMessage(old, WM_KILLFOCUS, handles::Number(handle), 0);
   if (WindowSystem().focus == handle) SendMessage(handle, WM_SETFOCUS, handles::Number(old), 0);

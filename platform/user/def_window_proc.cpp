@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user/cursors.h"
 #include "user/geometry.h"
 #include "user/input_message.h"
 #include "user/state.h"
@@ -88,6 +89,8 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_NCHITTEST:
       return HTCLIENT;  // the frame's parts are hit-tested by the window system itself
+    case WM_SETCURSOR:
+      return DefaultSetCursor(window, lParam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
     case WM_SYSKEYDOWN:

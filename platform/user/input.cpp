@@ -5,6 +5,7 @@
 
 #include "display/driver.h"
 #include "kernel/watch.h"
+#include "user/cursors.h"
 #include "user/geometry.h"
 #include "user/scroll_bars.h"
 #include "user/state.h"
@@ -130,7 +131,25 @@ void CancelDroppedLists(int x, int y) {
     if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
 }
 
+// The window under the pointer, asked for its cursor; none while the mouse is captured.
+void SetCursorAt(int x, int y, UINT mouseMessage) {
+  if (Find(WindowSystem().capture)) return;
+  Window* top = TopLevelAt(x, y);
+  if (!top) {
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return;
+  }
+  const bool takes = top->Enabled() && ReachableWhileModal(*top);
+  const int hit = takes ? FrameHitCode(*top, x, y) : HTERROR;
+  const HWND window = hit == HTCLIENT ? ChildAt(*top, x, y)->handle : top->handle;
+  AskForCursor(window, hit, mouseMessage);
+}
+
 void HandleMouseDown(const InputEvent& ev) {
+  SetCursorAt(ev.x, ev.y,
+              ev.button == 0   ? WM_LBUTTONDOWN
+              : ev.button == 1 ? WM_MBUTTONDOWN
+                               : WM_RBUTTONDOWN);
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -179,6 +198,7 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
+  SetCursorAt(ev.x, ev.y, WM_MOUSEMOVE);
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))

@@ -9,6 +9,7 @@
 #include "user/paint/paint.h"
 #include "user/size_move.h"
 #include "user/scroll_bars.h"
+#include "user/caret.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -66,15 +67,20 @@ bool CellShows(const Window& window, int x, int y) {
 
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
+  screen.cursorShape = display::Surface::CursorShape::kTerminal;
   const Window* focus = Find(WindowSystem().focus);
-  const BuiltInClass* builtIn = focus ? focus->BuiltIn() : nullptr;
-  if (!builtIn || !builtIn->caret || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
+  if (!focus || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
   if (TopLevelOf(focus->handle) != WindowSystem().active) return;
+  const BuiltInClass* builtIn = focus->BuiltIn();
   int x = 0, y = 0;
-  if (builtIn->caret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
+  auto shape = display::Surface::CursorShape::kTerminal;
+  const bool placed =
+      builtIn && builtIn->caret ? builtIn->caret(*focus, x, y) : ProgramCaret(x, y, shape);
+  if (placed && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
     screen.cursorY = y;
     screen.cursorVisible = true;
+    screen.cursorShape = shape;
   }
 }
 

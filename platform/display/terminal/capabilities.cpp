@@ -89,6 +89,8 @@ TerminalStrings WriterStrings() {
   if (std::string cup = Capability("cup"); !cup.empty()) {
     s.moveTo = [cup](int row, int column) { return Padded(tiparm(cup.c_str(), row, column)); };
   }
+  s.cursorStyle = one("Ss");
+  s.cursorStyleReset = Sent("Se");
   s.column = one("hpa");
   s.row = one("vpa");
   s.right = one("cuf");

@@ -69,6 +69,7 @@ void ScreenWriter::Forget(bool cursorHidden) {
   penKnown_ = false;
   cursorKnown_ = false;
   cursorShown_ = cursorHidden ? 0 : -1;
+  styleShown_ = 0;  // giving the terminal back put its own shape back
 }
 
 bool ScreenWriter::Same(const TerminalCell& shown, const TerminalCell& wanted) {
@@ -81,7 +82,8 @@ bool ScreenWriter::ClearsInto(const TerminalCell& blank) const {
   return strings_.eraseInColour || blank.bg < 0;
 }
 
-void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY) {
+void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY,
+                          int caretStyle) {
   wanted_ = &wanted;
   out_.clear();
   caretVisible = caretVisible && caretX >= 0 && caretY >= 0 && caretX < columns_ && caretY < rows_;
@@ -103,6 +105,12 @@ void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int care
   }
   if (caretVisible) {
     MoveTo(caretX, caretY);
+    if (caretStyle != styleShown_ && strings_.cursorStyle) {
+      out_ += caretStyle == 0 && !strings_.cursorStyleReset.empty()
+                  ? strings_.cursorStyleReset
+                  : strings_.cursorStyle(caretStyle);
+      styleShown_ = caretStyle;
+    }
     if (cursorShown_ != 1) {
       out_ += strings_.showCursor;
       cursorShown_ = 1;

@@ -48,6 +48,10 @@ struct TerminalStrings {
   std::string resetAttrs, bold, dim, underline, underlineOff, reverse;
   std::string italic, strikeOut;  // a font's; switched off by SGR 23 and 29, or by the reset
   std::string hideCursor, showCursor, marginsOff, marginsOn;
+  // The cursor's shape by number (1 a blinking block, 5 a blinking bar), and back to the
+  // terminal's own shape.
+  std::function<std::string(int)> cursorStyle;
+  std::string cursorStyleReset;
   std::function<std::string(int row, int column)> moveTo;
   std::function<std::string(int)> column, row, right, leftBy, down, up, eraseChars, fg, bg;
   bool autoMargins = false;        // writing the last column wraps...
@@ -74,8 +78,10 @@ class ScreenWriter {
   void Forget(bool cursorHidden);
 
   // Sends what differs between wanted and what the terminal shows, and leaves the cursor at the
-  // caret (shown) or wherever the last change left it (hidden).
-  void Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY);
+  // caret (shown) or wherever the last change left it (hidden). caretStyle: the cursor's shape
+  // by number, 0 for the terminal's own, where the terminal can change it.
+  void Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY,
+              int caretStyle = 0);
 
  private:
   TerminalCell& Shown(int x, int y) { return shown_[static_cast<size_t>(y) * columns_ + x]; }
@@ -102,6 +108,7 @@ class ScreenWriter {
   int cursorX_ = 0, cursorY_ = 0;
   bool cursorKnown_ = false;
   int cursorShown_ = -1;  // -1: unknown
+  int styleShown_ = 0;    // the terminal starts in its own shape
   std::string out_;
 };
 

@@ -50,6 +50,47 @@ bool UsesMouseReports() {
   return false;
 }
 
+// Terminals that set the pointer's shape by name (OSC 22), as xterm and those after it do;
+// elsewhere the shape stays the window system's state alone.
+bool TakesPointerShapes() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || std::getenv("TMUX") != nullptr) return false;
+  for (const char* prefix : {"xterm", "foot", "kitty"})
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return true;
+  return false;
+}
+
+// The X cursor names the terminals take; none for a hidden pointer, which they cannot show.
+const char* PointerName(Pointer pointer) {
+  switch (pointer) {
+    case Pointer::kArrow:
+      return "left_ptr";
+    case Pointer::kText:
+      return "xterm";
+    case Pointer::kWait:
+      return "watch";
+    case Pointer::kCross:
+      return "crosshair";
+    case Pointer::kUpArrow:
+      return "sb_up_arrow";
+    case Pointer::kMove:
+      return "fleur";
+    case Pointer::kIcon:
+      return "icon";
+    case Pointer::kSizeNwse:
+      return "bottom_right_corner";
+    case Pointer::kSizeNesw:
+      return "bottom_left_corner";
+    case Pointer::kSizeWe:
+      return "sb_h_double_arrow";
+    case Pointer::kSizeNs:
+      return "sb_v_double_arrow";
+    case Pointer::kHidden:
+      break;
+  }
+  return nullptr;
+}
+
 GlyphSet ChooseGlyphSet() {
   if (!LocaleIsUtf8()) return GlyphSet::kAscii;
   const char* term = std::getenv("TERM");
@@ -71,6 +112,7 @@ class TerminalDriver final : public Driver {
   bool WaitEventFor(int timeoutMs, InputEvent& event) override;
   bool PollEvent(InputEvent& event) override;
   void Beep() override;
+  void SetPointer(Pointer pointer) override;
 
  private:
   bool TooSmall() const { return columns_ < kMinColumns || rows_ < kMinRows; }
@@ -83,7 +125,8 @@ class TerminalDriver final : public Driver {
 
   int inFd_, outFd_;
   bool entryLoaded_ = false;
-  bool owner_ = false;  // this driver holds the terminal (a second one is refused)
+  bool owner_ = false;          // this driver holds the terminal (a second one is refused)
+  bool pointerShaped_ = false;  // the pointer's shape has been set, so it is set back on exit
   bool signalsInstalled_ = false;
   int columns_ = 0, rows_ = 0;
   ColorDepth depth_ = ColorDepth::kMonochrome;
@@ -173,6 +216,8 @@ bool TerminalDriver::Open(std::string& error) {
   }
   [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
   modes::PushSequence(kPasteOn, kPasteOff);
+  // The cursor's shape, which a caret may change, goes back to the terminal's own.
+  if (!Capability("Ss").empty()) modes::PushSequence("", Sent("Se"));
   std::string cursorOff = Sent("civis");
   modes::Write(cursorOff);
   modes::PushSequence(cursorOff, Sent("cnorm"));
@@ -270,8 +315,11 @@ void TerminalDriver::Present(const Surface& surface) {
 void TerminalDriver::Paint() {
   const Surface& source = TooSmall() ? notice_ : last_;
   bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
+  const int style = source.cursorShape == Surface::CursorShape::kBlock ? 1
+                    : source.cursorShape == Surface::CursorShape::kBar ? 5
+                                                                       : 0;
   writer_->Update([&](int x, int y) { return Shown(CellAt(source, x, y)); }, caret, source.cursorX,
-                  source.cursorY);
+                  source.cursorY, style);
 }
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
@@ -344,6 +392,17 @@ bool TerminalDriver::PollEvent(InputEvent& event) {
 void TerminalDriver::Beep() {
   std::string bell = Sent("bel");
   modes::Write(bell.empty() ? Sent("flash") : bell);
+}
+
+void TerminalDriver::SetPointer(Pointer pointer) {
+  const char* name = PointerName(pointer);
+  if (!name || !TakesPointerShapes()) return;
+  if (!pointerShaped_) {
+    // The terminal's own pointer comes back when the terminal is given back.
+    modes::PushSequence("", "\033]22;left_ptr\033\\");
+    pointerShaped_ = true;
+  }
+  modes::Write(std::string("\033]22;") + name + "\033\\");
 }
 
 }  // namespace

@@ -126,7 +126,28 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
     EXPECT_EQ(_lwrite(bad, "x", 1), static_cast<UINT>(HFILE_ERROR)) << bad;
     EXPECT_EQ(_llseek(bad, 0, FILE_BEGIN), HFILE_ERROR) << bad;
     EXPECT_EQ(_lclose(bad), HFILE_ERROR) << bad;
+    EXPECT_EQ(_hread(bad, buffer, 5), HFILE_ERROR) << bad;
+    EXPECT_EQ(_hwrite(bad, "x", 1), HFILE_ERROR) << bad;
   }
+}
+
+// The long forms move more than a UINT holds in one call, and refuse a negative count.
+TEST(KernelFiles, LongReadsAndWritesPassTheUintsLimit) {
+  ScratchDir scratch;
+  const std::string big(70000, 'q');
+  HFILE file = _lcreat("big.bin", 0);
+  ASSERT_NE(file, HFILE_ERROR);
+  EXPECT_EQ(_hwrite(file, big.data(), static_cast<LONG>(big.size())), 70000);
+  EXPECT_EQ(_hwrite(file, "x", -1), HFILE_ERROR);
+  EXPECT_EQ(_llseek(file, 0, FILE_BEGIN), 0);
+  std::string back(80000, '\0');
+  EXPECT_EQ(_hread(file, back.data(), 80000), 70000);
+  EXPECT_EQ(back.substr(0, 70000), big);
+  EXPECT_EQ(_hread(file, back.data(), -5), HFILE_ERROR);
+  EXPECT_EQ(_llseek(file, 10, FILE_BEGIN), 10);
+  EXPECT_EQ(_hwrite(file, "", 0), 0);  // ends the file there, as _lwrite does
+  EXPECT_EQ(_lclose(file), 0);
+  EXPECT_EQ(testsupport::ReadBytes("big.bin"), std::string(10, 'q'));
 }
 
 }  // namespace

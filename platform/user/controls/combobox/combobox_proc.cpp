@@ -274,6 +274,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return 0;
     case CB_ADDSTRING:
       return ToList(handle, LB_ADDSTRING, wParam, lParam);
+    case CB_DIR:
+      return ToList(handle, LB_DIR, wParam, lParam);
     case CB_INSERTSTRING:
       return ToList(handle, LB_INSERTSTRING, wParam, lParam);
     case CB_DELETESTRING:

@@ -244,5 +244,28 @@ TEST(ScreenWriter, RepaintsWholeAfterAResizeOrTheTerminalTakenAgain) {
   EXPECT_EQ(screen.After([](Screen&) {}, true, 4, 1), "") << "nothing changed";
 }
 
+// The caret's shape is sent where it changes, only with the cursor shown and only to a terminal
+// that can take it; the terminal's own shape comes back through its reset string.
+TEST(ScreenWriter, TheCursorsShapeFollowsTheCaret) {
+  TerminalStrings strings = Strings();
+  strings.cursorStyle = [](int n) { return "\033[" + std::to_string(n) + " q"; };
+  strings.cursorStyleReset = "\033[2 q";
+  Screen screen(strings);
+  auto update = [&](bool caret, int style) {
+    screen.sent.clear();
+    screen.writer.Update(screen.Cells(), caret, 1, 1, style);
+    return screen.sent;
+  };
+  EXPECT_EQ(update(true, 5), "\033[2d \033[5 q\033[?25h");
+  EXPECT_EQ(update(true, 5), "");
+  EXPECT_EQ(update(false, 1), "\033[?25l") << "a hidden caret's shape waits";
+  EXPECT_EQ(update(true, 1), "\033[1 q\033[?25h");
+  EXPECT_EQ(update(true, 0), "\033[2 q");
+  Screen plain;  // no way to change the shape: nothing is sent for it
+  plain.sent.clear();
+  plain.writer.Update(plain.Cells(), true, 1, 1, 5);
+  EXPECT_EQ(plain.sent, "\033[2d \033[?25h");
+}
+
 }  // namespace
 }  // namespace platform::display::terminal
