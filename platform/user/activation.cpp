@@ -101,7 +101,7 @@ HWND WINAPI SetFocus(HWND handle) {
     return old;
   }
   Window* w = Find(handle);
-  if (!w || w->destroyed) return nullptr;
+  if (!w || w->destroyed || handle == S().desktop) return nullptr;  // the desktop takes no keys
   HWND top = TopLevelOf(handle);
   if (S().active != top) {
     S().focus = handle;  // so the activation does not pick a focus of its own
