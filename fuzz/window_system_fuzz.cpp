@@ -82,9 +82,9 @@ void CheckFocus() {
 // A window with a caption can always be taken by it again: its caption row is on the screen, and
 // so is at least one of its cells.
 void CheckCaptionsReachable() {
-  const int columns = platform::user::S().screen.Columns(),
-            rows = platform::user::S().screen.Rows();
-  for (HWND h : platform::user::S().topLevel) {
+  const int columns = platform::user::WindowSystem().screen.Columns(),
+            rows = platform::user::WindowSystem().screen.Rows();
+  for (HWND h : platform::user::WindowSystem().topLevel) {
     const platform::user::Window* w = platform::user::Find(h);
     if (!w || !w->Visible() || IsIconic(h) || (w->style & WS_CAPTION) != WS_CAPTION) continue;
     RECT r;
@@ -99,8 +99,8 @@ void CheckCaptionsReachable() {
 // Composing happens only when the screen is looked at, so the fuzzer chooses when it is.
 void LookAtTheScreen() {
   const Session& session = *running;
-  if (session.Columns() != platform::user::S().screen.Columns() ||
-      session.Rows() != platform::user::S().screen.Rows())
+  if (session.Columns() != platform::user::WindowSystem().screen.Columns() ||
+      session.Rows() != platform::user::WindowSystem().screen.Rows())
     Fail("the display shows another size than the window system's screen");
   int x = 0, y = 0;
   if (session.Caret(x, y) && (x < 0 || y < 0 || x >= session.Columns() || y >= session.Rows()))

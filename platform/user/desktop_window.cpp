@@ -10,8 +10,8 @@
 namespace platform::user {
 
 void FitDesktopToScreen() {
-  if (Window* desktop = Find(S().desktop))
-    desktop->rect = RECT{0, 0, S().screen.Columns(), S().screen.Rows()};
+  if (Window* desktop = Find(WindowSystem().desktop))
+    desktop->rect = RECT{0, 0, WindowSystem().screen.Columns(), WindowSystem().screen.Rows()};
 }
 
 }  // namespace platform::user
@@ -20,7 +20,7 @@ using namespace platform::user;
 namespace handles = platform::handles;
 
 extern "C" HWND WINAPI GetDesktopWindow(void) {
-  if (Find(S().desktop)) return S().desktop;
+  if (Find(WindowSystem().desktop)) return WindowSystem().desktop;
   uint16_t number = handles::Allocate();
   if (number == 0) return nullptr;
   auto windowClass = std::make_shared<WindowClass>();
@@ -31,8 +31,8 @@ extern "C" HWND WINAPI GetDesktopWindow(void) {
   desktop->windowClass = windowClass;
   desktop->proc = DefWindowProc;
   desktop->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-  S().desktop = desktop->handle;
-  S().windows[number] = std::move(desktop);
+  WindowSystem().desktop = desktop->handle;
+  WindowSystem().windows[number] = std::move(desktop);
   FitDesktopToScreen();
-  return S().desktop;
+  return WindowSystem().desktop;
 }

@@ -11,10 +11,10 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/key_message.h"
 #include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
+#include "user/virtual_keys.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -28,9 +28,6 @@ struct KeyCode {
   unsigned char ch = 0;
 };
 
-// The virtual key of a typed character: letters and digits have keys of their own.
-constexpr WPARAM kOtherCharacterKey = 0xFF;
-
 KeyCode Translate(const InputEvent& ev) {
   if (ev.key >= Key::kF1 && ev.key <= Key::kF12)
     return {static_cast<WPARAM>(VK_F1 + (static_cast<int>(ev.key) - static_cast<int>(Key::kF1))),
@@ -38,10 +35,7 @@ KeyCode Translate(const InputEvent& ev) {
   switch (ev.key) {
     case Key::kChar: {
       unsigned char ch = ev.ch;
-      WPARAM vk = kOtherCharacterKey;
-      if (ch >= 'a' && ch <= 'z') vk = ch - 'a' + 'A';
-      if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) vk = ch;
-      if (ch == ' ') vk = VK_SPACE;
+      WPARAM vk = CharacterKey(ch, ev.keypad);
       if (ev.ctrl && vk >= 'A' && vk <= 'Z') ch = static_cast<unsigned char>(vk - 'A' + 1);
       return {vk, ch};
     }
@@ -83,7 +77,7 @@ KeyCode Translate(const InputEvent& ev) {
 void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
-  if (S().altDown) lParam |= kAltContextBit;
+  if (WindowSystem().altDown) lParam |= kAltContextBit;
   PostInput(target.handle, message, key, lParam);
 }
 
@@ -95,31 +89,31 @@ void HandleKey(const InputEvent& ev) {
   }
   KeyCode code = Translate(ev);
   if (code.vk == 0) return;
-  S().shiftDown = ev.shift;
-  S().ctrlDown = ev.ctrl;
-  S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  Window* target = Find(S().focus);
-  if (!target) target = Find(S().active);
+  WindowSystem().shiftDown = ev.shift;
+  WindowSystem().ctrlDown = ev.ctrl;
+  WindowSystem().altDown = ev.alt || ev.key == Key::kAltAlone;
+  Window* target = Find(WindowSystem().focus);
+  if (!target) target = Find(WindowSystem().active);
   if (!target || !TakesInput(*target)) return;
-  bool system = S().altDown || code.vk == VK_F10;
+  bool system = WindowSystem().altDown || code.vk == VK_F10;
   PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
 }
 
 // A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
 // first: never as keys, so a line break in it presses no button and a tab moves no focus.
 void HandlePaste(const InputEvent& ev) {
-  Window* target = Find(S().focus);
-  if (!target) target = Find(S().active);
+  Window* target = Find(WindowSystem().focus);
+  if (!target) target = Find(WindowSystem().active);
   if (!target || !TakesInput(*target)) return;
   if (!SetClipboardText(ev.text)) return;
-  S().pasteCut = ev.cut;
+  WindowSystem().pasteCut = ev.cut;
   PostMessage(target->handle, WM_PASTE, 0, 0);
 }
 
 // Whether a top-level window may take a click while modal windows run.
 bool ReachableWhileModal(const Window& top) {
-  if (S().modal.empty()) return true;
-  HWND innermost = S().modal.back();
+  if (WindowSystem().modal.empty()) return true;
+  HWND innermost = WindowSystem().modal.back();
   for (const Window* w = &top; w; w = Find(w->owner))
     if (w->handle == innermost) return true;
   return false;
@@ -128,7 +122,7 @@ bool ReachableWhileModal(const Window& top) {
 // A press outside a dropped list closes it, as its window would on losing the mouse.
 void CancelDroppedLists(int x, int y) {
   std::vector<HWND> dropped;
-  for (HWND h : S().topLevel)
+  for (HWND h : WindowSystem().topLevel)
     if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
                              !Contains(ScreenRect(*w), x, y))
       dropped.push_back(h);
@@ -143,7 +137,7 @@ void HandleMouseDown(const InputEvent& ev) {
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
   const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
-  if (S().active != handle && !dropped) Activate(handle);
+  if (WindowSystem().active != handle && !dropped) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
@@ -220,7 +214,7 @@ void HandleEvent(const InputEvent& ev) {
       HandlePaste(ev);
       break;
     case InputEvent::Type::kHangup:
-      S().hungUp = true;
+      WindowSystem().hungUp = true;
       break;
   }
 }
@@ -228,7 +222,7 @@ void HandleEvent(const InputEvent& ev) {
 }  // namespace
 
 Window* TopLevelAt(int x, int y) {
-  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it)
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it)
     if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
   return nullptr;
 }
@@ -248,7 +242,7 @@ Window* ChildAt(Window& parent, int x, int y) {
 void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();
   if (!driver) {
-    S().hungUp = true;  // nothing can ever arrive
+    WindowSystem().hungUp = true;  // nothing can ever arrive
     return;
   }
   InputEvent ev;

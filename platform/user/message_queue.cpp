@@ -19,16 +19,17 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
 // Counts a window procedure on the stack for as long as it runs.
 struct ProcedureCall {
   ProcedureCall() {
-    ++S().proceduresRunning;
+    ++WindowSystem().proceduresRunning;
     kernel::watch::Tell(kernel::watch::Event::kProcedureCall);
   }
-  ~ProcedureCall() { --S().proceduresRunning; }
+  ~ProcedureCall() { --WindowSystem().proceduresRunning; }
   ProcedureCall(const ProcedureCall&) = delete;
   ProcedureCall& operator=(const ProcedureCall&) = delete;
 };
 
 void ReleaseDestroyedWindows() {
-  if (S().proceduresRunning == 0 && S().modal.empty()) S().graveyard.clear();
+  if (WindowSystem().proceduresRunning == 0 && WindowSystem().modal.empty())
+    WindowSystem().graveyard.clear();
 }
 
 bool InRange(UINT message, UINT first, UINT last) {
@@ -36,7 +37,7 @@ bool InRange(UINT message, UINT first, UINT last) {
 }
 
 bool FromQueue(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
-  auto& queue = S().queue;
+  auto& queue = WindowSystem().queue;
   // WM_QUIT belongs to no window: any window filter lets it through, a range must hold it.
   const bool quitWanted = InRange(WM_QUIT, first, last);
   auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
@@ -56,14 +57,14 @@ bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   if (FromQueue(msg, window, first, last, remove)) return true;
   // With the screen gone nothing else can ever come: every loop must end, whatever its filter.
   const bool quitWanted = InRange(WM_QUIT, first, last);
-  if ((quitWanted && S().quitPosted) || S().hungUp) {
-    if (remove) S().quitPosted = false;
-    msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
+  if ((quitWanted && WindowSystem().quitPosted) || WindowSystem().hungUp) {
+    if (remove) WindowSystem().quitPosted = false;
+    msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(WindowSystem().quitCode), 0, 0, POINT{0, 0}};
     return true;
   }
   while (PumpArrivedInput())
     if (FromQueue(msg, window, first, last, remove)) return true;
-  if (S().hungUp || (quitWanted && S().quitPosted))
+  if (WindowSystem().hungUp || (quitWanted && WindowSystem().quitPosted))
     return NextMessage(msg, window, first, last, remove);
   if (InRange(WM_PAINT, first, last))
     if (HWND dirty = paint::NextWindowToPaint();
@@ -84,7 +85,7 @@ extern "C" {
 
 BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && !Find(window)) return FALSE;
-  S().queue.push_back(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
+  WindowSystem().queue.push_back(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
   return TRUE;
 }
 
@@ -96,8 +97,8 @@ LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void WINAPI PostQuitMessage(int exitCode) {
-  S().quitPosted = true;
-  S().quitCode = exitCode;
+  WindowSystem().quitPosted = true;
+  WindowSystem().quitCode = exitCode;
 }
 
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
@@ -135,7 +136,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
   if (ch == 0) return FALSE;
   UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
   // The character comes next, before anything posted meanwhile.
-  S().queue.push_front(MSG{msg->hwnd, charMessage, ch, msg->lParam, 0, POINT{0, 0}});
+  WindowSystem().queue.push_front(MSG{msg->hwnd, charMessage, ch, msg->lParam, 0, POINT{0, 0}});
   return TRUE;
 }
 
@@ -172,11 +173,12 @@ LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wP
 }
 
 SHORT WINAPI GetKeyState(int virtualKey) {
-  bool down =
-      (virtualKey == VK_SHIFT && S().shiftDown) || (virtualKey == VK_CONTROL && S().ctrlDown) ||
-      (virtualKey == VK_MENU && S().altDown) || (virtualKey == VK_LBUTTON && S().buttonDown[0]) ||
-      (virtualKey == VK_MBUTTON && S().buttonDown[1]) ||
-      (virtualKey == VK_RBUTTON && S().buttonDown[2]);
+  bool down = (virtualKey == VK_SHIFT && WindowSystem().shiftDown) ||
+              (virtualKey == VK_CONTROL && WindowSystem().ctrlDown) ||
+              (virtualKey == VK_MENU && WindowSystem().altDown) ||
+              (virtualKey == VK_LBUTTON && WindowSystem().buttonDown[0]) ||
+              (virtualKey == VK_MBUTTON && WindowSystem().buttonDown[1]) ||
+              (virtualKey == VK_RBUTTON && WindowSystem().buttonDown[2]);
   return down ? static_cast<SHORT>(0x8000) : 0;
 }
 

@@ -257,8 +257,8 @@ bool BarCell(HWND handle, bool vertical, int x, int y, const ScrollRange*& range
 void CALLBACK RepeatWindowBar(HWND, UINT, UINT_PTR, DWORD) {
   const ScrollRange* range;
   int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, S().cursor.x, S().cursor.y, range,
-              length, cell))
+  if (BarCell(windowDrag.window, windowDrag.drag.vertical, WindowSystem().cursor.x,
+              WindowSystem().cursor.y, range, length, cell))
     windowDrag.drag.Repeat(*range, length, cell);
   else
     windowDrag.drag.Cancel();
@@ -341,10 +341,13 @@ void SetBarStyle(Window& w, DWORD style) {
 extern "C" {
 
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
-  if (bar == SB_CTL)
-    return Find(window) ? static_cast<int>(
-                              SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw))
-                        : 0;
+  if (bar == SB_CTL) {
+    if (!Find(window)) return 0;
+    // The position comes back as the control's 16-bit word: signed, as the range is.
+    const auto previous =
+        static_cast<int16_t>(SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw));
+    return previous;
+  }
   ScrollRange* range = OwnBar(window, bar);
   if (!range) return 0;
   const int previous = range->pos;

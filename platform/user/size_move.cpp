@@ -128,8 +128,8 @@ RECT Tracked(const RECT& from, WPARAM edge, bool move, POINT start, POINT now,
 
 // The pointer stays on the screen, so the cell of the caption or border it holds stays reachable.
 POINT OnScreen(POINT p) {
-  return POINT{std::clamp(p.x, 0, S().screen.Columns() - 1),
-               std::clamp(p.y, 0, S().screen.Rows() - 1)};
+  return POINT{std::clamp(p.x, 0, WindowSystem().screen.Columns() - 1),
+               std::clamp(p.y, 0, WindowSystem().screen.Rows() - 1)};
 }
 
 POINT Step(POINT p, WPARAM key) {
@@ -196,7 +196,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   // wherever the pointer is, keys through the focus, and whatever else comes (a timer, a paint)
   // is dispatched, so the program goes on meanwhile. A screen that changes size ends it as Escape
   // would, since the outline was drawn on the screen that is gone.
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   tracking = true;
   EndTracking ending;
   SetCapture(handle);
@@ -211,7 +211,9 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
       break;
     }
-    if (S().screen.Columns() != columns || S().screen.Rows() != rows || !Find(handle)) break;
+    if (WindowSystem().screen.Columns() != columns || WindowSystem().screen.Rows() != rows ||
+        !Find(handle))
+      break;
     if (CallMsgFilter(&msg, kSizeMoveFilter)) continue;
     if (IsMouseMessage(msg.message)) {
       // A drag's outline follows the pointer while the button is held; a release places it.

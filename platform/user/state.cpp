@@ -4,14 +4,14 @@
 
 namespace platform::user {
 
-State& S() {
+State& WindowSystem() {
   static State state;
   return state;
 }
 
 Window* Find(HWND handle) {
-  auto it = S().windows.find(handles::Number(handle));
-  if (it == S().windows.end() || it->second->handle != handle) return nullptr;
+  auto it = WindowSystem().windows.find(handles::Number(handle));
+  if (it == WindowSystem().windows.end() || it->second->handle != handle) return nullptr;
   return it->second.get();
 }
 
@@ -45,7 +45,8 @@ bool TakesInput(const Window& window) {
 
 void SetTextOf(Window& window, const char* text) {
   window.text = text ? text : "";
-  if (window.IsChild() && S().keepLogs) S().texts.push_back(TextRecord{window.id, window.text});
+  if (window.IsChild() && WindowSystem().keepLogs)
+    WindowSystem().texts.push_back(TextRecord{window.id, window.text});
 }
 
 }  // namespace platform::user

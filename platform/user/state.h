@@ -82,7 +82,7 @@ struct State {
   std::vector<Timer> timers;  // in the order they were set
   // WH_MSGFILTER procedures, the last set first to be called.
   std::vector<HOOKPROC> messageFilters;
-  UINT_PTR nextTimerId = 1;   // for timers of the thread
+  UINT_PTR nextTimerId = 1;  // for timers of the thread
 
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
@@ -110,7 +110,7 @@ struct State {
   std::vector<TextRecord> texts;
 };
 
-State& S();
+State& WindowSystem();
 
 // Lookups in the state (state.cpp).
 Window* Find(HWND handle);  // nullptr for a handle that names no live window

@@ -50,7 +50,7 @@ void Restack(Window& w, HWND after) {
       order.insert(std::find(order.begin(), order.end(), after) + 1, w.handle);
     return;
   }
-  auto& order = S().topLevel;  // bottom first
+  auto& order = WindowSystem().topLevel;  // bottom first
   auto at = std::find(order.begin(), order.end(), w.handle);
   if (at == order.end()) return;
   order.erase(at);
@@ -71,7 +71,7 @@ using namespace platform::user;
 extern "C" BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
                                     UINT flags) {
   Window* w = Find(window);
-  if (!w || window == S().desktop) return FALSE;  // the desktop stays the screen's
+  if (!w || window == WindowSystem().desktop) return FALSE;  // the desktop stays the screen's
   if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {
     const RECT r = w->rect;
     if (flags & SWP_NOMOVE) x = r.left, y = r.top;

@@ -19,7 +19,7 @@ std::vector<HWND> Siblings(const Window& w) {
     const Window* parent = Find(w.parent);
     return parent ? parent->children : std::vector<HWND>{};
   }
-  return std::vector<HWND>(S().topLevel.rbegin(), S().topLevel.rend());
+  return std::vector<HWND>(WindowSystem().topLevel.rbegin(), WindowSystem().topLevel.rend());
 }
 
 HWND Live(HWND handle) {
@@ -30,8 +30,8 @@ HWND Live(HWND handle) {
 // The top-level windows, topmost first, or a window's children; the desktop's are the top-level
 // windows.
 std::vector<HWND> ChildrenOf(HWND parent) {
-  if (!parent || parent == S().desktop)
-    return std::vector<HWND>(S().topLevel.rbegin(), S().topLevel.rend());
+  if (!parent || parent == WindowSystem().desktop)
+    return std::vector<HWND>(WindowSystem().topLevel.rbegin(), WindowSystem().topLevel.rend());
   const Window* w = Find(parent);
   return w ? w->children : std::vector<HWND>{};
 }
@@ -62,7 +62,7 @@ extern "C" {
 HWND WINAPI GetWindow(HWND window, UINT relation) {
   const Window* w = Find(window);
   if (!w) return nullptr;
-  if (window == S().desktop) return relation == GW_CHILD ? GetTopWindow(nullptr) : nullptr;
+  if (window == WindowSystem().desktop) return relation == GW_CHILD ? GetTopWindow(nullptr) : nullptr;
   if (relation == GW_OWNER) return w->IsChild() ? nullptr : Live(w->owner);
   if (relation == GW_CHILD) return w->children.empty() ? nullptr : Live(w->children.front());
   std::vector<HWND> siblings = Siblings(*w);
@@ -90,7 +90,7 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName) {
     wanted = FindClass(className);
     if (!wanted) return nullptr;
   }
-  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it) {
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it) {
     const Window* w = Find(*it);
     if (!w || w->destroyed || (wanted && w->windowClass != wanted)) continue;
     if (windowName && !EqualsIgnoringCase(w->text, windowName)) continue;
@@ -135,7 +135,7 @@ HWND WINAPI GetNextWindow(HWND window, UINT relation) {
 }
 
 BOOL WINAPI BringWindowToTop(HWND window) {
-  if (!Live(window) || window == S().desktop) return FALSE;
+  if (!Live(window) || window == WindowSystem().desktop) return FALSE;
   return SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 

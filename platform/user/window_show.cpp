@@ -110,13 +110,13 @@ void ClientChanged(Window& window, int oldWidth, int oldHeight) {
 void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
-  S().screen.Resize(driver->Columns(), driver->Rows());
+  WindowSystem().screen.Resize(driver->Columns(), driver->Rows());
   FitDesktopToScreen();
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   // Owners first: a dialog is placed again over where its owner has gone.
   std::vector<HWND> order;
   for (bool followers : {false, true})
-    for (HWND h : S().topLevel)
+    for (HWND h : WindowSystem().topLevel)
       if (Window* w = Find(h); w && (w->placement == Placement::kOverOwner) == followers)
         order.push_back(h);
   for (HWND h : order) {
@@ -142,7 +142,8 @@ extern "C" {
 
 BOOL WINAPI ShowWindow(HWND handle, int command) {
   Window* w = Find(handle);
-  if (!w || handle == S().desktop) return FALSE;  // the desktop stays shown, behind every window
+  if (!w || handle == WindowSystem().desktop)
+    return FALSE;  // the desktop stays shown, behind every window
   BOOL wasVisible = w->Visible();
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
@@ -237,7 +238,7 @@ BOOL WINAPI IsZoomed(HWND handle) {
 
 BOOL WINAPI EnableWindow(HWND handle, BOOL enable) {
   Window* w = Find(handle);
-  if (!w || handle == S().desktop) return FALSE;
+  if (!w || handle == WindowSystem().desktop) return FALSE;
   BOOL wasDisabled = !w->Enabled();
   if (enable)
     w->style &= ~WS_DISABLED;
@@ -276,7 +277,7 @@ BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
 
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Find(handle);
-  if (!w || handle == S().desktop) return FALSE;  // the desktop stays the screen's size
+  if (!w || handle == WindowSystem().desktop) return FALSE;  // the desktop stays the screen's size
   if (!w->IsChild()) ChosenPlace(*w);
   if (w->show != ShowState::kNormal && !w->IsChild()) {
     w->restoreRect = RECT{x, y, x + width, y + height};

@@ -23,7 +23,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   std::shared_ptr<WindowClass> windowClass = FindClass(className);
   if (!windowClass) return nullptr;
   // The desktop as parent or owner is no parent or owner: the window is a top-level one.
-  if (parent && parent == S().desktop) parent = nullptr;
+  if (parent && parent == WindowSystem().desktop) parent = nullptr;
   if ((style & WS_CHILD) && !Find(parent)) return nullptr;
   uint16_t number = handles::Allocate();
   if (number == 0) return nullptr;
@@ -48,7 +48,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     w.rect = RECT{x, y, x + width, y + height};
   } else {
     w.owner = TopLevelOf(parent);
-    RECT def = DefaultWindowRect(S().screen.Columns(), S().screen.Rows());
+    RECT def = DefaultWindowRect(WindowSystem().screen.Columns(), WindowSystem().screen.Rows());
     if (x == CW_USEDEFAULT) {
       x = def.left;
       y = def.top;
@@ -66,11 +66,11 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
       w.menu = LoadMenu(windowClass->instance, windowClass->menuName.c_str());
   }
   w.restoreRect = w.rect;
-  S().windows[number] = std::move(owned);
+  WindowSystem().windows[number] = std::move(owned);
   if (w.IsChild())
     Find(parent)->children.push_back(w.handle);
   else
-    S().topLevel.push_back(w.handle);
+    WindowSystem().topLevel.push_back(w.handle);
   ResizeBuffer(w);
 
   HWND handle = w.handle;
@@ -110,12 +110,12 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 
 BOOL WINAPI DestroyWindow(HWND handle) {
   Window* w = Find(handle);
-  if (!w || w->destroyed || handle == S().desktop) return FALSE;
+  if (!w || w->destroyed || handle == WindowSystem().desktop) return FALSE;
   w->destroyed = true;
   if (menu::MenuTrackingActive()) menu::CancelMenu();
 
   std::vector<HWND> ownedWindows;
-  for (HWND h : S().topLevel)
+  for (HWND h : WindowSystem().topLevel)
     if (Window* o = Find(h); o && o->owner == handle) ownedWindows.push_back(h);
   for (HWND h : ownedWindows) DestroyWindow(h);
 
@@ -130,20 +130,20 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   if (w->IsChild()) {
     if (Window* parent = Find(w->parent)) std::erase(parent->children, handle);
   } else {
-    std::erase(S().topLevel, handle);
+    std::erase(WindowSystem().topLevel, handle);
   }
   if (w->menu && !w->IsChild()) menu::DestroyMenuTree(w->menu);
   if (w->systemMenu) menu::DestroyMenuTree(w->systemMenu);
   w->menu = w->systemMenu = nullptr;
   platform::gdi::DetachSurface(&w->buffer);
   w->buffer.Resize(0, 0);
-  if (S().mouseTarget == handle) S().mouseTarget = nullptr;
-  if (S().focus == handle) S().focus = nullptr;
+  if (WindowSystem().mouseTarget == handle) WindowSystem().mouseTarget = nullptr;
+  if (WindowSystem().focus == handle) WindowSystem().focus = nullptr;
 
   uint16_t number = handles::Number(handle);
-  auto it = S().windows.find(number);
-  S().graveyard.push_back(std::move(it->second));
-  S().windows.erase(it);
+  auto it = WindowSystem().windows.find(number);
+  WindowSystem().graveyard.push_back(std::move(it->second));
+  WindowSystem().windows.erase(it);
   handles::Release(number);
 
   ActivateNextAfter(handle);

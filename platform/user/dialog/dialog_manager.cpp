@@ -26,7 +26,7 @@ RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
     width += 2;
     height += 2;
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int x = origin.x + cells.left, y = origin.y + cells.top;
   x = std::max(0, std::min(x, columns - width));
   y = std::max(0, std::min(y, rows - height));
@@ -71,7 +71,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
   }
   if (widest > clientWidth) {
     rect.right += widest - clientWidth;
-    int overflow = rect.right - S().screen.Columns();
+    int overflow = rect.right - WindowSystem().screen.Columns();
     if (overflow > 0) {
       int shift = std::min(overflow, static_cast<int>(rect.left));
       rect.left -= shift;
@@ -147,7 +147,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
   }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
-  S().modal.push_back(dialog);
+  WindowSystem().modal.push_back(dialog);
   while (Find(dialog) && !state->ended) {
     MSG msg;
     if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
@@ -168,7 +168,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
       DispatchMessage(&msg);
     }
   }
-  std::erase(S().modal, dialog);
+  std::erase(WindowSystem().modal, dialog);
   if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);
@@ -191,6 +191,8 @@ extern "C" {
 
 INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  // An owner that is no window fails before the template is looked at, with 0, not -1.
+  if (owner && !IsWindow(owner)) return 0;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
@@ -208,6 +210,7 @@ INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
 
 HWND WINAPI CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  if (owner && !IsWindow(owner)) return nullptr;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return nullptr;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));

@@ -310,7 +310,7 @@ RECT OpenPopupRect() {
     RECT item = BarItemRect(tracking.window, tracking.bar);
     anchor = POINT{item.left, item.bottom};
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int left = std::max(0, std::min(static_cast<int>(anchor.x), columns - width));
   int top = std::max(0, static_cast<int>(anchor.y));
   if (top + height > rows) top = std::max(0, rows - height);
@@ -549,11 +549,11 @@ namespace {
 // it was drawn on, with its window, or when something else takes the mouse.
 void RunLoop() {
   HWND owner = tracking.window;
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   SetCapture(owner);
   while (tracking.active) {
-    if (S().screen.Columns() != columns || S().screen.Rows() != rows || !Find(owner) ||
-        GetCapture() != owner)
+    if (WindowSystem().screen.Columns() != columns || WindowSystem().screen.Rows() != rows ||
+        !Find(owner) || GetCapture() != owner)
       break;
     paint::ShowNow();
     MSG msg;

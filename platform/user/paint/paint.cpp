@@ -18,7 +18,7 @@ void InvalidateClient(Window& window, const RECT* clientRect, bool erase) {
 }
 
 void InvalidateAll() {
-  for (auto& [number, window] : S().windows) InvalidateClient(*window, nullptr, true);
+  for (auto& [number, window] : WindowSystem().windows) InvalidateClient(*window, nullptr, true);
 }
 
 namespace {
@@ -46,7 +46,7 @@ void PaintNow(HWND handle) {
 }  // namespace
 
 HWND NextWindowToPaint() {
-  for (HWND h : S().topLevel)
+  for (HWND h : WindowSystem().topLevel)
     if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
       if (HWND found = FirstInvalid(*w)) return found;
   return nullptr;
@@ -57,9 +57,9 @@ namespace {
 ScreenComposer composer = nullptr;
 
 void ComposeAndHandOver() {
-  S().presentDue = false;
-  if (composer) composer(S().screen);
-  if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+  WindowSystem().presentDue = false;
+  if (composer) composer(WindowSystem().screen);
+  if (display::Driver* driver = display::GetDriver()) driver->Present(WindowSystem().screen);
 }
 
 }  // namespace
@@ -72,7 +72,7 @@ void ShowNow(bool onScreen) {
   if (!onScreen) return;
   display::Driver* driver = display::GetDriver();
   if (driver && !driver->ShowsEveryChange()) {
-    S().presentDue = true;
+    WindowSystem().presentDue = true;
     return;
   }
   ComposeAndHandOver();
@@ -83,7 +83,7 @@ void ShowNow(const Window& changed) {
 }
 
 void ShowDue() {
-  if (S().presentDue) ComposeAndHandOver();
+  if (WindowSystem().presentDue) ComposeAndHandOver();
 }
 
 }  // namespace platform::user::paint
@@ -153,6 +153,11 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
 }
 
 HDC WINAPI GetDC(HWND window) {
+  // The screen's: it measures as every context does; what is drawn on it the next composition
+  // of the windows covers.
+  if (!window)
+    return platform::gdi::CreateDeviceContext(
+        nullptr, 0, 0, RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   Window* w = Find(window);
   if (!w) return nullptr;
   return platform::gdi::CreateDeviceContext(&w->buffer, 0, 0,
@@ -171,7 +176,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 }
 
 int WINAPI ReleaseDC(HWND window, HDC dc) {
-  platform::gdi::DeleteDeviceContext(dc);
+  if (!platform::gdi::DeleteDeviceContext(dc)) return 0;
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
   if (Window* w = Find(window)) ShowNow(*w);
   return 1;

@@ -6,7 +6,11 @@
 
 namespace platform::user::controls {
 
-const BuiltInClass kButtonClass{"button", ButtonWindowProc, DrawButton, NewState<ButtonState>};
+const BuiltInClass kButtonClass{.name = "button",
+                                .proc = ButtonWindowProc,
+                                .paint = DrawButton,
+                                .makeState = NewState<ButtonState>,
+                                .paintOver = DrawButtonOver};
 
 bool IsButton(const Window& window) {
   return window.BuiltIn() == &kButtonClass;
@@ -25,7 +29,8 @@ bool IsRadioButton(const Window& window) {
 HWND DefaultOrFocusedButton(HWND parent) {
   Window* p = Find(parent);
   if (!p) return nullptr;
-  if (Window* f = Find(S().focus); f && f->IsChild() && f->parent == parent && IsPushButton(*f))
+  if (Window* f = Find(WindowSystem().focus);
+      f && f->IsChild() && f->parent == parent && IsPushButton(*f))
     return f->handle;
   for (HWND child : p->children)
     if (Window* c = Find(child); c && IsButton(*c) && ButtonType(c->style) == BS_DEFPUSHBUTTON)
@@ -165,7 +170,7 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return 0;
     case BM_GETSTATE:
       return static_cast<LRESULT>(state->check | (state->highlighted ? BST_PUSHED : 0) |
-                                  (S().focus == handle ? BST_FOCUS : 0));
+                                  (WindowSystem().focus == handle ? BST_FOCUS : 0));
     case BM_SETSTATE:
       if (state->highlighted != (wParam != 0)) {
         state->highlighted = wParam != 0;

@@ -37,7 +37,7 @@ void DrawListBox(const paint::Canvas& canvas, const Window& window) {
   canvas.Fill(whole, fg, bg);
   const ListBoxLayout layout = LayoutOfListBox(window, *state);
   if (layout.border) paint::DrawBox(canvas, whole, fg, bg, false);
-  const bool focused = S().focus == window.handle;
+  const bool focused = WindowSystem().focus == window.handle;
   const bool multiple = SelectsMany(window);
   const int width = layout.rows.right - layout.rows.left;
   for (int row = 0; row < layout.rows.bottom - layout.rows.top; ++row) {

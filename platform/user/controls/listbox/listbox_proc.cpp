@@ -251,7 +251,7 @@ void Click(Window& w, ListBoxState& s, WPARAM keys, LPARAM point, bool twice) {
     return;
   }
   // A combo box's list leaves the focus with the box, and gives it to the box from elsewhere.
-  if (s.combo ? !IsDescendant(S().focus, s.combo) : S().focus != handle)
+  if (s.combo ? !IsDescendant(WindowSystem().focus, s.combo) : WindowSystem().focus != handle)
     SetFocus(s.combo ? s.combo : handle);
   Window* still = Find(handle);
   ListBoxState* state = StateOf<ListBoxState>(still);
@@ -338,8 +338,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       SelectRange(*s, LOWORD(lParam), HIWORD(lParam), wParam != 0);
       Show(*w);
       return LB_OKAY;
-    case LB_SETANCHORINDEX:
-      if (index < -1 || index >= Count(*s)) return LB_ERR;
+    case LB_SETANCHORINDEX:  // -1 takes the anchor away
+      if (index >= Count(*s) || index < -1) return LB_ERR;
       s->anchor = index;
       return LB_OKAY;
     case LB_GETANCHORINDEX:
@@ -470,7 +470,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       if (wParam != kScrollRepeatTimer) return DefWindowProc(handle, message, wParam, lParam);
       const ListBoxLayout layout = LayoutOfListBox(*w, *s);
       s->drag.Repeat(BarRange(*w, *s), layout.bar.bottom - layout.bar.top,
-                     S().cursor.y - layout.bar.top);
+                     WindowSystem().cursor.y - layout.bar.top);
       return 0;
     }
     case WM_CANCELMODE:

@@ -53,7 +53,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
     case WM_TIMER: {
       if (wParam != kScrollRepeatTimer) break;
       const RECT r = ScreenRect(*w);
-      const POINT at = S().cursor;
+      const POINT at = WindowSystem().cursor;
       state->drag.Repeat(state->range, Length(*w), Vertical(*w) ? at.y - r.top : at.x - r.left);
       return 0;
     }
