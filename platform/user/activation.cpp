@@ -104,7 +104,8 @@ HWND WINAPI SetFocus(HWND handle) {
     return old;
   }
   Window* w = Find(handle);
-  if (!w || w->destroyed) return nullptr;
+  if (!w || w->destroyed || handle == WindowSystem().desktop)
+    return nullptr;  // the desktop takes no keys
   HWND top = TopLevelOf(handle);
   if (WindowSystem().active != top) {
     WindowSystem().focus = handle;  // so the activation does not pick a focus of its own

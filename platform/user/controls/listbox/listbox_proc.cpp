@@ -341,8 +341,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       SelectRange(*s, LOWORD(lParam), HIWORD(lParam), wParam != 0);
       Show(*w);
       return LB_OKAY;
-    case LB_SETANCHORINDEX:
-      if (index < -1 || index >= Count(*s)) return LB_ERR;
+    case LB_SETANCHORINDEX:  // -1 takes the anchor away
+      if (index >= Count(*s) || index < -1) return LB_ERR;
       s->anchor = index;
       return LB_OKAY;
     case LB_GETANCHORINDEX:
