@@ -107,16 +107,17 @@ HDC CreateDeviceContext(display::Surface* target, int originX, int originY, cons
   return handles::ToHandle<HDC>(number);
 }
 
-void DeleteDeviceContext(HDC handle) {
+bool DeleteDeviceContext(HDC handle) {
   uint16_t number = handles::Number(handle);
   auto it = contexts.find(number);
-  if (it == contexts.end()) return;
+  if (it == contexts.end()) return false;
   if (Bitmap* b = FindBitmap(it->second.bitmap)) b->selected = false;
   Release(it->second.bitmap);
   ReleaseAll(it->second.now);
   for (const Attributes& a : it->second.saved) ReleaseAll(a);
   contexts.erase(it);
   handles::Release(number);
+  return true;
 }
 
 void DetachSurface(const display::Surface* target) {

@@ -18,7 +18,7 @@ namespace platform::gdi {
 // A device context draws on target, whose cell (0, 0) is at logical point (-originX, -originY);
 // nothing lands outside clip (target coordinates).
 HDC CreateDeviceContext(display::Surface* target, int originX, int originY, const RECT& clip);
-void DeleteDeviceContext(HDC dc);
+bool DeleteDeviceContext(HDC dc);  // false for a handle that is no context
 // Called when a surface goes away: contexts still drawing on it draw nowhere from now on.
 void DetachSurface(const display::Surface* target);
 

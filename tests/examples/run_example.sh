@@ -11,8 +11,9 @@
 #   dblclick X Y      a double click
 #   drag X1 Y1 X2 Y2  the left button pressed at one cell, moved cell by cell along one row or
 #                     column to the other and released there
+#   wait FILE         until the program has written FILE (a line of it, ended) in its folder
 # The program writes NAME-where.txt first ("X Y WIDTH HEIGHT": the screen point of its client
-# area's corner and the size of a cell, in the units of its display) and NAME.txt as it ends.
+# area's corner and the size of a cell, in the units of its display) and NAME.txt by its end.
 # Usage: run_example.sh NAME SOURCE_DIR BUILD_DIR [terminal|windows|both]
 set -euo pipefail
 
@@ -64,6 +65,7 @@ terminal_step() {
   case $verb in
     key) for ((i = 0; i < ${2:-1}; i++)); do terminal_key "$1"; done ;;
     type) keys -l "$*" ;;
+    wait) wait_written "$dir/$1" ;;
     click)
       where "$1" "$2"
       local b=0
@@ -120,6 +122,7 @@ windows_step() {
   case $verb in
     key) for ((i = 0; i < ${2:-1}; i++)); do wine_keys "$1"; done ;;
     type) wine_type "$*" ;;
+    wait) wait_written "$dir/$1" ;;
     click)
       where "$1" "$2"
       xdotool mousemove "$px" "$py" click "$([[ ${3:-} == right ]] && echo 3 || echo 1)"

@@ -112,7 +112,7 @@ int TerminalColor(uint32_t rgb, ColorDepth depth) {
   return -1;
 }
 
-CellLook LookOf(const Cell& cell, ColorDepth depth) {
+CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour) {
   CellLook look;
   look.bold = cell.attr & kBold;
   look.underline = cell.attr & kUnderline;
@@ -127,6 +127,11 @@ CellLook LookOf(const Cell& cell, ColorDepth depth) {
     return look;
   }
   look.bg = TerminalColor(cell.bg, depth);
+  if (look.underline && !underlineWithColour) {
+    look.underline = false;
+    // Cyan on a light background, blue on a dark one: both basic colours, distinct from grey.
+    look.bg = TerminalColor(Luminance(cell.bg) >= Luminance(0x808080) ? 0x008080 : 0x000080, depth);
+  }
   if (depth == ColorDepth::k8) {
     // Eight colours show the bright half as bold on the dark one.
     int fg = NearestBasic(cell.fg & 0xffffff, 16);

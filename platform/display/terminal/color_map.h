@@ -32,7 +32,10 @@ struct CellLook {
   bool operator==(const CellLook&) const = default;
 };
 
-CellLook LookOf(const Cell& cell, ColorDepth depth);
+// underlineWithColour false: the terminal drops underlining where colours show (the Linux
+// console), so an underlined cell takes a background of its own instead: an empty edit field
+// still stands out from the dialog around it.
+CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour = true);
 
 // The character a cell shows: a blank pixel (kPixel) on a screen without colour is a shade of
 // its colour's darkness (blank, light, medium, full); any other cell its own character.

@@ -87,6 +87,7 @@ class TerminalDriver final : public Driver {
   bool signalsInstalled_ = false;
   int columns_ = 0, rows_ = 0;
   ColorDepth depth_ = ColorDepth::kMonochrome;
+  bool underlineWithColour_ = true;  // false where the entry's ncv takes underlining from colours
   GlyphSet glyphs_ = GlyphSet::kAscii;
   TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
   std::unordered_map<uint64_t, CellLook> looks_;
@@ -181,7 +182,9 @@ bool TerminalDriver::Open(std::string& error) {
   // The screen writer leaves the attributes as its last cell wanted them: they are reset only
   // when the terminal is given back.
   modes::PushSequence("", Sent("sgr0") + Sent("op"));
-  writer_ = std::make_unique<ScreenWriter>(WriterStrings(), modes::Write);
+  TerminalStrings strings = WriterStrings();
+  underlineWithColour_ = !(strings.attrsWithoutColour & TerminalCell::kUnderline);
+  writer_ = std::make_unique<ScreenWriter>(std::move(strings), modes::Write);
 
   for (int ch = 0; ch < 256; ++ch) {
     text8_[ch].size = 0;  // not yet known, so Shown finds it out
@@ -231,7 +234,8 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
       uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
   if (key != lastKey_) {
     auto found = looks_.find(key);
-    if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+    if (found == looks_.end())
+      found = looks_.emplace(key, LookOf(cell, depth_, underlineWithColour_)).first;
     lastKey_ = key;
     lastLook_ = found->second;
   }

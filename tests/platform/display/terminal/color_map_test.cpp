@@ -95,6 +95,27 @@ TEST(ColorMap, EightColoursShowBrightForegroundsAsBold) {
   EXPECT_FALSE(LookOf(Cell{'A', 0, 0x000000, 0xC0C0C0}, ColorDepth::k8).bold);
 }
 
+// Where the terminal drops underlining beside colours (the Linux console), an underlined cell,
+// such as an empty edit field's, takes a background of its own so that it still shows.
+TEST(ColorMap, UnderliningTheTerminalCannotShowBesideColoursBecomesABackground) {
+  const Cell field{' ', kUnderline, 0x000000, 0xFFFFFF};
+  const Cell dialog{' ', 0, 0x000000, 0xFFFFFF};
+  for (ColorDepth depth : {ColorDepth::k8, ColorDepth::k16, ColorDepth::k256}) {
+    const CellLook shown = LookOf(field, depth, false);
+    EXPECT_FALSE(shown.underline) << static_cast<int>(depth);
+    EXPECT_NE(shown.bg, LookOf(dialog, depth, false).bg) << static_cast<int>(depth);
+    EXPECT_EQ(shown.fg, LookOf(dialog, depth, false).fg) << static_cast<int>(depth);
+    const CellLook underlined = LookOf(field, depth, true);
+    EXPECT_TRUE(underlined.underline) << static_cast<int>(depth);
+    EXPECT_EQ(underlined.bg, LookOf(dialog, depth).bg) << static_cast<int>(depth);
+  }
+  EXPECT_EQ(LookOf(field, ColorDepth::k8, false).bg, 6);  // cyan
+  EXPECT_EQ(LookOf(Cell{' ', kUnderline, 0xFFFFFF, 0x000080}, ColorDepth::k8, false).bg,
+            4);  // blue
+  // Without colours underlining is always there to show.
+  EXPECT_TRUE(LookOf(field, ColorDepth::kMonochrome, false).underline);
+}
+
 TEST(ColorMap, MonochromeStaysReadable) {
   struct Case {
     const char* what;
