@@ -271,7 +271,8 @@ static void WritePicture(void)
     if (f == NULL)
         return;
     GetObject(hbmCanvas, sizeof bm, &bm);
-    wsprintf(line, "canvas %d x %d, %d plane\n", bm.bmWidth, bm.bmHeight, bm.bmPlanes);
+    wsprintf(line, "canvas %d x %d, %d plane of %d bits, %d bytes a row\n", bm.bmWidth,
+             bm.bmHeight, bm.bmPlanes, bm.bmBitsPixel, bm.bmWidthBytes);
     fputs(line, f);
     GetObject(hbmFlag, sizeof bm, &bm);
     wsprintf(line, "flag %d x %d\n", bm.bmWidth, bm.bmHeight);
