@@ -11,7 +11,6 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/key_message.h"
 #include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"

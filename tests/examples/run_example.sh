@@ -4,7 +4,8 @@
 # under Wine; the file it writes must come out byte for byte the same from both.
 #
 # The input is a script of lines, in cells of the program's client area:
-#   key NAME          a key, as xdotool names it (q, Return, Escape, BackSpace, alt+f)
+#   key NAME [COUNT]  a key, as xdotool names it (q, Return, Escape, BackSpace, Left, alt+f),
+#                     COUNT times (once unless given)
 #   type TEXT         the characters of TEXT
 #   click X Y [right] a click, of the left button unless right is said
 #   dblclick X Y      a double click
@@ -53,6 +54,7 @@ terminal_key() {
     Tab) keys Tab ;;
     BackSpace) keys BSpace ;;
     space) keys Space ;;
+    Up | Down | Left | Right) keys "$1" ;;
     alt+?) keys "M-${1#alt+}" ;;
     *) keys -l "$1" ;;
   esac
@@ -61,7 +63,7 @@ terminal_step() {
   local verb=$1
   shift
   case $verb in
-    key) terminal_key "$1" ;;
+    key) for ((i = 0; i < ${2:-1}; i++)); do terminal_key "$1"; done ;;
     type) keys -l "$*" ;;
     wait) wait_written "$dir/$1" ;;
     click)
@@ -118,7 +120,7 @@ windows_step() {
   local verb=$1
   shift
   case $verb in
-    key) wine_keys "$1" ;;
+    key) for ((i = 0; i < ${2:-1}; i++)); do wine_keys "$1"; done ;;
     type) wine_type "$*" ;;
     wait) wait_written "$dir/$1" ;;
     click)

@@ -116,9 +116,13 @@ CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour) {
   CellLook look;
   look.bold = cell.attr & kBold;
   look.underline = cell.attr & kUnderline;
+  look.italic = cell.attr & kItalic;
+  look.strikeOut = cell.attr & kStrikeOut;
   if (depth == ColorDepth::kMonochrome) {
-    // Whatever stands out by colour (a title bar, a highlighted item) stands out reversed.
-    look.reverse = (cell.attr & kReverse) || Luminance(cell.bg) < Luminance(cell.fg);
+    // Whatever stands out by colour (a title bar, a highlighted item) stands out reversed; a
+    // pixel stands out by its shade instead (ShownGlyph).
+    const bool shaded = (cell.attr & kPixel) && cell.ch == ' ';
+    look.reverse = (cell.attr & kReverse) || (!shaded && Luminance(cell.bg) < Luminance(cell.fg));
     look.dim = cell.attr & kDim;
     return look;
   }
@@ -140,6 +144,15 @@ CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour) {
     look.fg = TerminalColor(cell.fg, depth);
   }
   return look;
+}
+
+uint16_t ShownGlyph(const Cell& cell, ColorDepth depth) {
+  if (depth != ColorDepth::kMonochrome || !(cell.attr & kPixel) || cell.ch != ' ') return cell.ch;
+  const int light = Luminance(cell.bg & 0xFFFFFF);
+  if (light >= 192 * 1000) return ' ';
+  if (light >= 128 * 1000) return kShadeLight;
+  if (light >= 64 * 1000) return kShadeMedium;
+  return kBlockFull;
 }
 
 }  // namespace platform::display::terminal

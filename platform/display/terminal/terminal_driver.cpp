@@ -239,13 +239,14 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
     lastKey_ = key;
     lastLook_ = found->second;
   }
-  if (cell.ch < 0x100 && text8_[cell.ch].size != 0) {
+  const uint16_t ch = ShownGlyph(cell, depth_);
+  if (ch < 0x100 && text8_[ch].size != 0) {
     TerminalCell shown = TerminalCell::Of({}, lastLook_);
-    std::memcpy(shown.text, text8_[cell.ch].text, sizeof shown.text);
-    shown.size = text8_[cell.ch].size;
+    std::memcpy(shown.text, text8_[ch].text, sizeof shown.text);
+    shown.size = text8_[ch].size;
     return shown;
   }
-  char32_t cp = ShownCharacter(cell.ch, glyphs_);
+  char32_t cp = ShownCharacter(ch, glyphs_);
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   size_t size = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
