@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +69,27 @@ TEST(TemplateReaderTest, PassesOverEachLineOnceThenEnds) {
   }
   EXPECT_EQ(starts, "%abl");
   EXPECT_FALSE(more) << "the last line has no newline";
+  EXPECT_FALSE(reader.Ahead(1));
+  EXPECT_TRUE(reader.Ended());
+  EXPECT_FALSE(reader.Failed());
+  dos::fclose(file);
+}
+
+// What is added to the template after the run opened it is never read: a file another program
+// keeps writing cannot keep the run reading.
+TEST(TemplateReaderTest, ReadsNoFurtherThanTheLengthTheFileHadWhenOpened) {
+  ScratchDir scratch;
+  WriteBytes("skelmint.dat", "%source\r\nfirst\r\n");
+  dos::FILE* file = dos::fopen("skelmint.dat", "r");
+  ASSERT_NE(file, nullptr);
+  TemplateReader reader(file);
+  {
+    std::ofstream grow("skelmint.dat", std::ios::binary | std::ios::app);
+    grow << std::string(3 * TemplateReader::kBlock, 'x');
+  }
+  std::size_t lines = 0;
+  while (lines < 10 && reader.Ahead(1) && reader.SkipLine()) ++lines;
+  EXPECT_EQ(lines, 2u);
   EXPECT_FALSE(reader.Ahead(1));
   EXPECT_TRUE(reader.Ended());
   EXPECT_FALSE(reader.Failed());
