@@ -43,6 +43,15 @@ void PtyTerminal::Type(const std::string& bytes) {
   }
 }
 
+std::thread PtyTerminal::TypeWhileKeysAreRead(std::string bytes) {
+  return std::thread([this, bytes = std::move(bytes)] {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while ((Settings().c_lflag & ISIG) != 0 && std::chrono::steady_clock::now() < deadline) {
+    }
+    Type(bytes);
+  });
+}
+
 std::string PtyTerminal::Drain() {
   if (write(slave_, kMarker, sizeof kMarker - 1) != sizeof kMarker - 1) {
     throw std::runtime_error("cannot write the marker");

@@ -19,6 +19,7 @@ constexpr int kAll[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV,  SIGABRT,
                         SIGBUS, SIGFPE,  SIGILL, SIGTSTP, SIGWINCH, SIGCONT};
 
 struct sigaction saved[std::size(kAll)];
+stack_t savedStack{};
 bool installed = false;
 int wakePipe[2] = {-1, -1};
 volatile sig_atomic_t resizedFlag = 0;
@@ -31,19 +32,24 @@ void Wake() {
   errno = savedErrno;
 }
 
+// The stack the handlers run on: a fault of a stack that has overflowed would find no room on it
+// for the handler, and the terminal would stay in the program's modes.
+constexpr std::size_t kHandlerStackSize = 64 * 1024;
+alignas(16) char handlerStack[kHandlerStackSize];
+
 // SA_RESETHAND has put the default action back: the signal raised here is delivered with it as
-// soon as this handler returns (a fault re-faults on return the same way).
-void OnEnding(int signal) {
+// soon as this handler returns (a fault re-faults on return the same way). Ctrl+C typed while
+// the driver reads no keys comes as the terminal's own SIGINT, which the kernel sends (another
+// process's kill does not): it ends the program as the key does, with status 0.
+void OnEnding(int signal, siginfo_t* info, void*) {
   kernel::process::RunExitSteps();
+  if (signal == SIGINT && info != nullptr && info->si_code == SI_KERNEL) _exit(0);
   raise(signal);
 }
 
 void OnStop(int);
 
-void SetHandler(int signal, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
+void Mask(struct sigaction& action) {
   sigemptyset(&action.sa_mask);
   // Nothing else of ours may run in the middle of putting the terminal back.
   for (int other : kAll) sigaddset(&action.sa_mask, other);
@@ -51,6 +57,21 @@ void SetHandler(int signal, void (*handler)(int), int flags) {
   sigdelset(&action.sa_mask, SIGBUS);
   sigdelset(&action.sa_mask, SIGFPE);
   sigdelset(&action.sa_mask, SIGILL);
+}
+
+void SetHandler(int signal, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  Mask(action);
+  sigaction(signal, &action, nullptr);
+}
+
+void SetEndingHandler(int signal, int flags) {
+  struct sigaction action {};
+  action.sa_sigaction = OnEnding;
+  action.sa_flags = flags | SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+  Mask(action);
   sigaction(signal, &action, nullptr);
 }
 
@@ -94,8 +115,12 @@ bool Install(std::string& error) {
     fcntl(fd, F_SETFD, FD_CLOEXEC);
   }
   for (size_t i = 0; i < std::size(kAll); ++i) sigaction(kAll[i], nullptr, &saved[i]);
-  for (int s : kEnding) SetHandler(s, OnEnding, SA_RESETHAND);
-  for (int s : kFatal) SetHandler(s, OnEnding, SA_RESETHAND | SA_NODEFER);
+  stack_t alternate{};
+  alternate.ss_sp = handlerStack;
+  alternate.ss_size = sizeof handlerStack;
+  sigaltstack(&alternate, &savedStack);
+  for (int s : kEnding) SetEndingHandler(s, 0);
+  for (int s : kFatal) SetEndingHandler(s, SA_NODEFER);
   SetHandler(SIGTSTP, OnStop, SA_RESTART);
   SetHandler(SIGCONT, OnContinue, SA_RESTART);
   SetHandler(SIGWINCH, OnResize, SA_RESTART);
@@ -106,6 +131,7 @@ bool Install(std::string& error) {
 void Uninstall() {
   if (!installed) return;
   for (size_t i = 0; i < std::size(kAll); ++i) sigaction(kAll[i], &saved[i], nullptr);
+  sigaltstack(&savedStack, nullptr);
   close(wakePipe[0]);
   close(wakePipe[1]);
   wakePipe[0] = -1;

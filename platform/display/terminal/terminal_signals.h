@@ -1,6 +1,8 @@
 // The signals that concern a terminal program. Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
 // and fatal ones (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) run the process's exit steps and are
-// raised again with their default action, so the exit status still tells the signal. SIGTSTP
+// raised again with their default action, so the exit status still tells the signal; they run
+// on a stack of their own, so that a stack overflow is given back too. The terminal's own SIGINT
+// (Ctrl+C while no keys are read) ends the process with status 0, as the key does. SIGTSTP
 // switches the terminal modes off, stops, and switches them on again when continued. SIGWINCH
 // and SIGCONT are noted for the driver, which a wake-up descriptor tells without delay.
 #ifndef PLATFORM_DISPLAY_TERMINAL_TERMINAL_SIGNALS_H
