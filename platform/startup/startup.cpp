@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
       return Print(std::string(kProgramText.version) + "\n");
     case StartRequest::Action::kUnknownOption:
       std::fprintf(stderr, "%s: unknown option \"%s\"\n\n%s", kProgramText.name,
-                   request.option.c_str(), kProgramText.usage);
+                   platform::startup::ShownSafely(request.option).c_str(), kProgramText.usage);
       return 2;
     case StartRequest::Action::kRun:
       break;
@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
     // a person what to change.
     std::fputs("This program requires Microsoft Windows.\n", stdout);
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: cannot draw on the terminal: %s\n", kProgramText.name, error.c_str());
+    std::fprintf(stderr, "%s: cannot draw on the terminal: %s\n", kProgramText.name,
+                 platform::startup::ShownSafely(error).c_str());
     return 1;
   }
   SetProgramOutputAside();

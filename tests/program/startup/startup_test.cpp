@@ -118,13 +118,20 @@ TEST(StartUp, HelpOrVersionThatCannotBeWrittenIsAFailure) {
 }
 
 TEST(StartUp, AnUnknownOptionGivesTheUsageOnStandardErrorAndStatusTwo) {
-  for (const char* option : {"--bogus", "-x", "--Help"}) {
-    Outcome o = RunProgram({option}, "xterm");
-    EXPECT_EQ(o.status, 2) << option;
-    EXPECT_EQ(o.out, "") << option;
-    EXPECT_EQ(o.err.rfind(std::string("skelmint: unknown option \"") + option + "\"\n", 0), 0u)
+  struct Case {
+    const char* option;
+    const char* shown;  // an option's control bytes are echoed escaped, never acting on a terminal
+  } cases[] = {{"--bogus", "--bogus"},
+               {"-x", "-x"},
+               {"--Help", "--Help"},
+               {"--x\x1b]0;t\a", "--x\\e]0;t\\a"}};
+  for (const Case& c : cases) {
+    Outcome o = RunProgram({c.option}, "xterm");
+    EXPECT_EQ(o.status, 2) << c.shown;
+    EXPECT_EQ(o.out, "") << c.shown;
+    EXPECT_EQ(o.err.rfind(std::string("skelmint: unknown option \"") + c.shown + "\"\n", 0), 0u)
         << o.err;
-    EXPECT_NE(o.err.find("Usage: skelmint"), std::string::npos) << option;
+    EXPECT_NE(o.err.find("Usage: skelmint"), std::string::npos) << c.shown;
   }
 }
 
@@ -169,6 +176,7 @@ TEST(StartUp, WithoutAUsableTerminalTheStubMessageAndWhyApart) {
        "no-such-terminal",
        true,
        "unknown terminal type \"no-such-terminal\""},
+      {"TERM with escapes", {}, "x\x1b]0;t\a", true, "unknown terminal type \"x\\e]0;t\\a\""},
   };
   for (const Case& c : cases) {
     PtyTerminal pty(80, 24);
