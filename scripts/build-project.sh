@@ -14,6 +14,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 
 build_name=build-project
 build_usage="bash scripts/build-project.sh [--windows] DIRECTORY"
+build_version="build-project $(sed -n 's/^project(skelmint VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")"
 
 load_kit() {
   local tree

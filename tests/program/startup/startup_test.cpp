@@ -95,10 +95,11 @@ TEST(StartUp, HelpAndVersionNeedNoTerminal) {
     EXPECT_EQ(o.status, 0) << option;
     EXPECT_EQ(o.err, "") << option;
     EXPECT_EQ(o.out.rfind("Usage: skelmint", 0), 0u) << o.out;
-    // What a first run needs: the files it reads, where the shipped ones are, how to copy them.
+    // What a first run needs: the files it reads, where the shipped ones are for this build (run
+    // from its build tree: the checkout's), how to copy them.
     for (const std::string& part :
          {std::string("skelmint.dat"), std::string("target.ico"), std::string("current directory"),
-          std::string("cp " SKELMINT_DATA_DIR "/* ."), std::string("Alt+M"),
+          std::string("cp " SKELMINT_CHECKOUT_DATA_DIR "/* ."), std::string("Alt+M"),
           std::string("Enter presses"), std::string("Escape")})
       EXPECT_NE(o.out.find(part), std::string::npos) << part;
   }
