@@ -62,7 +62,8 @@ HICON LoadModuleIcon(const char* name) {
 
 // The message boxes' four icons, drawn by the window system in cells and so holding no image:
 // their handles are the addresses of these numbers.
-constexpr uint16_t kSystemIcons[] = {32513, 32514, 32515, 32516};
+constexpr uint16_t kSystemIcons[] = {IDI_HAND_ID, IDI_QUESTION_ID, IDI_EXCLAMATION_ID,
+                                     IDI_ASTERISK_ID};
 
 HICON SystemIcon(uint16_t number) {
   for (const uint16_t& icon : kSystemIcons)

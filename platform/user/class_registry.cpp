@@ -1,3 +1,5 @@
+#include "user/class_registry.h"
+
 #include <cstdint>
 #include <string>
 

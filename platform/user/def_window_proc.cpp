@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "user/geometry.h"
+#include "user/key_message.h"
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
@@ -11,7 +12,7 @@ namespace platform::user {
 namespace {
 
 LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
-  switch (command & 0xFFF0) {
+  switch (command & kSysCommandMask) {
     case SC_CLOSE:
       return SendMessage(window, WM_CLOSE, 0, 0);
     case SC_MOVE:
@@ -81,7 +82,7 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
       return static_cast<LRESULT>(w->text.size());
     case WM_SYSKEYDOWN:
       if (w->IsChild()) return SendMessage(TopLevelOf(window), message, wParam, lParam);
-      if (wParam == VK_F4 && (lParam & (1L << 29))) {
+      if (wParam == VK_F4 && (lParam & kAltContextBit)) {
         PostMessage(window, WM_SYSCOMMAND, SC_CLOSE, 0);
       } else if (wParam == VK_F10 || wParam == VK_MENU) {
         SendMessage(window, WM_SYSCOMMAND, SC_KEYMENU, 0);

@@ -18,6 +18,12 @@ struct FrameLayout {
 };
 
 FrameLayout LayoutOf(const Window& window);
+// Screen rectangle of the window and of its client area.
+RECT ScreenRect(const Window& window);
+RECT ClientScreenRect(const Window& window);
+int ClientWidth(const Window& window);
+int ClientHeight(const Window& window);
+
 // Whether a top-level window of that style has the border: any frame style, or for a dialog its
 // modal frame.
 inline bool HasFrame(DWORD style, bool dialog) {

@@ -11,6 +11,7 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
+#include "user/key_message.h"
 #include "user/menu/menu.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
@@ -82,7 +83,7 @@ KeyCode Translate(const InputEvent& ev) {
 void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
-  if (S().altDown) lParam |= 1L << 29;
+  if (S().altDown) lParam |= kAltContextBit;
   PostMessage(target.handle, message, key, lParam);
 }
 

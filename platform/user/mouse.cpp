@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "user/geometry.h"
 #include "user/state.h"
 #include "user/timers.h"
 

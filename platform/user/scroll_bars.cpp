@@ -4,6 +4,7 @@
 
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/window_show.h"

@@ -9,6 +9,7 @@
 #include "user/paint/paint.h"
 #include "user/mouse.h"
 #include "user/placement.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -172,25 +173,6 @@ WPARAM DragCommandAt(const Window& w, int x, int y) {
   return 0;
 }
 
-MINMAXINFO MinMaxInfoOf(HWND handle) {
-  MINMAXINFO info{};
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
-  info.ptMaxSize = POINT{columns, rows};
-  info.ptMaxPosition = POINT{0, 0};
-  info.ptMaxTrackSize = POINT{columns, rows};
-  if (Window* w = Find(handle)) {
-    // Room for the caption's boxes and a little of its title, the menu bar's row and the frame.
-    FrameLayout layout = LayoutOf(*w);
-    int border = layout.frame ? 2 : 0;
-    info.ptMinTrackSize =
-        POINT{border + (layout.sysMenuBox ? 3 : 0) + (layout.minBox ? 3 : 0) +
-                  (layout.maxBox ? 3 : 0) + 4,
-              border + (layout.caption && !layout.frame ? 1 : 0) + (layout.menuBar ? 1 : 0) + 1};
-  }
-  SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  return info;
-}
-
 bool SizeMoveOutline(RECT& shown) {
   if (!tracking) return false;
   shown = outline;
@@ -201,7 +183,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   Window* w = Find(handle);
   display::Driver* driver = display::GetDriver();
   if (!w || w->IsChild() || !ReallyVisible(*w) || tracking || !driver) return;
-  const bool move = (command & 0xFFF0) == SC_MOVE;
+  const bool move = (command & kSysCommandMask) == SC_MOVE;
   if (move ? !CanMove(*w) : !CanSize(*w)) return;
   WPARAM edge = move ? kNoEdge : command & 0x0F;
   if (edge > kBottomRight) edge = kNoEdge;

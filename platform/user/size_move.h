@@ -10,6 +10,10 @@
 
 namespace platform::user {
 
+// The bits of WM_SYSCOMMAND's wParam that name the command (SC_MOVE, SC_SIZE...): the low four are
+// the system's own.
+inline constexpr WPARAM kSysCommandMask = 0xFFF0;
+
 // WM_SYSCOMMAND's wParam for a drag begun by the mouse at a cell of the window: SC_MOVE on the
 // caption, SC_SIZE on a thick frame's border or corner, with where it began in the low four bits
 // (which the system keeps for itself); 0 where a press starts neither.
@@ -18,9 +22,6 @@ WPARAM DragCommandAt(const Window& window, int x, int y);
 void TrackSizeMove(HWND window, WPARAM command, POINT pointer);
 // The outline of the move or size running, for the renderer; false while none runs.
 bool SizeMoveOutline(RECT& outline);
-
-// The sizes the window may take, as WM_GETMINMAXINFO gives them back from the system's defaults.
-MINMAXINFO MinMaxInfoOf(HWND window);
 
 }  // namespace platform::user
 

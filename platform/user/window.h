@@ -1,6 +1,7 @@
-// The window system's own record of classes and windows. Handles are 16-bit numbers looked up in
-// a table, so a handle of a destroyed window is recognised as dead (IsWindow false, messages to
-// it dropped) instead of pointing at freed memory.
+// The window system's own record of classes and windows, and their lifetime and lookups
+// (window.cpp). Handles are 16-bit numbers looked up in a table, so a handle of a destroyed window
+// is recognised as dead (IsWindow false, messages to it dropped) instead of pointing at freed
+// memory.
 #ifndef PLATFORM_USER_WINDOW_H
 #define PLATFORM_USER_WINDOW_H
 
@@ -139,20 +140,10 @@ Window* Find(HWND handle);  // nullptr for a handle that names no live window
 HWND TopLevelOf(HWND handle);
 bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
 
-// Screen rectangle of the window and of its client area.
-RECT ScreenRect(const Window& window);
-RECT ClientScreenRect(const Window& window);
-int ClientWidth(const Window& window);
-int ClientHeight(const Window& window);
-
 // Shown, and shown through every ancestor.
 bool ReallyVisible(const Window& window);
 // Enabled, and its top-level window too: input goes only to such windows.
 bool TakesInput(const Window& window);
-
-std::shared_ptr<WindowClass> FindClass(const char* name);
-ATOM AtomOf(const WindowClass& windowClass);
-void RegisterBuiltInClasses();
 
 void SetTextOf(Window& window, const char* text);  // records the text for tests
 

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "user/class_registry.h"
 #include "user/state.h"
 #include "user/window.h"
 

@@ -3,6 +3,7 @@
 // controls are in template order.
 #include <algorithm>
 
+#include "user/class_registry.h"
 #include "user/state.h"
 #include "user/text_util.h"
 #include "user/window.h"

@@ -7,7 +7,7 @@
 #include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/placement.h"
-#include "user/size_move.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
 

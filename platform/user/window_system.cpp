@@ -4,11 +4,14 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/menu/menu.h"
+#include "user/paint/paint.h"
+#include "user/screen_composer.h"
 #include "user/scroll_bars.h"
 
 namespace platform::user {
 
 void AttachDisplay() {
+  paint::SetScreenComposer(Compose);
   if (display::Driver* driver = display::GetDriver())
     S().screen.Resize(driver->Columns(), driver->Rows());
 }

@@ -9,7 +9,9 @@
 // with StateOf<ItsState>(window), made for every window of the class before WM_CREATE; messages
 // it does not handle go to DefWindowProc; a change it makes while no message loop may run is
 // shown through paint::ShowChangeAtOnce. Controls may include the base room (user/*.h),
-// user/paint/ (the canvas and ShowChangeAtOnce), gdi/ and kernel/; never dialog/ or menu/.
+// user/paint/ (the canvas and ShowChangeAtOnce), gdi/, handles/, kernel/ (an icon's image
+// through kernel/icon.h) and res/resource_types.h (the system icons' numbers); never the
+// resource formats, dialog/ or menu/.
 #ifndef PLATFORM_USER_CONTROLS_CONTROLS_H
 #define PLATFORM_USER_CONTROLS_CONTROLS_H
 

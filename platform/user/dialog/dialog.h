@@ -2,7 +2,7 @@
 // dialog manager (dialog_manager.cpp: templates, creation, modal loops), message boxes
 // built on it (message_box.cpp), keyboard navigation (dialog_keyboard.cpp), the functions on a
 // dialog's items (dialog_items.cpp) and dialog units (dialog_units.h). It may include the base room
-// (user/*.h), controls/, handles/, kernel/ and res/.
+// (user/*.h), controls/, paint/, gdi/, handles/, kernel/ and res/.
 #ifndef PLATFORM_USER_DIALOG_DIALOG_H
 #define PLATFORM_USER_DIALOG_DIALOG_H
 

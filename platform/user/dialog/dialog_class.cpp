@@ -4,6 +4,7 @@
 #include "handles/handle_table.h"
 #include "user/controls/button/button.h"
 #include "user/dialog/dialog.h"
+#include "user/geometry.h"
 #include "user/paint/canvas.h"
 #include "user/state.h"
 

@@ -49,13 +49,13 @@ std::vector<Button> ButtonsOf(UINT type) {
 int IconOf(UINT type) {
   switch (type & MB_ICONMASK) {
     case MB_ICONHAND:
-      return 32513;
+      return IDI_HAND_ID;
     case MB_ICONQUESTION:
-      return 32514;
+      return IDI_QUESTION_ID;
     case MB_ICONEXCLAMATION:
-      return 32515;
+      return IDI_EXCLAMATION_ID;
     case MB_ICONASTERISK:
-      return 32516;
+      return IDI_ASTERISK_ID;
     default:
       return 0;
   }

@@ -8,6 +8,7 @@
 
 #include "kernel/module.h"
 #include "res/resource_format.h"
+#include "user/key_message.h"
 #include "user/menu/menu.h"
 #include "user/window.h"
 
@@ -16,7 +17,6 @@ namespace {
 namespace res = platform::res;
 using namespace platform::user;
 
-constexpr LPARAM kAltDown = 1L << 29;
 // The high word of a command's lParam when it comes from an accelerator.
 constexpr LPARAM kFromAccelerator = 1L << 16;
 
@@ -27,7 +27,7 @@ const res::Resource* TableOf(HACCEL table) {
 
 bool Matches(const res::Accelerator& entry, const MSG& msg) {
   if (entry.key != msg.wParam) return false;
-  const bool alt = (msg.lParam & kAltDown) != 0;
+  const bool alt = (msg.lParam & kAltContextBit) != 0;
   if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
     if (!(entry.flags & (FALT | FVIRTKEY))) return true;
     return (entry.flags & FALT) && alt;

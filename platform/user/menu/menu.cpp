@@ -6,8 +6,9 @@
 #include "handles/handle_table.h"
 #include "kernel/module.h"
 #include "res/resource_format.h"
-#include "user/state.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
+#include "user/state.h"
 #include "user/window_show.h"
 
 namespace platform::user::menu {

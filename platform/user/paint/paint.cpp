@@ -3,7 +3,6 @@
 #include "handles/handle_table.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
-#include "user/screen_composer.h"
 #include "user/state.h"
 
 namespace platform::user::paint {
@@ -46,6 +45,14 @@ void PaintNow(HWND handle) {
 
 }  // namespace
 
+namespace {
+ScreenComposer composer = nullptr;
+}  // namespace
+
+void SetScreenComposer(ScreenComposer compose) {
+  composer = compose;
+}
+
 HWND NextWindowToPaint() {
   for (HWND h : S().topLevel)
     if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
@@ -72,7 +79,7 @@ void ShowChangeAtOnce(const Window& changed) {
 
 void PresentNow() {
   S().presentDue = false;
-  Compose(S().screen);
+  if (composer) composer(S().screen);
   if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
 }
 

@@ -1,7 +1,8 @@
 // The paint room: update regions, WM_PAINT and presenting the screen (paint.cpp), window frames
 // (frame_painter.cpp), and the canvas every painter draws through (canvas.h). It knows no class,
-// control or menu: the screen composer (user/screen_composer.cpp) puts their painters together.
-// It may include the base room (user/*.h), gdi/ and display/.
+// control or menu: the screen composer, which puts their painters together, registers itself from
+// above (SetScreenComposer). It may include the base room's window records (user/window.h,
+// user/state.h, user/geometry.h), gdi/, handles/ and display/.
 #ifndef PLATFORM_USER_PAINT_PAINT_H
 #define PLATFORM_USER_PAINT_PAINT_H
 
@@ -17,6 +18,10 @@ namespace platform::user::paint {
 void InvalidateClient(Window& window, const RECT* clientRect, bool erase);
 void InvalidateAll();  // every window, erased: the colours or the screen changed
 HWND NextWindowToPaint();
+// Draws the whole screen from the window system's state; the window system registers it when a
+// display is attached. Until then presenting hands the display the screen as it stands.
+using ScreenComposer = void (*)(display::Surface& screen);
+void SetScreenComposer(ScreenComposer compose);
 // Composes the screen and hands it to the display; on a display that does not show every change,
 // only marks it due.
 void Present();

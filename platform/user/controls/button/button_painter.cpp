@@ -2,6 +2,7 @@
 
 #include "gdi/gdi_internal.h"
 #include "user/controls/button/button.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/text_util.h"

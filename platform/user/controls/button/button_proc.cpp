@@ -1,5 +1,6 @@
 #include "handles/handle_table.h"
 #include "user/controls/button/button.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 

@@ -3,6 +3,7 @@
 #include "gdi/gdi_internal.h"
 #include "user/controls/combobox/combobox.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/geometry.h"
 #include "user/state.h"
 
 namespace platform::user::controls {

@@ -4,6 +4,7 @@
 #include "handles/handle_table.h"
 #include "user/controls/combobox/combobox.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 

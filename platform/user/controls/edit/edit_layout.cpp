@@ -1,4 +1,5 @@
 #include "user/controls/edit/edit.h"
+#include "user/geometry.h"
 
 namespace platform::user::controls {
 

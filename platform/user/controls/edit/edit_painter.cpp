@@ -2,6 +2,7 @@
 
 #include "gdi/gdi_internal.h"
 #include "user/controls/edit/edit.h"
+#include "user/geometry.h"
 #include "user/state.h"
 
 namespace platform::user::controls {

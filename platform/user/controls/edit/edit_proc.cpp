@@ -4,6 +4,7 @@
 #include "handles/handle_table.h"
 #include "user/clipboard.h"
 #include "user/controls/edit/edit.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 

@@ -3,6 +3,7 @@
 
 #include "handles/handle_table.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/text_util.h"

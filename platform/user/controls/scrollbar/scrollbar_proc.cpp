@@ -1,4 +1,5 @@
 #include "user/controls/scrollbar/scrollbar.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
 

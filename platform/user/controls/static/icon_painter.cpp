@@ -1,6 +1,8 @@
+#include "user/controls/static/icon_painter.h"
+
 #include <algorithm>
 
-#include "user/controls/static/static.h"
+#include "res/resource_types.h"
 
 namespace platform::user::controls {
 namespace {
@@ -95,15 +97,15 @@ void DrawSystemIcon(const paint::Canvas& canvas, const RECT& r, uint16_t number,
     char letter;
     uint32_t color;
   };
-  static constexpr Look kLooks[] = {{32513, 'X', 0xC00000},
-                                    {32514, '?', 0x0000C0},
-                                    {32515, '!', 0x808000},
-                                    {32516, 'i', 0x0000C0}};
+  static constexpr Look kLooks[] = {{IDI_HAND_ID, 'X', 0xC00000},
+                                    {IDI_QUESTION_ID, '?', 0x0000C0},
+                                    {IDI_EXCLAMATION_ID, '!', 0x808000},
+                                    {IDI_ASTERISK_ID, 'i', 0x0000C0}};
   const Look* look = nullptr;
   for (const Look& l : kLooks)
     if (l.number == number) look = &l;
   if (!look) return;
-  const bool stop = number == 32513;
+  const bool stop = number == IDI_HAND_ID;
   const int x = r.left, y = r.top;
   const uint16_t horizontal = stop ? display::kDoubleHorizontal : display::kBoxHorizontal;
   const uint16_t vertical = stop ? display::kDoubleVertical : display::kBoxVertical;

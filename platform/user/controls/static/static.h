@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include "res/resource_format.h"
 #include "user/paint/canvas.h"
 #include "user/window.h"
 
@@ -23,12 +22,6 @@ constexpr DWORD StaticType(DWORD style) {
 
 LRESULT CALLBACK StaticWindowProc(HWND, UINT, WPARAM, LPARAM);
 void DrawStatic(const paint::Canvas& canvas, const Window& window);
-// One of the system's icons (IDI_HAND to IDI_ASTERISK by number), five cells by three at the
-// top left of r.
-void DrawSystemIcon(const paint::Canvas& canvas, const RECT& r, uint16_t number, uint32_t back);
-// The image scaled into the cells of r on the background colour back.
-void DrawIcon(const paint::Canvas& canvas, const RECT& r, const res::IconImage& image, uint32_t fg,
-              uint32_t back);
 
 }  // namespace platform::user::controls
 

@@ -3,7 +3,9 @@
 
 #include "gdi/gdi_internal.h"
 #include "kernel/icon.h"
+#include "user/controls/static/icon_painter.h"
 #include "user/controls/static/static.h"
+#include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/text_util.h"
 

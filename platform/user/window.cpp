@@ -1,15 +1,18 @@
 // Windows' lifetime: the lookups every part of the window system uses, creation and destruction,
 // a window's text and parent.
+#include "user/window.h"
+
 #include <algorithm>
 #include <cstring>
 
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/activation.h"
+#include "user/class_registry.h"
 #include "user/geometry.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
-#include "user/size_move.h"
+#include "user/size_limits.h"
 #include "user/state.h"
 #include "user/window_show.h"
 

@@ -1,0 +1,27 @@
+#include "user/size_limits.h"
+
+#include "user/geometry.h"
+#include "user/state.h"
+
+namespace platform::user {
+
+MINMAXINFO MinMaxInfoOf(HWND handle) {
+  MINMAXINFO info{};
+  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  info.ptMaxSize = POINT{columns, rows};
+  info.ptMaxPosition = POINT{0, 0};
+  info.ptMaxTrackSize = POINT{columns, rows};
+  if (Window* w = Find(handle)) {
+    // Room for the caption's boxes and a little of its title, the menu bar's row and the frame.
+    FrameLayout layout = LayoutOf(*w);
+    int border = layout.frame ? 2 : 0;
+    info.ptMinTrackSize =
+        POINT{border + (layout.sysMenuBox ? 3 : 0) + (layout.minBox ? 3 : 0) +
+                  (layout.maxBox ? 3 : 0) + 4,
+              border + (layout.caption && !layout.frame ? 1 : 0) + (layout.menuBar ? 1 : 0) + 1};
+  }
+  SendMessage(handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  return info;
+}
+
+}  // namespace platform::user

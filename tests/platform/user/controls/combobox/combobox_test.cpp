@@ -1,0 +1,160 @@
+// Combo boxes: their messages, and what the keys and the mouse make of them in a dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "controls/list_dialog.h"
+#include "user/state.h"
+
+namespace user_test {
+namespace {
+
+using platform::display::Key;
+LRESULT Combo(UINT id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendDlgItemMessage(box, static_cast<int>(id), message, wParam, lParam);
+}
+
+std::string ItemText(UINT id) {
+  char text[64] = "";
+  GetDlgItemText(box, static_cast<int>(id), text, sizeof text);
+  return text;
+}
+
+std::string Told(UINT id, int code) {
+  return std::to_string(id) + ":" + std::to_string(code);
+}
+
+// The dropped list of a combo box: the one visible top-level window besides the dialog.
+HWND DroppedList() {
+  for (const auto& [number, w] : platform::user::S().windows)
+    if (w->handle != box && !w->IsChild() && IsWindowVisible(w->handle)) return w->handle;
+  return nullptr;
+}
+
+TEST_F(ListControlsTest, ComboBoxMessagesGoToTheListAndShowTheChoice) {
+  session_.Then([] {
+    EXPECT_EQ(Combo(kSimpleId, CB_GETCOUNT), 3);
+    char text[16] = "";
+    EXPECT_EQ(Combo(kSimpleId, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text)), 4);
+    EXPECT_STREQ(text, "blue");  // sorted
+    EXPECT_EQ(Combo(kSimpleId, CB_SETCURSEL, 2), 2);
+    EXPECT_EQ(ItemText(kSimpleId), "red");
+    EXPECT_EQ(Combo(kSimpleId, CB_SETCURSEL, 3), CB_ERR);
+    EXPECT_EQ(Combo(kSimpleId, CB_GETLBTEXTLEN, 3), CB_ERR);
+    EXPECT_EQ(Combo(kSimpleId, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), Str("GREEN")), 1);
+    EXPECT_EQ(Combo(kDropId, CB_SELECTSTRING, static_cast<WPARAM>(-1), Str("t")), 1);  // "two"
+    EXPECT_EQ(ItemText(kDropId), "two");
+    EXPECT_EQ(Combo(kChoiceId, CB_SETCURSEL, 3), 3);
+    EXPECT_EQ(ItemText(kChoiceId), "delta");               // a drop-down list's text is its choice
+    EXPECT_EQ(Combo(kChoiceId, CB_LIMITTEXT, 5), CB_ERR);  // it has no field to limit
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_TRUE(told.empty());
+
+    EXPECT_EQ(Combo(kChoiceId, CB_SHOWDROPDOWN, TRUE), TRUE);
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
+    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_DROPDOWN)}));
+    // Seven rows below the box's row, past the dialog's last.
+    HWND list = DroppedList();
+    ASSERT_NE(list, nullptr);
+    RECT listRect, dialogRect, comboRect;
+    GetWindowRect(list, &listRect);
+    GetWindowRect(box, &dialogRect);
+    GetWindowRect(GetDlgItem(box, kChoiceId), &comboRect);
+    EXPECT_EQ(comboRect.bottom - comboRect.top, 1);  // the box itself is one row
+    EXPECT_EQ(listRect.top, comboRect.bottom);
+    EXPECT_EQ(listRect.bottom - listRect.top, 7);
+    EXPECT_GT(listRect.bottom, dialogRect.bottom);
+    Combo(kChoiceId, CB_SHOWDROPDOWN, FALSE);
+    EXPECT_EQ(told.back(), Told(kChoiceId, CBN_CLOSEUP));
+    EXPECT_FALSE(IsWindowVisible(list));
+
+    EXPECT_EQ(Combo(kDropId, CB_RESETCONTENT), CB_OKAY);
+    EXPECT_EQ(ItemText(kDropId), "");
+    EXPECT_EQ(Combo(kDropId, CB_GETCURSEL), CB_ERR);
+    EXPECT_EQ(Combo(kDropId, WM_USER + 5, 1, 1), 0);  // unknown: the default procedure's
+  });
+  session_.Enter();
+  Run();
+}
+
+TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
+  // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field.
+  session_.Tab().Tab().Tab().Tab().Type("fi").Then([] {
+    EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kDropId));
+    EXPECT_EQ(ItemText(kDropId), "fi");
+    EXPECT_EQ(told, std::vector<std::string>(
+                        {Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE),
+                         Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE)}));
+    told.clear();
+  });
+  // Down chooses the first string; the field shows it.
+  session_.Press(Key::kDown).Then([] {
+    EXPECT_EQ(ItemText(kDropId), "one");
+    EXPECT_EQ(told, std::vector<std::string>({Told(kDropId, CBN_SELCHANGE)}));
+    told.clear();
+  });
+  // F4 drops the list below the field; Down moves on in it; Enter closes it, ending nothing.
+  session_.Press(Key::kF4).Then([&] {
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), TRUE);
+    // The border on row 11, then "one", "two" and "three": the box is not sorted.
+    EXPECT_EQ(session_.Region(21, 12, 5, 3), "one  \ntwo  \nthree") << session_.Screen();
+  });
+  session_.Press(Key::kDown).Enter().Then([] {
+    EXPECT_EQ(ItemText(kDropId), "two");
+    EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_EQ(told,
+              std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_SELCHANGE),
+                                        Told(kDropId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  // Alt+Down opens it, Escape closes it: neither reaches the dialog.
+  session_.Press(Key::kDown, platform::testing::kAlt).Escape().Then([] {
+    EXPECT_EQ(told,
+              std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  session_.Enter();
+  EXPECT_EQ(Run(), 1);
+}
+
+TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
+  // The box's row is 16 from column 36; a click on it drops the list, rows 17 to 23: the
+  // border, then "alpha" on row 18.
+  session_.Click(38, 16).Then([&] {
+    EXPECT_EQ(GetFocus(), GetDlgItem(box, kChoiceId));
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
+    EXPECT_EQ(session_.Region(37, 18, 5, 1), "alpha") << session_.Screen();
+  });
+  session_.Click(38, 20).Then([] {  // "gamma"
+    EXPECT_EQ(ItemText(kChoiceId), "gamma");
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE);
+    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_DROPDOWN),
+                                              Told(kChoiceId, CBN_SELCHANGE),
+                                              Told(kChoiceId, CBN_CLOSEUP)}));
+    told.clear();
+  });
+  // A click in a simple combo box's list chooses and gives the box's field the focus.
+  session_.Click(4, 13).Then([] {
+    EXPECT_EQ(ItemText(kSimpleId), "green");
+    EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kSimpleId));
+    EXPECT_EQ(told, std::vector<std::string>({Told(kSimpleId, CBN_SELCHANGE)}));
+    told.clear();
+    SetFocus(GetDlgItem(box, kChoiceId));
+  });
+  session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "epsilon"); });
+  session_.Type("e").Then([] { EXPECT_EQ(ItemText(kChoiceId), "eta"); });
+  session_.Press(Key::kHome).Then([] { EXPECT_EQ(ItemText(kChoiceId), "alpha"); });
+  session_.Press(Key::kEnd).Then([&] {
+    EXPECT_EQ(ItemText(kChoiceId), "theta");
+    EXPECT_EQ(session_.Region(36, 16, 12, 1), "theta      ▼");
+  });
+  // A press anywhere else takes a dropped list away (here on the box's empty part: at 2, 18
+  // stands the Done button, which would end the box before the check).
+  session_.Press(Key::kF4).Click(60, 10).Then(
+      [] { EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE); });
+  session_.Enter();
+  Run();
+}
+
+}  // namespace
+}  // namespace user_test
