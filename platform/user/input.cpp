@@ -219,6 +219,12 @@ void HandleMouseMove(const InputEvent& ev) {
 
 }  // namespace
 
+namespace {
+
+void Deliver(InputEvent& ev);
+
+}  // namespace
+
 void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();
   if (!driver) {
@@ -226,7 +232,18 @@ void PumpInput(int timeoutMs) {
     return;
   }
   InputEvent ev;
-  if (!driver->WaitEventFor(timeoutMs, ev)) return;  // a timer's time came first
+  if (driver->WaitEventFor(timeoutMs, ev)) Deliver(ev);  // else a timer's time came first
+}
+
+void PumpReadyInput() {
+  display::Driver* driver = display::GetDriver();
+  InputEvent ev;
+  if (driver != nullptr && driver->ReadyEvent(ev)) Deliver(ev);
+}
+
+namespace {
+
+void Deliver(InputEvent& ev) {
   if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
       ev.type == InputEvent::Type::kMouseMove)
     mouse::Track(ev);
@@ -263,5 +280,7 @@ void PumpInput(int timeoutMs) {
       break;
   }
 }
+
+}  // namespace
 
 }  // namespace platform::user

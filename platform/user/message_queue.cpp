@@ -64,6 +64,15 @@ bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   return TimerMessage(msg, window, first, last, remove);
 }
 
+// The same, with the input the display has ready taken before the message of a timer overdue, as
+// the real queue has input before timers: a timer due again by the time its handler returns
+// would otherwise keep every key (Alt+F4 too) waiting for ever.
+bool NextMessageAfterInput(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+  if (!NextMessage(msg, window, first, last, false)) return false;
+  if (msg.message == WM_TIMER && TimerOverdue()) PumpReadyInput();
+  return NextMessage(msg, window, first, last, remove);
+}
+
 }  // namespace
 }  // namespace platform::user
 
@@ -92,7 +101,9 @@ void WINAPI PostQuitMessage(int exitCode) {
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
-    if (NextMessage(*msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
+    if (NextMessageAfterInput(*msg, window, filterMin, filterMax, true)) {
+      return msg->message != WM_QUIT;
+    }
     ReleaseDestroyedWindows();
     paint::Present();
     PumpInput(MsUntilNextTimer());
@@ -102,7 +113,7 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
 BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
   if (!msg) return FALSE;
   const bool take = (remove & PM_REMOVE) != 0;
-  if (NextMessage(*msg, window, filterMin, filterMax, take)) return TRUE;
+  if (NextMessageAfterInput(*msg, window, filterMin, filterMax, take)) return TRUE;
   // Whatever input is ready becomes messages; nothing is waited for.
   paint::Present();
   PumpInput(0);

@@ -65,6 +65,14 @@ int MsUntilNextTimer() {
   return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, INT_MAX));
 }
 
+bool TimerOverdue() {
+  const uint64_t now = Now();
+  for (const Timer& t : S().timers) {
+    if (t.due < now) return true;
+  }
+  return false;
+}
+
 bool IsTimerProc(HWND window, UINT_PTR id, TIMERPROC proc) {
   const Timer* t = FindTimer(window, id);
   return t && t->proc == proc && proc;

@@ -50,6 +50,13 @@ bool HeadlessDriver::WaitEventFor(int timeoutMs, InputEvent& event) {
   return true;
 }
 
+// Only an event that stands next in the script: a pause before it is time still to pass.
+bool HeadlessDriver::ReadyEvent(InputEvent& event) {
+  if (script_.empty() || std::holds_alternative<Pause>(script_.front())) return false;
+  event = WaitEvent();
+  return true;
+}
+
 InputEvent HeadlessDriver::WaitEvent() {
   if (script_.empty()) {
     if (dry_) dry_();

@@ -27,6 +27,7 @@ class HeadlessDriver : public Driver {
   InputEvent WaitEvent() override;
   bool WaitEventFor(int timeoutMs, InputEvent& event) override;
   bool PollEvent(InputEvent& event) override { return WaitEventFor(0, event); }
+  bool ReadyEvent(InputEvent& event) override;
   uint64_t Milliseconds() const override { return now_; }
   void Beep() override { ++beeps_; }
   bool ShowsEveryChange() const override { return false; }
