@@ -56,8 +56,9 @@ class TemplateReader {
   std::unique_ptr<char[]> block_;  // kAhead bytes kept from the block before, then a read's
   const char* next_;               // the bytes read and not yet taken: [next_, end_)
   const char* end_;
-  // Text mode never gives more bytes than the file holds: what the file had when the run began
-  // bounds the reading, so a file that grows while it is read cannot keep the run going.
+  // The most bytes still to read: the file's length when the run opened it, so that a file that
+  // grows while it is read cannot keep the run going. Text mode gives no more bytes than the
+  // file holds, so a file that stays as it was is read whole.
   std::size_t unread_;
   bool ended_ = false;
   bool failed_ = false;

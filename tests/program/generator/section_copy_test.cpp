@@ -75,17 +75,18 @@ TEST(TemplateReaderTest, PassesOverEachLineOnceThenEnds) {
   dos::fclose(file);
 }
 
-// What is added to the template after the run opened it is never read: a file another program
-// keeps writing cannot keep the run reading.
+// No more bytes are read than the template held when the run opened it: a file another program
+// keeps writing cannot keep the run reading. (The bytes are counted as text mode gives them, so
+// with CR LF ends as many bytes as its CRs may come from what was added.)
 TEST(TemplateReaderTest, ReadsNoFurtherThanTheLengthTheFileHadWhenOpened) {
   ScratchDir scratch;
-  WriteBytes("skelmint.dat", "%source\r\nfirst\r\n");
+  WriteBytes("skelmint.dat", "%source\nfirst\n");
   dos::FILE* file = dos::fopen("skelmint.dat", "r");
   ASSERT_NE(file, nullptr);
   TemplateReader reader(file);
   {
     std::ofstream grow("skelmint.dat", std::ios::binary | std::ios::app);
-    grow << std::string(3 * TemplateReader::kBlock, 'x');
+    for (std::size_t i = 0; i < TemplateReader::kBlock; ++i) grow << "x\n";
   }
   std::size_t lines = 0;
   while (lines < 10 && reader.Ahead(1) && reader.SkipLine()) ++lines;
