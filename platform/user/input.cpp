@@ -217,32 +217,6 @@ void HandleMouseMove(const InputEvent& ev) {
   mouse::Move(ev, under);
 }
 
-}  // namespace
-
-namespace {
-
-void Deliver(InputEvent& ev);
-
-}  // namespace
-
-void PumpInput(int timeoutMs) {
-  display::Driver* driver = display::GetDriver();
-  if (!driver) {
-    S().hungUp = true;  // nothing can ever arrive
-    return;
-  }
-  InputEvent ev;
-  if (driver->WaitEventFor(timeoutMs, ev)) Deliver(ev);  // else a timer's time came first
-}
-
-void PumpReadyInput() {
-  display::Driver* driver = display::GetDriver();
-  InputEvent ev;
-  if (driver != nullptr && driver->ReadyEvent(ev)) Deliver(ev);
-}
-
-namespace {
-
 void Deliver(InputEvent& ev) {
   if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
       ev.type == InputEvent::Type::kMouseMove)
@@ -282,5 +256,21 @@ void Deliver(InputEvent& ev) {
 }
 
 }  // namespace
+
+void PumpInput(int timeoutMs) {
+  display::Driver* driver = display::GetDriver();
+  if (!driver) {
+    S().hungUp = true;  // nothing can ever arrive
+    return;
+  }
+  InputEvent ev;
+  if (driver->WaitEventFor(timeoutMs, ev)) Deliver(ev);  // else a timer's time came first
+}
+
+void PumpReadyInput() {
+  display::Driver* driver = display::GetDriver();
+  InputEvent ev;
+  if (driver != nullptr && driver->ReadyEvent(ev)) Deliver(ev);
+}
 
 }  // namespace platform::user
