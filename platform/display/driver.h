@@ -93,9 +93,9 @@ class Driver {
   }
   // The next event if one is ready at once.
   virtual bool PollEvent(InputEvent&) { return false; }
-  // The next event if one has come already, with no time passing on the display's clock: what
-  // the queue takes before a timer's message.
-  virtual bool ReadyEvent(InputEvent& event) { return PollEvent(event); }
+  // The next event only if it has already arrived: no time passes and nothing else is done, so
+  // the window system can take input ahead of painting and timers.
+  virtual bool ArrivedEvent(InputEvent& event) { return PollEvent(event); }
   // Milliseconds on the display's clock from a fixed start, which timers and GetTickCount
   // count: the host's steady clock, or a scripted one.
   virtual uint64_t Milliseconds() const;

@@ -45,6 +45,7 @@
 #define WS_OVERLAPPEDWINDOW \
   (WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX)
 #define WS_POPUPWINDOW (WS_POPUP | WS_BORDER | WS_SYSMENU)
+#define WS_CHILDWINDOW (WS_CHILD)
 
 /* Dialog styles. */
 #define DS_ABSALIGN 0x01L
@@ -115,6 +116,7 @@
 #define LBS_WANTKEYBOARDINPUT 0x0400L
 #define LBS_EXTENDEDSEL 0x0800L
 #define LBS_DISABLENOSCROLL 0x1000L
+#define LBS_NOSEL 0x4000L
 #define LBS_STANDARD (LBS_NOTIFY | LBS_SORT | WS_VSCROLL | WS_BORDER)
 
 /* Combo box styles. */
@@ -187,6 +189,7 @@
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
 #define WM_MENUSELECT 0x011F
+#define WM_ENTERIDLE 0x0121
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
@@ -202,6 +205,9 @@
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
+#define WM_DESTROYCLIPBOARD 0x0307
+#define WM_DRAWCLIPBOARD 0x0308
+#define WM_CHANGECBCHAIN 0x030D
 #define WM_USER 0x0400
 
 /* Mouse-message key flags (wParam). */
@@ -215,6 +221,15 @@
 #define PM_NOREMOVE 0x0000
 #define PM_REMOVE 0x0001
 #define PM_NOYIELD 0x0002
+
+/* Message filters: the hook a program sets, and the codes of the modal loops that offer it their
+   messages (CallMsgFilter). */
+#define WH_MSGFILTER (-1)
+#define MSGF_DIALOGBOX 0
+#define MSGF_MESSAGEBOX 1
+#define MSGF_MENU 2
+#define MSGF_SCROLLBAR 5
+#define MSGF_USER 4096
 
 /* Window and class data offsets. Those holding a pointer exist in their wide form only, as they
    do where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr). */
@@ -294,7 +309,7 @@
 #define SM_CYDOUBLECLK 37
 #define SM_CMOUSEBUTTONS 43
 
-/* ScrollWindowEx's flags are not here; ScrollWindow takes none. DrawText. */
+/* DrawText. ScrollWindowEx's flags are not here: ScrollWindow takes none. */
 #define DT_TOP 0x00000000
 #define DT_LEFT 0x00000000
 #define DT_CENTER 0x00000001
@@ -368,6 +383,7 @@
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
 #define SC_CLOSE 0xF060
+#define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
 
@@ -588,7 +604,9 @@
 #define EM_LIMITTEXT 0x00C5
 #define EM_LINEFROMCHAR 0x00C9
 
-/* Dialog messages. */
+/* Dialog messages. A program's own dialog class gives its windows DLGWINDOWEXTRA extra bytes
+   and hands what its procedure leaves to DefDlgProc. */
+#define DLGWINDOWEXTRA 30
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
 #define DC_HASDEFID 0x534B
@@ -620,8 +638,14 @@
 #define LB_GETSELCOUNT 0x0190
 #define LB_GETSELITEMS 0x0191
 #define LB_SETTOPINDEX 0x0197
+#define LB_GETITEMRECT 0x0198
 #define LB_GETITEMDATA 0x0199
 #define LB_SETITEMDATA 0x019A
+#define LB_SELITEMRANGE 0x019B
+#define LB_SETANCHORINDEX 0x019C
+#define LB_GETANCHORINDEX 0x019D
+#define LB_SETCARETINDEX 0x019E
+#define LB_GETCARETINDEX 0x019F
 #define LB_FINDSTRINGEXACT 0x01A2
 
 /* Combo boxes: results, notifications and messages. */
@@ -654,6 +678,7 @@
 #define CB_SHOWDROPDOWN 0x014F
 #define CB_GETITEMDATA 0x0150
 #define CB_SETITEMDATA 0x0151
+#define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
 
@@ -677,6 +702,14 @@
 #define SB_BOTTOM 7
 #define SB_RIGHT 7
 #define SB_ENDSCROLL 8
+#define ESB_ENABLE_BOTH 0x0000
+#define ESB_DISABLE_BOTH 0x0003
+#define ESB_DISABLE_LEFT 0x0001
+#define ESB_DISABLE_RIGHT 0x0002
+#define ESB_DISABLE_UP 0x0001
+#define ESB_DISABLE_DOWN 0x0002
+#define ESB_DISABLE_LTUP ESB_DISABLE_LEFT
+#define ESB_DISABLE_RTDN ESB_DISABLE_RIGHT
 
 /* Virtual keys. */
 #define VK_LBUTTON 0x01
@@ -770,6 +803,7 @@ DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
+DECLARE_HANDLE(HTASK);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
 typedef HANDLE HLOCAL;
@@ -777,8 +811,10 @@ typedef void* HGDIOBJ;
 typedef HINSTANCE HMODULE;
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);
+typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 typedef INT_PTR(CALLBACK* DLGPROC)(HWND, UINT, WPARAM, LPARAM);
 typedef void(CALLBACK* TIMERPROC)(HWND, UINT, UINT_PTR, DWORD);
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
 /* A procedure instance: an untyped callback, cast back to its real type by whoever calls it.
    Its empty parameter list leaves it unprototyped in C, so that C casts to it and back freely. */
 typedef INT_PTR(WINAPI* FARPROC)();
@@ -862,6 +898,7 @@ typedef struct tagWNDCLASSA {
   LPCSTR lpszClassName;
 } WNDCLASSA;
 typedef WNDCLASSA WNDCLASS;
+typedef WNDCLASS* LPWNDCLASS;
 
 typedef struct tagCREATESTRUCTA {
   LPVOID lpCreateParams;
@@ -973,8 +1010,8 @@ BOOL WINAPI IsCharLower(CHAR ch);
 #define CharNext(current) AnsiNext(current)
 #define CharPrev(start, current) AnsiPrev(start, current)
 
-/* Memory: a fixed block's handle is its address; a moveable block is locked for its address,
-   which stays put until it is unlocked as often. */
+/* ---- KERNEL: memory. A fixed block's handle is its address; a moveable block is locked for its
+   address, which stays put until it is unlocked as often. */
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes);
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags);
 LPVOID WINAPI GlobalLock(HGLOBAL memory);
@@ -994,9 +1031,9 @@ UINT WINAPI LocalFlags(HLOCAL memory);
 HLOCAL WINAPI LocalHandle(LPCVOID address);
 #define LocalDiscard(h) LocalReAlloc((h), 0, LMEM_MOVEABLE)
 
-/* Files, by the era's own calls: bytes as they are, no text mode. OpenFile fills the structure
-   with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it gives 1 for
-   success. */
+/* ---- KERNEL: files, by the era's own calls. Bytes as they are, no text mode. OpenFile fills the
+   structure with the full path and, on failure, the error code; with OF_EXIST or OF_DELETE it
+   gives 1 for success. */
 HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT reOpenBuffer, UINT style);
 HFILE WINAPI _lopen(LPCSTR pathName, int readWrite);
 HFILE WINAPI _lcreat(LPCSTR pathName, int attribute);
@@ -1031,6 +1068,26 @@ HWND WINAPI FindWindow(LPCSTR className, LPCSTR windowName);
 BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
                          UINT flags);
 BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rect, const RECT* clip);
+/* The tree and the stacking order, topmost first. An enumeration works on the windows as they
+   were when it began, passes over those destroyed meanwhile, and is FALSE when the procedure
+   stopped it. The desktop window is the parent of the top-level windows: GW_CHILD of it and
+   EnumChildWindows of it (or of NULL) reach them. */
+BOOL WINAPI EnumWindows(WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam);
+BOOL WINAPI EnumTaskWindows(HTASK task, WNDENUMPROC proc, LPARAM lParam);
+HTASK WINAPI GetWindowTask(HWND window);
+BOOL WINAPI IsChild(HWND parent, HWND window);
+HWND WINAPI GetTopWindow(HWND window);
+HWND WINAPI GetNextWindow(HWND window, UINT relation);
+HWND WINAPI GetDesktopWindow(void);
+BOOL WINAPI BringWindowToTop(HWND window);
+/* The visible window under a screen cell, as the mouse finds it (the deepest child); the child
+   of a parent under a point of its client area, hidden and disabled ones too, else the parent
+   itself, or NULL outside it. */
+HWND WINAPI WindowFromPoint(POINT point);
+HWND WINAPI ChildWindowFromPoint(HWND parent, POINT point);
+int WINAPI GetClassName(HWND window, LPSTR buffer, int bufferMax);
+BOOL WINAPI GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS windowClass);
 /* Window and class data: the extra bytes at offsets from 0, the system's fields at the negative
    GWL_, GWLP_, GCL_ and GCLP_ offsets. */
 LONG WINAPI GetWindowLong(HWND window, int index);
@@ -1083,6 +1140,13 @@ void WINAPI PostQuitMessage(int exitCode);
 LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam);
+/* A message filter (WH_MSGFILTER) sees each message a modal loop takes, with the loop's MSGF_
+   code, the message in lParam; non-zero: the filter handled it and the loop skips it.
+   SetWindowsHook gives back the filter set before, which DefHookProc passes the message on to. */
+HOOKPROC WINAPI SetWindowsHook(int filterType, HOOKPROC proc);
+BOOL WINAPI UnhookWindowsHook(int filterType, HOOKPROC proc);
+LRESULT WINAPI DefHookProc(int code, WPARAM wParam, LPARAM lParam, HOOKPROC* next);
+BOOL WINAPI CallMsgFilter(LPMSG msg, int code);
 
 /* ---- USER: painting. */
 BOOL WINAPI InvalidateRect(HWND window, const RECT* rect, BOOL erase);
@@ -1121,16 +1185,44 @@ BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
+LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
-/* The clipboard: data in global memory, which the clipboard owns once it is set. */
+/* ---- USER: the clipboard. Data in global memory, which the clipboard owns once it is set; the
+   window that empties it owns what goes on it then. Closing it after a change sends
+   WM_DRAWCLIPBOARD to the first window of the viewer chain, which passes it on to the next one.
+   EnumClipboardFormats goes in the order the formats were set, with the clipboard open. */
 #define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_METAFILEPICT 3
+#define CF_SYLK 4
+#define CF_DIF 5
+#define CF_TIFF 6
+#define CF_OEMTEXT 7
+#define CF_DIB 8
+#define CF_PALETTE 9
+#define CF_OWNERDISPLAY 0x0080
+#define CF_DSPTEXT 0x0081
+#define CF_DSPBITMAP 0x0082
+#define CF_DSPMETAFILEPICT 0x0083
+#define CF_PRIVATEFIRST 0x0200
+#define CF_PRIVATELAST 0x02FF
+#define CF_GDIOBJFIRST 0x0300
+#define CF_GDIOBJLAST 0x03FF
 BOOL WINAPI OpenClipboard(HWND owner);
 BOOL WINAPI CloseClipboard(void);
 BOOL WINAPI EmptyClipboard(void);
 HANDLE WINAPI SetClipboardData(UINT format, HANDLE data);
 HANDLE WINAPI GetClipboardData(UINT format);
 BOOL WINAPI IsClipboardFormatAvailable(UINT format);
-int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+int WINAPI CountClipboardFormats(void);
+UINT WINAPI EnumClipboardFormats(UINT format);
+HWND WINAPI GetClipboardOwner(void);
+UINT WINAPI RegisterClipboardFormat(LPCSTR name);
+int WINAPI GetClipboardFormatName(UINT format, LPSTR buffer, int bufferMax);
+HWND WINAPI SetClipboardViewer(HWND viewer);
+HWND WINAPI GetClipboardViewer(void);
+BOOL WINAPI ChangeClipboardChain(HWND remove, HWND next);
 
 /* ---- USER: scroll bars, a window's own (SB_HORZ, SB_VERT) or a scroll bar control (SB_CTL). */
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw);
@@ -1138,6 +1230,9 @@ int WINAPI GetScrollPos(HWND window, int bar);
 BOOL WINAPI SetScrollRange(HWND window, int bar, int minPos, int maxPos, BOOL redraw);
 BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos);
 BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show);
+/* The arrows a bar takes presses on (ESB_ flags), SB_BOTH for both of a window's own bars: FALSE
+   when nothing changed. With both arrows disabled the whole bar takes none. */
+BOOL WINAPI EnableScrollBar(HWND window, int bar, UINT arrows);
 
 /* ---- USER: menus. */
 HMENU WINAPI LoadMenu(HINSTANCE instance, LPCSTR name);

@@ -10,6 +10,7 @@
 #include "kernel/charset.h"
 #include "kernel/module.h"
 #include "kernel/process.h"
+#include "user/paint/paint.h"
 #include "user/window_system.h"
 
 // The program under test supplies WinMain; a test of the platform alone may have none.
@@ -238,6 +239,10 @@ Session& Session::Wait(int ms) {
   return *this;
 }
 
+void Session::Spend(int ms) {
+  impl_->driver.Spend(ms);
+}
+
 Session& Session::Drag(int fromX, int fromY, int toX, int toY) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kMouseDown;
@@ -295,16 +300,16 @@ std::vector<std::string> Session::UnusedSteps() const {
 }
 
 int Session::Columns() const {
-  user::PresentDue();
+  user::paint::ShowDue();
   return impl_->driver.Presented().Columns();
 }
 int Session::Rows() const {
-  user::PresentDue();
+  user::paint::ShowDue();
   return impl_->driver.Presented().Rows();
 }
 
 std::string Session::Row(int y) const {
-  user::PresentDue();
+  user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   if (y < 0 || y >= s.Rows()) return out;
@@ -313,7 +318,7 @@ std::string Session::Row(int y) const {
 }
 
 std::string Session::Region(int x, int y, int width, int height) const {
-  user::PresentDue();
+  user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   std::string out;
   for (int row = y; row < y + height; ++row) {
@@ -335,13 +340,13 @@ std::string Session::Screen() const {
 }
 
 display::Cell Session::CellAt(int x, int y) const {
-  user::PresentDue();
+  user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   return s.Contains(x, y) ? s.At(x, y) : display::Cell{};
 }
 
 bool Session::Caret(int& x, int& y) const {
-  user::PresentDue();
+  user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
@@ -349,7 +354,7 @@ bool Session::Caret(int& x, int& y) const {
 }
 
 bool Session::Find(std::string_view text, int& x, int& y) const {
-  user::PresentDue();
+  user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   std::u32string needle = DecodeUtf8(text);
   if (needle.empty()) return false;

@@ -64,6 +64,9 @@ class Session {
   // ms milliseconds pass with no input: the scripted clock that timers and GetTickCount read
   // moves on only here, in the steps the window system waits for (to its next timer, say).
   Session& Wait(int ms);
+  // Not a step: the program computes for ms now (a slow handler calls it), taking no input. The
+  // clock moves on at once, and so much of the script's pauses ahead goes by.
+  void Spend(int ms);
   // The left button pressed at one cell and released at another.
   Session& Drag(int fromX, int fromY, int toX, int toY);
   Session& Resize(int columns, int rows);

@@ -11,7 +11,7 @@ namespace platform::user {
 namespace {
 
 void Raise(HWND handle) {
-  auto& order = S().topLevel;
+  auto& order = WindowSystem().topLevel;
   auto it = std::find(order.begin(), order.end(), handle);
   if (it == order.end()) return;
   order.erase(it);
@@ -29,14 +29,14 @@ void Activate(HWND handle) {
   Window* w = Find(TopLevelOf(handle));
   if (!w || w->destroyed) return;
   Raise(w->handle);
-  HWND old = S().active;
+  HWND old = WindowSystem().active;
   if (old != w->handle) {
-    S().active = w->handle;
+    WindowSystem().active = w->handle;
     if (Find(old)) SendMessage(old, WM_ACTIVATE, 0, 0);
     SendMessage(w->handle, WM_ACTIVATE, 1, 0);
   }
-  if (S().active != w->handle) return;
-  if (!S().focus || !IsDescendant(S().focus, w->handle)) {
+  if (WindowSystem().active != w->handle) return;
+  if (!WindowSystem().focus || !IsDescendant(WindowSystem().focus, w->handle)) {
     if (w->show == ShowState::kMinimized) return;
     HWND target =
         Find(w->savedFocus) && IsDescendant(w->savedFocus, w->handle) ? w->savedFocus : w->handle;
@@ -45,8 +45,8 @@ void Activate(HWND handle) {
 }
 
 void ActivateNextAfter(HWND gone) {
-  if (S().active != gone) return;
-  S().active = nullptr;
+  if (WindowSystem().active != gone) return;
+  WindowSystem().active = nullptr;
   // A disabled window takes no input, so it is passed over: an owner a modal box still holds
   // disabled leaves the activation to the next window, or to none.
   const auto canActivate = [](const Window* w) {
@@ -58,7 +58,7 @@ void ActivateNextAfter(HWND gone) {
     Activate(owner);
     return;
   }
-  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it)
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it)
     if (*it != gone && canActivate(Find(*it))) {
       Activate(*it);
       return;
@@ -66,13 +66,13 @@ void ActivateNextAfter(HWND gone) {
 }
 
 void LoseFocusInside(HWND window) {
-  if (S().focus && IsDescendant(S().focus, window)) SetFocus(nullptr);
+  if (WindowSystem().focus && IsDescendant(WindowSystem().focus, window)) SetFocus(nullptr);
 }
 
 void PassFocusOnFrom(HWND window) {
   Window* w = Find(window);
   Window* parent = w && w->IsChild() ? Find(w->parent) : nullptr;
-  if (parent && !parent->destroyed && S().focus == window)
+  if (parent && !parent->destroyed && WindowSystem().focus == window)
     SetFocus(w->parent);
   else
     LoseFocusInside(window);
@@ -86,33 +86,33 @@ namespace handles = platform::handles;
 extern "C" {
 
 HWND WINAPI GetActiveWindow(void) {
-  return S().active;
+  return WindowSystem().active;
 }
 
 HWND WINAPI GetFocus(void) {
-  return S().focus;
+  return WindowSystem().focus;
 }
 
 HWND WINAPI SetFocus(HWND handle) {
-  HWND old = S().focus;
+  HWND old = WindowSystem().focus;
   if (!handle) {
-    S().focus = nullptr;
+    WindowSystem().focus = nullptr;
     if (Find(old)) SendMessage(old, WM_KILLFOCUS, 0, 0);
     return old;
   }
   Window* w = Find(handle);
   if (!w || w->destroyed) return nullptr;
   HWND top = TopLevelOf(handle);
-  if (S().active != top) {
-    S().focus = handle;  // so the activation does not pick a focus of its own
+  if (WindowSystem().active != top) {
+    WindowSystem().focus = handle;  // so the activation does not pick a focus of its own
     Activate(top);
-    S().focus = old;
+    WindowSystem().focus = old;
   }
   if (old == handle) return old;
-  S().focus = handle;
+  WindowSystem().focus = handle;
   if (Window* t = Find(top); t && w->IsChild()) t->savedFocus = handle;
   if (Find(old)) SendMessage(old, WM_KILLFOCUS, handles::Number(handle), 0);
-  if (S().focus == handle) SendMessage(handle, WM_SETFOCUS, handles::Number(old), 0);
+  if (WindowSystem().focus == handle) SendMessage(handle, WM_SETFOCUS, handles::Number(old), 0);
   return old;
 }
 

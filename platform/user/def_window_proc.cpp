@@ -30,7 +30,11 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
       ShowWindow(window, SW_RESTORE);
       return 0;
     case SC_KEYMENU:
-      menu::StartKeyboardMenu(window, static_cast<unsigned char>(lParam));
+      menu::TrackKeyboardMenu(window, static_cast<unsigned char>(lParam));
+      return 0;
+    case SC_MOUSEMENU:
+      menu::TrackMouseMenu(window, static_cast<short>(LOWORD(lParam)),
+                           static_cast<short>(HIWORD(lParam)));
       return 0;
     default:
       return 0;
@@ -66,7 +70,7 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_SETTEXT:
       SetTextOf(*w, reinterpret_cast<const char*>(lParam));
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 1;
     case WM_GETTEXT: {
       auto* buffer = reinterpret_cast<char*>(lParam);

@@ -65,10 +65,10 @@ RECT DefaultWindowRect(int columns, int rows) {
 }
 
 RECT IconRect(const Window& window) {
-  int rows = S().screen.Rows();
+  int rows = WindowSystem().screen.Rows();
   // Minimized windows line up along the bottom row of the desktop.
   int left = 1;
-  for (HWND other : S().topLevel) {
+  for (HWND other : WindowSystem().topLevel) {
     if (other == window.handle) break;
     const Window* w = Find(other);
     if (w && w->show == ShowState::kMinimized && w->Visible())

@@ -12,7 +12,7 @@
 #include "user/clipboard.h"
 #include "user/input.h"
 #include "user/key_message.h"
-#include "user/menu/menu.h"
+#include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
 #include "user/window_show.h"
@@ -83,8 +83,8 @@ KeyCode Translate(const InputEvent& ev) {
 void PostKey(const Window& target, UINT message, WPARAM key, unsigned char ch) {
   // The character travels where the scan code would: TranslateMessage makes WM_CHAR of it.
   LPARAM lParam = 1 | (static_cast<LPARAM>(ch) << 16);
-  if (S().altDown) lParam |= kAltContextBit;
-  PostMessage(target.handle, message, key, lParam);
+  if (WindowSystem().altDown) lParam |= kAltContextBit;
+  PostInput(target.handle, message, key, lParam);
 }
 
 void HandleKey(const InputEvent& ev) {
@@ -95,64 +95,40 @@ void HandleKey(const InputEvent& ev) {
   }
   KeyCode code = Translate(ev);
   if (code.vk == 0) return;
-  S().shiftDown = ev.shift;
-  S().ctrlDown = ev.ctrl;
-  S().altDown = ev.alt || ev.key == Key::kAltAlone;
-  if (menu::MenuTrackingActive()) {
-    menu::MenuKey(code.vk, code.ch);
-    return;
-  }
-  Window* target = Find(S().focus);
-  if (!target) target = Find(S().active);
+  WindowSystem().shiftDown = ev.shift;
+  WindowSystem().ctrlDown = ev.ctrl;
+  WindowSystem().altDown = ev.alt || ev.key == Key::kAltAlone;
+  Window* target = Find(WindowSystem().focus);
+  if (!target) target = Find(WindowSystem().active);
   if (!target || !TakesInput(*target)) return;
-  bool system = S().altDown || code.vk == VK_F10;
+  bool system = WindowSystem().altDown || code.vk == VK_F10;
   PostKey(*target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, code.vk, code.ch);
 }
 
 // A paste goes to the focus as one WM_PASTE of the clipboard, where the terminal's text is put
-// first: never as keys, so a line break in it presses no button and a tab moves no focus. An
-// open menu takes no text.
+// first: never as keys, so a line break in it presses no button and a tab moves no focus.
 void HandlePaste(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
-  Window* target = Find(S().focus);
-  if (!target) target = Find(S().active);
+  Window* target = Find(WindowSystem().focus);
+  if (!target) target = Find(WindowSystem().active);
   if (!target || !TakesInput(*target)) return;
   if (!SetClipboardText(ev.text)) return;
-  S().pasteCut = ev.cut;
+  WindowSystem().pasteCut = ev.cut;
   PostMessage(target->handle, WM_PASTE, 0, 0);
-}
-
-Window* TopLevelAt(int x, int y) {
-  for (auto it = S().topLevel.rbegin(); it != S().topLevel.rend(); ++it)
-    if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
-  return nullptr;
 }
 
 // Whether a top-level window may take a click while modal windows run.
 bool ReachableWhileModal(const Window& top) {
-  if (S().modal.empty()) return true;
-  HWND innermost = S().modal.back();
+  if (WindowSystem().modal.empty()) return true;
+  HWND innermost = WindowSystem().modal.back();
   for (const Window* w = &top; w; w = Find(w->owner))
     if (w->handle == innermost) return true;
   return false;
 }
 
-// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
-// lets the click through to what lies under it.
-Window* ChildAt(Window& parent, int x, int y) {
-  const std::vector<HWND> children = parent.children;
-  for (auto it = children.rbegin(); it != children.rend(); ++it)
-    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
-      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
-      if ((c = Find(*it))) return ChildAt(*c, x, y);
-    }
-  return &parent;
-}
-
 // A press outside a dropped list closes it, as its window would on losing the mouse.
 void CancelDroppedLists(int x, int y) {
   std::vector<HWND> dropped;
-  for (HWND h : S().topLevel)
+  for (HWND h : WindowSystem().topLevel)
     if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
                              !Contains(ScreenRect(*w), x, y))
       dropped.push_back(h);
@@ -161,22 +137,18 @@ void CancelDroppedLists(int x, int y) {
 }
 
 void HandleMouseDown(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) {
-    menu::MenuMouse(ev.x, ev.y);
-    return;
-  }
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
   const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
-  if (S().active != handle && !dropped) Activate(handle);
+  if (WindowSystem().active != handle && !dropped) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
       Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) menu::StartMouseMenu(handle, ev.x, ev.y);
+    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
     return;
   }
   if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
@@ -201,7 +173,6 @@ void HandleMouseDown(const InputEvent& ev) {
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (menu::MenuTrackingActive()) return;
   if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
@@ -209,7 +180,7 @@ void HandleMouseUp(const InputEvent& ev) {
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (menu::MenuTrackingActive() || MoveWindowBar(ev.x, ev.y)) return;
+  if (MoveWindowBar(ev.x, ev.y)) return;
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))
@@ -217,7 +188,8 @@ void HandleMouseMove(const InputEvent& ev) {
   mouse::Move(ev, under);
 }
 
-void Deliver(InputEvent& ev) {
+// The one place where the display's events enter the window system.
+void HandleEvent(const InputEvent& ev) {
   if (ev.type == InputEvent::Type::kMouseDown || ev.type == InputEvent::Type::kMouseUp ||
       ev.type == InputEvent::Type::kMouseMove)
     mouse::Track(ev);
@@ -235,7 +207,6 @@ void Deliver(InputEvent& ev) {
       HandleMouseMove(ev);
       break;
     case InputEvent::Type::kResize:
-      menu::CancelMenu();
       ScreenResized();
       break;
     case InputEvent::Type::kInterrupt:
@@ -249,28 +220,47 @@ void Deliver(InputEvent& ev) {
       HandlePaste(ev);
       break;
     case InputEvent::Type::kHangup:
-      menu::CancelMenu();
-      S().hungUp = true;
+      WindowSystem().hungUp = true;
       break;
   }
 }
 
 }  // namespace
 
+Window* TopLevelAt(int x, int y) {
+  for (auto it = WindowSystem().topLevel.rbegin(); it != WindowSystem().topLevel.rend(); ++it)
+    if (Window* w = Find(*it); w && w->Visible() && Contains(ScreenRect(*w), x, y)) return w;
+  return nullptr;
+}
+
+// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
+// lets the click through to what lies under it.
+Window* ChildAt(Window& parent, int x, int y) {
+  const std::vector<HWND> children = parent.children;
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
+      if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
+      if ((c = Find(*it))) return ChildAt(*c, x, y);
+    }
+  return &parent;
+}
+
 void PumpInput(int timeoutMs) {
   display::Driver* driver = display::GetDriver();
   if (!driver) {
-    S().hungUp = true;  // nothing can ever arrive
+    WindowSystem().hungUp = true;  // nothing can ever arrive
     return;
   }
   InputEvent ev;
-  if (driver->WaitEventFor(timeoutMs, ev)) Deliver(ev);  // else a timer's time came first
+  if (driver->WaitEventFor(timeoutMs, ev)) HandleEvent(ev);  // else a timer's time came first
 }
 
-void PumpReadyInput() {
+bool PumpArrivedInput() {
   display::Driver* driver = display::GetDriver();
   InputEvent ev;
-  if (driver != nullptr && driver->ReadyEvent(ev)) Deliver(ev);
+  if (!driver || !driver->ArrivedEvent(ev)) return false;
+  HandleEvent(ev);
+  return true;
 }
 
 }  // namespace platform::user

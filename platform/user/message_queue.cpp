@@ -19,42 +19,53 @@ bool Matches(const MSG& msg, HWND filter, UINT first, UINT last) {
 // Counts a window procedure on the stack for as long as it runs.
 struct ProcedureCall {
   ProcedureCall() {
-    ++S().proceduresRunning;
+    ++WindowSystem().proceduresRunning;
     kernel::watch::Tell(kernel::watch::Event::kProcedureCall);
   }
-  ~ProcedureCall() { --S().proceduresRunning; }
+  ~ProcedureCall() { --WindowSystem().proceduresRunning; }
   ProcedureCall(const ProcedureCall&) = delete;
   ProcedureCall& operator=(const ProcedureCall&) = delete;
 };
 
 void ReleaseDestroyedWindows() {
-  if (S().proceduresRunning == 0 && S().modal.empty()) S().graveyard.clear();
+  if (WindowSystem().proceduresRunning == 0 && WindowSystem().modal.empty())
+    WindowSystem().graveyard.clear();
 }
 
 bool InRange(UINT message, UINT first, UINT last) {
   return (!first && !last) || (message >= first && message <= last);
 }
 
-// The next message for a filter, without waiting, in the queue's order of priority: posted
-// messages (and WM_QUIT), painting, then timers.
-bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
-  auto& queue = S().queue;
+bool FromQueue(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+  auto& queue = WindowSystem().queue;
   // WM_QUIT belongs to no window: any window filter lets it through, a range must hold it.
   const bool quitWanted = InRange(WM_QUIT, first, last);
   auto it = std::find_if(queue.begin(), queue.end(), [&](const MSG& m) {
     return Matches(m, window, first, last) || (m.message == WM_QUIT && quitWanted);
   });
-  if (it != queue.end()) {
-    msg = *it;
-    if (remove) queue.erase(it);
-    return true;
-  }
+  if (it == queue.end()) return false;
+  msg = *it;
+  if (remove) queue.erase(it);
+  return true;
+}
+
+// The next message for a filter, without waiting, in the queue's order of priority: posted
+// messages (and WM_QUIT), the input that has arrived, painting, then timers. Input read only when
+// nothing posted is left is aimed as things stand after those messages, and a program whose
+// timers fall due faster than it handles them still gets every key.
+bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
+  if (FromQueue(msg, window, first, last, remove)) return true;
   // With the screen gone nothing else can ever come: every loop must end, whatever its filter.
-  if ((quitWanted && S().quitPosted) || S().hungUp) {
-    if (remove) S().quitPosted = false;
-    msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(S().quitCode), 0, 0, POINT{0, 0}};
+  const bool quitWanted = InRange(WM_QUIT, first, last);
+  if ((quitWanted && WindowSystem().quitPosted) || WindowSystem().hungUp) {
+    if (remove) WindowSystem().quitPosted = false;
+    msg = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(WindowSystem().quitCode), 0, 0, POINT{0, 0}};
     return true;
   }
+  while (PumpArrivedInput())
+    if (FromQueue(msg, window, first, last, remove)) return true;
+  if (WindowSystem().hungUp || (quitWanted && WindowSystem().quitPosted))
+    return NextMessage(msg, window, first, last, remove);
   if (InRange(WM_PAINT, first, last))
     if (HWND dirty = paint::NextWindowToPaint();
         dirty && (!window || IsDescendant(dirty, window))) {
@@ -64,16 +75,8 @@ bool NextMessage(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   return TimerMessage(msg, window, first, last, remove);
 }
 
-// The same, with the input the display has ready taken before the message of a timer overdue, as
-// the real queue has input before timers: a timer due again by the time its handler returns
-// would otherwise keep every key (Alt+F4 too) waiting for ever.
-bool NextMessageAfterInput(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
-  if (!NextMessage(msg, window, first, last, false)) return false;
-  if (msg.message == WM_TIMER && TimerOverdue()) PumpReadyInput();
-  return NextMessage(msg, window, first, last, remove);
-}
-
 }  // namespace
+
 }  // namespace platform::user
 
 using namespace platform::user;
@@ -82,7 +85,7 @@ extern "C" {
 
 BOOL WINAPI PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (window && !Find(window)) return FALSE;
-  S().queue.push_back(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
+  WindowSystem().queue.push_back(MSG{window, message, wParam, lParam, 0, POINT{0, 0}});
   return TRUE;
 }
 
@@ -94,18 +97,16 @@ LRESULT WINAPI SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }
 
 void WINAPI PostQuitMessage(int exitCode) {
-  S().quitPosted = true;
-  S().quitCode = exitCode;
+  WindowSystem().quitPosted = true;
+  WindowSystem().quitCode = exitCode;
 }
 
 BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
   if (!msg) return FALSE;
   for (;;) {
-    if (NextMessageAfterInput(*msg, window, filterMin, filterMax, true)) {
-      return msg->message != WM_QUIT;
-    }
+    if (NextMessage(*msg, window, filterMin, filterMax, true)) return msg->message != WM_QUIT;
     ReleaseDestroyedWindows();
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
 }
@@ -113,9 +114,9 @@ BOOL WINAPI GetMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
 BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
   if (!msg) return FALSE;
   const bool take = (remove & PM_REMOVE) != 0;
-  if (NextMessageAfterInput(*msg, window, filterMin, filterMax, take)) return TRUE;
+  if (NextMessage(*msg, window, filterMin, filterMax, take)) return TRUE;
   // Whatever input is ready becomes messages; nothing is waited for.
-  paint::Present();
+  paint::ShowNow();
   PumpInput(0);
   return NextMessage(*msg, window, filterMin, filterMax, take) ? TRUE : FALSE;
 }
@@ -123,7 +124,7 @@ BOOL WINAPI PeekMessage(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, 
 BOOL WINAPI WaitMessage(void) {
   MSG msg;
   while (!NextMessage(msg, nullptr, 0, 0, false)) {
-    paint::Present();
+    paint::ShowNow();
     PumpInput(MsUntilNextTimer());
   }
   return TRUE;
@@ -135,7 +136,7 @@ BOOL WINAPI TranslateMessage(const MSG* msg) {
   if (ch == 0) return FALSE;
   UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
   // The character comes next, before anything posted meanwhile.
-  S().queue.push_front(MSG{msg->hwnd, charMessage, ch, msg->lParam, 0, POINT{0, 0}});
+  WindowSystem().queue.push_front(MSG{msg->hwnd, charMessage, ch, msg->lParam, 0, POINT{0, 0}});
   return TRUE;
 }
 
@@ -172,11 +173,12 @@ LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wP
 }
 
 SHORT WINAPI GetKeyState(int virtualKey) {
-  bool down =
-      (virtualKey == VK_SHIFT && S().shiftDown) || (virtualKey == VK_CONTROL && S().ctrlDown) ||
-      (virtualKey == VK_MENU && S().altDown) || (virtualKey == VK_LBUTTON && S().buttonDown[0]) ||
-      (virtualKey == VK_MBUTTON && S().buttonDown[1]) ||
-      (virtualKey == VK_RBUTTON && S().buttonDown[2]);
+  bool down = (virtualKey == VK_SHIFT && WindowSystem().shiftDown) ||
+              (virtualKey == VK_CONTROL && WindowSystem().ctrlDown) ||
+              (virtualKey == VK_MENU && WindowSystem().altDown) ||
+              (virtualKey == VK_LBUTTON && WindowSystem().buttonDown[0]) ||
+              (virtualKey == VK_MBUTTON && WindowSystem().buttonDown[1]) ||
+              (virtualKey == VK_RBUTTON && WindowSystem().buttonDown[2]);
   return down ? static_cast<SHORT>(0x8000) : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "user/geometry.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/timers.h"
 
@@ -16,9 +17,9 @@ constexpr uint64_t kDoubleClickMs = 500;
 
 WPARAM KeyFlags(const InputEvent& event) {
   WPARAM flags = 0;
-  if (S().buttonDown[0]) flags |= MK_LBUTTON;
-  if (S().buttonDown[1]) flags |= MK_MBUTTON;
-  if (S().buttonDown[2]) flags |= MK_RBUTTON;
+  if (WindowSystem().buttonDown[0]) flags |= MK_LBUTTON;
+  if (WindowSystem().buttonDown[1]) flags |= MK_MBUTTON;
+  if (WindowSystem().buttonDown[2]) flags |= MK_RBUTTON;
   if (event.shift) flags |= MK_SHIFT;
   if (event.ctrl) flags |= MK_CONTROL;
   return flags;
@@ -35,7 +36,7 @@ UINT ButtonMessage(int button, UINT left, UINT middle, UINT right) {
 
 // The second press of the same button on the same cell of the same window within the time.
 bool IsDoubleClick(const Window& target, const InputEvent& event) {
-  const ButtonPress& last = S().lastPress;
+  const ButtonPress& last = WindowSystem().lastPress;
   return target.windowClass && (target.windowClass->style & CS_DBLCLKS) && !last.wasDouble &&
          last.window == target.handle && last.button == event.button && last.at.x == event.x &&
          last.at.y == event.y && Now() - last.time <= kDoubleClickMs;
@@ -43,28 +44,29 @@ bool IsDoubleClick(const Window& target, const InputEvent& event) {
 
 void PostPress(Window& target, const InputEvent& event) {
   const bool twice = IsDoubleClick(target, event);
-  S().lastPress = ButtonPress{target.handle, event.button, POINT{event.x, event.y}, Now(), twice};
+  WindowSystem().lastPress =
+      ButtonPress{target.handle, event.button, POINT{event.x, event.y}, Now(), twice};
   const UINT message =
       twice ? ButtonMessage(event.button, WM_LBUTTONDBLCLK, WM_MBUTTONDBLCLK, WM_RBUTTONDBLCLK)
             : ButtonMessage(event.button, WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN);
   if (!message) return;
-  S().mouseTarget = target.handle;
-  PostMessage(target.handle, message, KeyFlags(event), ClientPoint(target, event.x, event.y));
+  WindowSystem().mouseTarget = target.handle;
+  PostInput(target.handle, message, KeyFlags(event), ClientPoint(target, event.x, event.y));
 }
 
 Window* Captured() {
-  Window* w = Find(S().capture);
-  if (!w) S().capture = nullptr;
+  Window* w = Find(WindowSystem().capture);
+  if (!w) WindowSystem().capture = nullptr;
   return w;
 }
 
 }  // namespace
 
 void Track(const InputEvent& event) {
-  S().cursor = POINT{event.x, event.y};
+  WindowSystem().cursor = POINT{event.x, event.y};
   if (event.button < 0 || event.button > 2) return;
-  if (event.type == InputEvent::Type::kMouseDown) S().buttonDown[event.button] = true;
-  if (event.type == InputEvent::Type::kMouseUp) S().buttonDown[event.button] = false;
+  if (event.type == InputEvent::Type::kMouseDown) WindowSystem().buttonDown[event.button] = true;
+  if (event.type == InputEvent::Type::kMouseUp) WindowSystem().buttonDown[event.button] = false;
 }
 
 bool PressToCapture(const InputEvent& event) {
@@ -82,12 +84,12 @@ void Press(Window& target, const InputEvent& event) {
 
 void Release(const InputEvent& event) {
   Window* target = Captured();
-  if (!target) target = Find(S().mouseTarget);
-  S().mouseTarget = nullptr;
+  if (!target) target = Find(WindowSystem().mouseTarget);
+  WindowSystem().mouseTarget = nullptr;
   if (!target || !TakesInput(*target)) return;
   const UINT message = ButtonMessage(event.button, WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP);
   if (message)
-    PostMessage(target->handle, message, KeyFlags(event), ClientPoint(*target, event.x, event.y));
+    PostInput(target->handle, message, KeyFlags(event), ClientPoint(*target, event.x, event.y));
 }
 
 void Move(const InputEvent& event, Window* under) {
@@ -96,14 +98,16 @@ void Move(const InputEvent& event, Window* under) {
   if (!target || !TakesInput(*target)) return;
   const LPARAM at = ClientPoint(*target, event.x, event.y);
   // Motion not yet taken is replaced, not added to: the queue holds where the pointer is now.
-  auto& queue = S().queue;
+  auto& queue = WindowSystem().queue;
   if (!queue.empty() && queue.back().message == WM_MOUSEMOVE &&
       queue.back().hwnd == target->handle) {
     queue.back().wParam = KeyFlags(event);
     queue.back().lParam = at;
+    queue.back().time = static_cast<DWORD>(Now());
+    queue.back().pt = WindowSystem().cursor;
     return;
   }
-  PostMessage(target->handle, WM_MOUSEMOVE, KeyFlags(event), at);
+  PostInput(target->handle, WM_MOUSEMOVE, KeyFlags(event), at);
 }
 
 }  // namespace platform::user::mouse
@@ -114,28 +118,28 @@ extern "C" {
 
 HWND WINAPI SetCapture(HWND window) {
   Window* w = Find(window);
-  HWND previous = Find(S().capture) ? S().capture : nullptr;
+  HWND previous = Find(WindowSystem().capture) ? WindowSystem().capture : nullptr;
   if (!w) return previous;
-  S().capture = window;
+  WindowSystem().capture = window;
   if (previous && previous != window)
     SendMessage(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
   return previous;
 }
 
 BOOL WINAPI ReleaseCapture(void) {
-  HWND previous = Find(S().capture) ? S().capture : nullptr;
-  S().capture = nullptr;
+  HWND previous = Find(WindowSystem().capture) ? WindowSystem().capture : nullptr;
+  WindowSystem().capture = nullptr;
   if (previous) SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
 
 HWND WINAPI GetCapture(void) {
-  return Find(S().capture) ? S().capture : nullptr;
+  return Find(WindowSystem().capture) ? WindowSystem().capture : nullptr;
 }
 
 BOOL WINAPI GetCursorPos(LPPOINT point) {
   if (!point) return FALSE;
-  *point = S().cursor;
+  *point = WindowSystem().cursor;
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "user/geometry.h"
+#include "user/state.h"
 
 namespace platform::user {
 namespace {

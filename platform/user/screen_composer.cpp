@@ -50,7 +50,7 @@ bool CellShows(const Window& window, int x, int y) {
     if (!w) break;
     if (!Contains(ClientScreenRect(*w), x, y)) return false;
   }
-  const std::vector<HWND>& order = S().topLevel;
+  const std::vector<HWND>& order = WindowSystem().topLevel;
   auto above = std::find(order.begin(), order.end(), TopLevelOf(window.handle));
   if (above == order.end()) return false;
   for (++above; above != order.end(); ++above)
@@ -61,10 +61,10 @@ bool CellShows(const Window& window, int x, int y) {
 
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
-  const Window* focus = Find(S().focus);
+  const Window* focus = Find(WindowSystem().focus);
   const BuiltInClass* builtIn = focus ? focus->BuiltIn() : nullptr;
   if (!builtIn || !builtIn->caret || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
-  if (TopLevelOf(focus->handle) != S().active) return;
+  if (TopLevelOf(focus->handle) != WindowSystem().active) return;
   int x = 0, y = 0;
   if (builtIn->caret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
@@ -79,10 +79,10 @@ void Compose(display::Surface& screen) {
   Canvas canvas{screen, RECT{0, 0, screen.Columns(), screen.Rows()}};
   canvas.Fill(canvas.clip, gdi::SysCellColor(COLOR_WINDOWTEXT),
               gdi::SysCellColor(COLOR_BACKGROUND));
-  for (HWND h : S().topLevel) {
+  for (HWND h : WindowSystem().topLevel) {
     const Window* w = Find(h);
     if (!w || !w->Visible()) continue;
-    bool active = S().active == h;
+    bool active = WindowSystem().active == h;
     if (w->show == ShowState::kMinimized) {
       paint::DrawMinimized(canvas, *w, active);
       continue;

@@ -118,7 +118,7 @@ void DrawScrollBar(const paint::Canvas& canvas, const RECT& cells, bool vertical
                    const ScrollRange& range, bool enabled, bool focused) {
   const int length = vertical ? cells.bottom - cells.top : cells.right - cells.left;
   if (length <= 0 || IsEmpty(cells)) return;
-  const bool live = enabled && range.max > range.min;
+  const bool live = enabled && range.max > range.min && range.disabled != ESB_DISABLE_BOTH;
   const uint32_t fg = gdi::SysCellColor(live ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
   const uint32_t face = gdi::SysCellColor(COLOR_BTNFACE);
   const uint32_t track = gdi::SysCellColor(COLOR_SCROLLBAR);
@@ -132,6 +132,8 @@ void DrawScrollBar(const paint::Canvas& canvas, const RECT& cells, bool vertical
       glyph = vertical ? (back ? display::kTriangleUp : display::kTriangleDown)
                        : (back ? display::kArrowLeft : display::kArrowRight);
       bg = face;
+      if (range.disabled & (back ? ESB_DISABLE_LTUP : ESB_DISABLE_RTDN))
+        ink = gdi::SysCellColor(COLOR_GRAYTEXT);
     } else if (i == thumb) {
       glyph = display::kBlockFull;
       if (focused) ink = gdi::SysCellColor(COLOR_HIGHLIGHT);
@@ -162,6 +164,10 @@ void ScrollDrag::StopRepeat() {
 // Each message is sent last: the program may destroy the bar, and this with it, in answer.
 void ScrollDrag::Press(const ScrollRange& range, int length, int cell) {
   part = PartAt(range, length, cell);
+  if (range.disabled == ESB_DISABLE_BOTH ||
+      (part == ScrollPart::kBackArrow && (range.disabled & ESB_DISABLE_LTUP)) ||
+      (part == ScrollPart::kForwardArrow && (range.disabled & ESB_DISABLE_RTDN)))
+    part = ScrollPart::kNone;
   lastPos = range.pos;
   if (part == ScrollPart::kNone) return;
   if (owner) SetCapture(owner);
@@ -251,8 +257,8 @@ bool BarCell(HWND handle, bool vertical, int x, int y, const ScrollRange*& range
 void CALLBACK RepeatWindowBar(HWND, UINT, UINT_PTR, DWORD) {
   const ScrollRange* range;
   int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, S().cursor.x, S().cursor.y, range,
-              length, cell))
+  if (BarCell(windowDrag.window, windowDrag.drag.vertical, WindowSystem().cursor.x,
+              WindowSystem().cursor.y, range, length, cell))
     windowDrag.drag.Repeat(*range, length, cell);
   else
     windowDrag.drag.Cancel();
@@ -317,7 +323,7 @@ ScrollRange* OwnBar(HWND handle, int bar) {
 }
 
 void Redraw(HWND handle, BOOL redraw) {
-  if (Window* w = Find(handle); w && redraw) platform::user::paint::ShowChangeAtOnce(*w);
+  if (Window* w = Find(handle); w && redraw) platform::user::paint::ShowNow(*w);
 }
 
 // A bar coming or going changes the client area, with the WM_SIZE and repainting that brings.
@@ -327,7 +333,7 @@ void SetBarStyle(Window& w, DWORD style) {
   const HWND handle = w.handle;
   w.style = style;
   ClientChanged(w, width, height);
-  if (Window* still = Find(handle)) platform::user::paint::ShowChangeAtOnce(*still);
+  if (Window* still = Find(handle)) platform::user::paint::ShowNow(*still);
 }
 
 }  // namespace
@@ -392,6 +398,25 @@ BOOL WINAPI GetScrollRange(HWND window, int bar, LPINT minPos, LPINT maxPos) {
   if (minPos) *minPos = range.min;
   if (maxPos) *maxPos = range.max;
   return TRUE;
+}
+
+BOOL WINAPI EnableScrollBar(HWND window, int bar, UINT arrows) {
+  arrows &= ESB_DISABLE_BOTH;
+  if (bar == SB_CTL)
+    return Find(window) && SendMessage(window, kScrollEnableArrows, arrows, 0) ? TRUE : FALSE;
+  bool changed = false;
+  bool found = false;
+  for (int one : {SB_HORZ, SB_VERT}) {
+    if (bar != one && bar != SB_BOTH) continue;
+    ScrollRange* range = OwnBar(window, one);
+    if (!range) continue;
+    found = true;
+    changed = changed || range->disabled != arrows;
+    range->disabled = arrows;
+  }
+  if (!found) return FALSE;
+  if (changed) Redraw(window, TRUE);
+  return changed;
 }
 
 BOOL WINAPI ShowScrollBar(HWND window, int bar, BOOL show) {

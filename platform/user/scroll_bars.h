@@ -42,6 +42,8 @@ inline constexpr UINT kScrollSetPos = 0x00E0;
 inline constexpr UINT kScrollGetPos = 0x00E1;
 inline constexpr UINT kScrollSetRange = 0x00E2;
 inline constexpr UINT kScrollGetRange = 0x00E3;
+// Disables the arrows wParam names (ESB_ flags); TRUE when that changed anything.
+inline constexpr UINT kScrollEnableArrows = 0x00E4;
 
 // WM_HSCROLL or WM_VSCROLL with an SB_ code, as a bar sends it: the position in the low word of
 // lParam, the control's handle in the high word (none for a window's own bar).

@@ -7,7 +7,7 @@ namespace platform::user {
 
 MINMAXINFO MinMaxInfoOf(HWND handle) {
   MINMAXINFO info{};
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   info.ptMaxSize = POINT{columns, rows};
   info.ptMaxPosition = POINT{0, 0};
   info.ptMaxTrackSize = POINT{columns, rows};

@@ -1,13 +1,10 @@
 #include "user/size_move.h"
 
-#include <dos.h>
-
 #include <algorithm>
 
-#include "display/driver.h"
 #include "user/geometry.h"
+#include "user/input_message.h"
 #include "user/paint/paint.h"
-#include "user/mouse.h"
 #include "user/placement.h"
 #include "user/size_limits.h"
 #include "user/state.h"
@@ -19,6 +16,9 @@ namespace {
 // Where a drag begins, in the low four bits of SC_MOVE and SC_SIZE: the caption (the platform's
 // hit-test code for it), or an edge numbered as WM_SIZING numbers them.
 constexpr WPARAM kCaption = 2;
+constexpr WPARAM kDragStartMask = 0x0F;
+// The message-filter code the era's moving and sizing loop offers its messages with.
+constexpr int kSizeMoveFilter = 4;
 enum Edge : WPARAM {
   kNoEdge = 0,
   kLeft = 1,
@@ -128,8 +128,8 @@ RECT Tracked(const RECT& from, WPARAM edge, bool move, POINT start, POINT now,
 
 // The pointer stays on the screen, so the cell of the caption or border it holds stays reachable.
 POINT OnScreen(POINT p) {
-  return POINT{std::clamp(p.x, 0, S().screen.Columns() - 1),
-               std::clamp(p.y, 0, S().screen.Rows() - 1)};
+  return POINT{std::clamp(p.x, 0, WindowSystem().screen.Columns() - 1),
+               std::clamp(p.y, 0, WindowSystem().screen.Rows() - 1)};
 }
 
 POINT Step(POINT p, WPARAM key) {
@@ -143,7 +143,7 @@ POINT Step(POINT p, WPARAM key) {
 struct EndTracking {
   ~EndTracking() {
     tracking = false;
-    paint::Present();
+    paint::ShowNow();
   }
 };
 
@@ -181,60 +181,63 @@ bool SizeMoveOutline(RECT& shown) {
 
 void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   Window* w = Find(handle);
-  display::Driver* driver = display::GetDriver();
-  if (!w || w->IsChild() || !ReallyVisible(*w) || tracking || !driver) return;
+  if (!w || w->IsChild() || !ReallyVisible(*w) || tracking) return;
   const bool move = (command & kSysCommandMask) == SC_MOVE;
   if (move ? !CanMove(*w) : !CanSize(*w)) return;
-  WPARAM edge = move ? kNoEdge : command & 0x0F;
+  WPARAM edge = move ? kNoEdge : command & kDragStartMask;
   if (edge > kBottomRight) edge = kNoEdge;
-  const bool byMouse = (command & 0x0F) != 0;
+  const bool byMouse = (command & kDragStartMask) != 0;
   const RECT from = w->rect;
   POINT start = byMouse ? OnScreen(pointer) : OnScreen(CaptionMiddle(*w));
   const MINMAXINFO limits = MinMaxInfoOf(handle);
   if (!(w = Find(handle))) return;
 
+  // The loop reads the queue like any other: the mouse comes to the window through the capture
+  // wherever the pointer is, keys through the focus, and whatever else comes (a timer, a paint)
+  // is dispatched, so the program goes on meanwhile. A screen that changes size ends it as Escape
+  // would, since the outline was drawn on the screen that is gone.
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   tracking = true;
   EndTracking ending;
+  SetCapture(handle);
   outline = from;
   POINT now = start;
   bool keep = false;
   for (;;) {
     outline = move || edge != kNoEdge ? Tracked(from, edge, move, start, now, limits) : from;
-    paint::PresentNow();
-    display::InputEvent ev = driver->WaitEvent();
-    using Type = display::InputEvent::Type;
-    if (ev.type == Type::kInterrupt) dos::exit(0);
-    if (ev.type == Type::kHangup) {
-      S().hungUp = true;
-      return;
-    }
-    if (ev.type == Type::kResize) {
-      // The screen the outline was drawn on is gone: ended as by Escape, then the screen is fitted.
-      tracking = false;
-      ScreenResized();
-      return;
-    }
-    if (ev.type == Type::kMouseDown || ev.type == Type::kMouseUp || ev.type == Type::kMouseMove)
-      mouse::Track(ev);
-    // A drag's outline follows the pointer while the button is held; the release places it.
-    if (ev.type == Type::kMouseMove || ev.type == Type::kMouseUp) {
-      if (byMouse) now = OnScreen(POINT{ev.x, ev.y});
-      if (ev.type == Type::kMouseMove) continue;
-      keep = true;
+    paint::ShowNow();
+    MSG msg;
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
       break;
     }
-    if (ev.type != Type::kKey) continue;
-    using display::Key;
-    if (ev.key == Key::kEnter || ev.key == Key::kEscape) {
-      keep = ev.key == Key::kEnter;
+    if (WindowSystem().screen.Columns() != columns || WindowSystem().screen.Rows() != rows ||
+        !Find(handle))
+      break;
+    if (CallMsgFilter(&msg, kSizeMoveFilter)) continue;
+    if (IsMouseMessage(msg.message)) {
+      // A drag's outline follows the pointer while the button is held; a release places it.
+      if (byMouse) now = OnScreen(msg.pt);
+      if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP ||
+          msg.message == WM_MBUTTONUP) {
+        keep = true;
+        break;
+      }
+      continue;
+    }
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
+      if (!IsKeyMessage(msg.message)) {
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+      }
+      continue;
+    }
+    const WPARAM key = msg.wParam;
+    if (key == VK_RETURN || key == VK_ESCAPE) {
+      keep = key == VK_RETURN;
       break;
     }
-    WPARAM key = ev.key == Key::kUp      ? VK_UP
-                 : ev.key == Key::kDown  ? VK_DOWN
-                 : ev.key == Key::kLeft  ? VK_LEFT
-                 : ev.key == Key::kRight ? VK_RIGHT
-                                         : 0;
-    if (key == 0) continue;
+    if (key != VK_UP && key != VK_DOWN && key != VK_LEFT && key != VK_RIGHT) continue;
     if (!move && edge == kNoEdge) {
       edge = EdgeOfKey(key, from, start);
       now = start;
@@ -242,6 +245,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
     }
     now = Step(now, key);
   }
+  if (GetCapture() == handle) ReleaseCapture();
   if (!keep || (!move && edge == kNoEdge)) return;
   RECT placed = Tracked(from, edge, move, start, now, limits);
   tracking = false;

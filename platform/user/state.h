@@ -61,6 +61,7 @@ struct State {
   int proceduresRunning = 0;  // window procedures on the stack, of every window
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
+  HWND desktop = nullptr;      // made when a program first asks for it (desktop_window.cpp)
 
   HWND focus = nullptr;
   HWND active = nullptr;
@@ -79,17 +80,25 @@ struct State {
   int quitCode = 0;
   bool hungUp = false;        // the screen went away: every wait for input ends in WM_QUIT
   std::vector<Timer> timers;  // in the order they were set
-  UINT_PTR nextTimerId = 1;   // for timers of the thread
+  // WH_MSGFILTER procedures, the last set first to be called.
+  std::vector<HOOKPROC> messageFilters;
+  UINT_PTR nextTimerId = 1;  // for timers of the thread
 
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
 
-  // The clipboard: whether it is open and by which window (null: by the task), and its data by
-  // format. pasteCut: the text is the terminal's last paste, which held a character the 8-bit set
-  // cannot hold where the text stops.
+  // The clipboard: whether it is open and by which window (null: by the task), its data by
+  // format in the order it was set, the window that emptied it last (its owner), whether it
+  // changed while open, the first window of the viewer chain, and the formats registered by name
+  // (the first at 0xC000). pasteCut: the text is the terminal's last paste, which held a
+  // character the 8-bit set cannot hold where the text stops.
   bool clipboardOpen = false;
   HWND clipboardOpener = nullptr;
-  std::map<UINT, HANDLE> clipboard;
+  std::vector<std::pair<UINT, HANDLE>> clipboard;
+  HWND clipboardOwner = nullptr;
+  bool clipboardChanged = false;
+  HWND clipboardViewer = nullptr;
+  std::vector<std::string> clipboardFormatNames;
   bool pasteCut = false;
 
   display::Surface screen{80, 25};
@@ -101,7 +110,19 @@ struct State {
   std::vector<TextRecord> texts;
 };
 
-State& S();
+State& WindowSystem();
+
+// Lookups in the state (state.cpp).
+Window* Find(HWND handle);  // nullptr for a handle that names no live window
+HWND TopLevelOf(HWND handle);
+bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
+
+// Shown, and shown through every ancestor.
+bool ReallyVisible(const Window& window);
+// Enabled, and its top-level window too: input goes only to such windows.
+bool TakesInput(const Window& window);
+
+void SetTextOf(Window& window, const char* text);  // records the text for tests
 
 }  // namespace platform::user
 

@@ -31,7 +31,7 @@ BOOL WINAPI SetSysColors(int count, const int* indexes, const COLORREF* colors) 
   bool changed = false;
   for (int i = 0; i < count; ++i) changed |= platform::gdi::SetSysColorValue(indexes[i], colors[i]);
   if (!changed) return TRUE;
-  for (HWND h : std::vector<HWND>(S().topLevel)) SendMessage(h, WM_SYSCOLORCHANGE, 0, 0);
+  for (HWND h : std::vector<HWND>(WindowSystem().topLevel)) SendMessage(h, WM_SYSCOLORCHANGE, 0, 0);
   paint::InvalidateAll();
   return TRUE;
 }

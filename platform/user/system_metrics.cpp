@@ -5,7 +5,7 @@
 #include "user/state.h"
 
 extern "C" int WINAPI GetSystemMetrics(int index) {
-  const platform::display::Surface& screen = platform::user::S().screen;
+  const platform::display::Surface& screen = platform::user::WindowSystem().screen;
   switch (index) {
     case SM_CXSCREEN:
     case SM_CXFULLSCREEN:

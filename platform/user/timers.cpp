@@ -16,14 +16,14 @@ constexpr UINT kMinimumElapse = 10;
 
 // Drops the timers of windows that are gone: a destroyed window's timers stop with it.
 void ForgetDeadTimers() {
-  auto& timers = S().timers;
+  auto& timers = WindowSystem().timers;
   timers.erase(std::remove_if(timers.begin(), timers.end(),
                               [](const Timer& t) { return t.window && !Find(t.window); }),
                timers.end());
 }
 
 Timer* FindTimer(HWND window, UINT_PTR id) {
-  for (Timer& t : S().timers)
+  for (Timer& t : WindowSystem().timers)
     if (t.window == window && t.id == id) return &t;
   return nullptr;
 }
@@ -41,7 +41,7 @@ bool TimerMessage(MSG& msg, HWND filter, UINT first, UINT last, bool remove) {
   if ((first || last) && (WM_TIMER < first || WM_TIMER > last)) return false;
   ForgetDeadTimers();
   const uint64_t now = Now();
-  for (Timer& t : S().timers) {
+  for (Timer& t : WindowSystem().timers) {
     if (t.due > now) continue;
     if (filter && (!t.window || !IsDescendant(t.window, filter))) continue;
     msg = MSG{t.window,
@@ -49,7 +49,7 @@ bool TimerMessage(MSG& msg, HWND filter, UINT first, UINT last, bool remove) {
               static_cast<WPARAM>(t.id),
               reinterpret_cast<LPARAM>(t.proc),
               static_cast<DWORD>(now),
-              S().cursor};
+              WindowSystem().cursor};
     if (remove) t.due = now + t.elapse;
     return true;
   }
@@ -58,19 +58,11 @@ bool TimerMessage(MSG& msg, HWND filter, UINT first, UINT last, bool remove) {
 
 int MsUntilNextTimer() {
   ForgetDeadTimers();
-  if (S().timers.empty()) return -1;
+  if (WindowSystem().timers.empty()) return -1;
   const uint64_t now = Now();
   uint64_t next = UINT64_MAX;
-  for (const Timer& t : S().timers) next = std::min(next, t.due);
+  for (const Timer& t : WindowSystem().timers) next = std::min(next, t.due);
   return next <= now ? 0 : static_cast<int>(std::min<uint64_t>(next - now, INT_MAX));
-}
-
-bool TimerOverdue() {
-  const uint64_t now = Now();
-  for (const Timer& t : S().timers) {
-    if (t.due < now) return true;
-  }
-  return false;
 }
 
 bool IsTimerProc(HWND window, UINT_PTR id, TIMERPROC proc) {
@@ -88,19 +80,19 @@ UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) 
   if (window && !Find(window)) return 0;
   if (!window && (id == 0 || !FindTimer(nullptr, id))) {
     // A timer of the thread gets an id of its own, unless it names one it has already.
-    do id = S().nextTimerId++;
+    do id = WindowSystem().nextTimerId++;
     while (id == 0 || FindTimer(nullptr, id));
   }
   const UINT period = std::max<UINT>(elapse, kMinimumElapse);
   Timer* timer = FindTimer(window, id);
-  if (!timer) timer = &S().timers.emplace_back();
+  if (!timer) timer = &WindowSystem().timers.emplace_back();
   *timer = Timer{window, id, period, proc, Now() + period};
   return id ? id : 1;
 }
 
 BOOL WINAPI KillTimer(HWND window, UINT_PTR id) {
   if (window && !Find(window)) return FALSE;
-  auto& timers = S().timers;
+  auto& timers = WindowSystem().timers;
   auto it = std::find_if(timers.begin(), timers.end(),
                          [&](const Timer& t) { return t.window == window && t.id == id; });
   if (it == timers.end()) return FALSE;

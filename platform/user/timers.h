@@ -16,9 +16,6 @@ uint64_t Now();
 bool TimerMessage(MSG& msg, HWND filter, UINT first, UINT last, bool remove);
 // How long until the next timer falls due: -1 for none, 0 for one due already.
 int MsUntilNextTimer();
-// Whether a timer fell due before this very millisecond: its handler, or another's, took longer
-// than its period.
-bool TimerOverdue();
 // Whether a WM_TIMER's procedure is that of a timer still set, so that DispatchMessage calls it.
 bool IsTimerProc(HWND window, UINT_PTR id, TIMERPROC proc);
 

@@ -1,7 +1,6 @@
-// The window system's own record of classes and windows, and their lifetime and lookups
-// (window.cpp). Handles are 16-bit numbers looked up in a table, so a handle of a destroyed window
-// is recognised as dead (IsWindow false, messages to it dropped) instead of pointing at freed
-// memory.
+// The window system's own record of classes and windows. Handles are 16-bit numbers looked up in
+// a table, so a handle of a destroyed window is recognised as dead (IsWindow false, messages to
+// it dropped) instead of pointing at freed memory.
 #ifndef PLATFORM_USER_WINDOW_H
 #define PLATFORM_USER_WINDOW_H
 
@@ -78,6 +77,7 @@ enum class Placement {
 // A scroll bar's range and position: a window's own bars, or a scroll bar control's.
 struct ScrollRange {
   int min = 0, max = 0, pos = 0;
+  UINT disabled = 0;  // the arrows EnableScrollBar disabled: ESB_DISABLE_LTUP, ESB_DISABLE_RTDN
 };
 
 struct Window {
@@ -135,17 +135,6 @@ template <class T>
 T* StateOf(const Window* window) {
   return window ? dynamic_cast<T*>(window->state.get()) : nullptr;
 }
-
-Window* Find(HWND handle);  // nullptr for a handle that names no live window
-HWND TopLevelOf(HWND handle);
-bool IsDescendant(HWND window, HWND ancestor);  // true also when window == ancestor
-
-// Shown, and shown through every ancestor.
-bool ReallyVisible(const Window& window);
-// Enabled, and its top-level window too: input goes only to such windows.
-bool TakesInput(const Window& window);
-
-void SetTextOf(Window& window, const char* text);  // records the text for tests
 
 }  // namespace platform::user
 

@@ -50,7 +50,7 @@ void Restack(Window& w, HWND after) {
       order.insert(std::find(order.begin(), order.end(), after) + 1, w.handle);
     return;
   }
-  auto& order = S().topLevel;  // bottom first
+  auto& order = WindowSystem().topLevel;  // bottom first
   auto at = std::find(order.begin(), order.end(), w.handle);
   if (at == order.end()) return;
   order.erase(at);
@@ -82,6 +82,6 @@ extern "C" BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int w
     if (Window* still = Find(window)) Restack(*still, after);
   if (flags & SWP_SHOWWINDOW) ShowWindow(window, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
   if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
-  if (const Window* still = Find(window)) platform::user::paint::ShowChangeAtOnce(*still);
+  if (const Window* still = Find(window)) platform::user::paint::ShowNow(*still);
   return TRUE;
 }

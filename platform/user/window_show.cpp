@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/driver.h"
+#include "user/desktop_window.h"
 #include "user/activation.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
@@ -109,12 +110,13 @@ void ClientChanged(Window& window, int oldWidth, int oldHeight) {
 void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
-  S().screen.Resize(driver->Columns(), driver->Rows());
-  const int columns = S().screen.Columns(), rows = S().screen.Rows();
+  WindowSystem().screen.Resize(driver->Columns(), driver->Rows());
+  FitDesktopToScreen();
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   // Owners first: a dialog is placed again over where its owner has gone.
   std::vector<HWND> order;
   for (bool followers : {false, true})
-    for (HWND h : S().topLevel)
+    for (HWND h : WindowSystem().topLevel)
       if (Window* w = Find(h); w && (w->placement == Placement::kOverOwner) == followers)
         order.push_back(h);
   for (HWND h : order) {
@@ -149,7 +151,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     PassFocusOnFrom(handle);
     SendMessage(handle, WM_SHOWWINDOW, FALSE, 0);
     if (!w->IsChild()) ActivateNextAfter(handle);
-    paint::ShowChangeAtOnce(wasShown);
+    paint::ShowNow(wasShown);
     return TRUE;
   }
   w->style |= WS_VISIBLE;

@@ -13,7 +13,7 @@ namespace platform::user {
 void AttachDisplay() {
   paint::SetScreenComposer(Compose);
   if (display::Driver* driver = display::GetDriver())
-    S().screen.Resize(driver->Columns(), driver->Rows());
+    WindowSystem().screen.Resize(driver->Columns(), driver->Rows());
 }
 
 namespace {
@@ -21,7 +21,7 @@ namespace {
 // Destroys every window, class and queued message and forgets the focus.
 void ResetWindows() {
   menu::CancelMenu();
-  State& s = S();
+  State& s = WindowSystem();
   for (auto& [number, window] : s.windows) gdi::DetachSurface(&window->buffer);
   s.windows.clear();
   s.graveyard.clear();
@@ -41,18 +41,18 @@ void ResetWindowSystem() {
 }
 
 void KeepLogs(bool keep) {
-  S().keepLogs = keep;
+  WindowSystem().keepLogs = keep;
   if (!keep) {
-    S().messageBoxes.clear();
-    S().texts.clear();
+    WindowSystem().messageBoxes.clear();
+    WindowSystem().texts.clear();
   }
 }
 
 const std::vector<MessageBoxRecord>& MessageBoxLog() {
-  return S().messageBoxes;
+  return WindowSystem().messageBoxes;
 }
 const std::vector<TextRecord>& TextLog() {
-  return S().texts;
+  return WindowSystem().texts;
 }
 
 }  // namespace platform::user

@@ -20,9 +20,6 @@ namespace platform::user {
 
 // Fits the screen to the installed display driver.
 void AttachDisplay();
-// Composes and presents the screen when a change is due: for a look at a display that does not
-// show every change.
-void PresentDue();
 // Destroys every window, class, menu, device context and GDI object, empties the queue, forgets
 // focus, menus and records, and brings back the classic colours.
 void ResetWindowSystem();

@@ -88,6 +88,9 @@ done
   "NAME.rc and the make file NAME)"
 werror=()
 [ "${SKELMINT_WERROR:-OFF}" != ON ] || werror=(-Werror)
+# A call the platform lacks stops the build where it is made, by name, rather than passing as a
+# warning and failing later as a symbol the linker cannot find.
+refuse_undeclared=(-Werror=implicit-function-declaration)
 
 have_cross() {
   command -v "${cross}gcc" >/dev/null && command -v "${cross}windres" >/dev/null
@@ -103,7 +106,8 @@ build_windows() {
   mkdir -p "$out"
   cd "$project"
   echo "Compiling $name.c"
-  "${cross}gcc" -Wall -Wextra "${werror[@]}" -c "$name.c" -o "$out/$name.o" ||
+  "${cross}gcc" -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -c "$name.c" \
+    -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"
   "${cross}windres" -O res -o "$out/$name.res" "$name.rc" || refuse "$name.rc does not compile"
@@ -133,7 +137,8 @@ build_terminal() {
   mkdir -p "$out"
   echo "Compiling $name.c"
   # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone.
-  "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" -O1 -g -I "$project" -I "$kit_include" \
+  "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -O1 -g \
+    -I "$project" -I "$kit_include" \
     -isystem "$kit_include/crt" -c "$project/$name.c" -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"

@@ -43,21 +43,40 @@ bool HeadlessDriver::WaitEventFor(int timeoutMs, InputEvent& event) {
       const int step = timeoutMs < 0 ? pause->ms : std::min(pause->ms, std::max(timeoutMs, 1));
       now_ += static_cast<uint64_t>(step);
       pause->ms -= step;
-      if (pause->ms <= 0) script_.pop_front();
+      if (pause->ms <= 0) {
+        script_.pop_front();
+        atPauseEnd_ = true;
+      }
       return false;
     }
   event = WaitEvent();
   return true;
 }
 
-// Only an event that stands next in the script: a pause before it is time still to pass.
-bool HeadlessDriver::ReadyEvent(InputEvent& event) {
-  if (script_.empty() || std::holds_alternative<Pause>(script_.front())) return false;
+bool HeadlessDriver::ArrivedEvent(InputEvent& event) {
+  if (atPauseEnd_ || script_.empty() || !std::holds_alternative<InputEvent>(script_.front()))
+    return false;
   event = WaitEvent();
   return true;
 }
 
+void HeadlessDriver::Spend(int ms) {
+  while (ms > 0 && !script_.empty())
+    if (auto* pause = std::get_if<Pause>(&script_.front())) {
+      const int step = std::min(pause->ms, ms);
+      pause->ms -= step;
+      ms -= step;
+      now_ += static_cast<uint64_t>(step);
+      if (pause->ms <= 0) script_.pop_front();
+    } else {
+      break;
+    }
+  now_ += static_cast<uint64_t>(std::max(ms, 0));
+  atPauseEnd_ = false;
+}
+
 InputEvent HeadlessDriver::WaitEvent() {
+  atPauseEnd_ = false;
   if (script_.empty()) {
     if (dry_) dry_();
     throw std::runtime_error("the input script ran dry");

@@ -27,7 +27,9 @@ class HeadlessDriver : public Driver {
   InputEvent WaitEvent() override;
   bool WaitEventFor(int timeoutMs, InputEvent& event) override;
   bool PollEvent(InputEvent& event) override { return WaitEventFor(0, event); }
-  bool ReadyEvent(InputEvent& event) override;
+  // Only an event at the head of the script has arrived: a pause or a check waits for the window
+  // system to wait.
+  bool ArrivedEvent(InputEvent& event) override;
   uint64_t Milliseconds() const override { return now_; }
   void Beep() override { ++beeps_; }
   bool ShowsEveryChange() const override { return false; }
@@ -40,6 +42,8 @@ class HeadlessDriver : public Driver {
   // waits for (to its next timer, say). A wait that takes only what is ready moves it 1 ms, so a
   // program that polls in a loop gets through the pause.
   void AddPause(int ms) { Insert(Pause{ms}); }
+  // The program computes for ms: the clock moves on, and so much of the pauses ahead goes by.
+  void Spend(int ms);
   bool Done() const { return script_.empty(); }
   // What is left of the script, in order: each event, or nothing for a check.
   std::vector<std::optional<InputEvent>> Remaining() const;
@@ -60,6 +64,9 @@ class HeadlessDriver : public Driver {
   size_t insertAt_ = 0;
   std::deque<Item> script_;
   uint64_t now_ = 0;
+  // A pause has just run out: the event after it comes once the window system waits again, so
+  // what fell due at the pause's end (a timer) is handled first.
+  bool atPauseEnd_ = false;
   int dryPolls_ = 0;  // polls that found the script empty, one after the other
   std::function<void()> dry_;
   Surface presented_;

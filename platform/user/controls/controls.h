@@ -1,5 +1,5 @@
 // The controls room: one folder for each built-in control class, and the list that registers them
-// (control_classes.cpp). A control is its folder, holding
+// (controls.cpp). A control is its folder, holding
 //   NAME.h          its state record (a ClassState), its BuiltInClass and what other rooms may ask
 //                   of it (a style's type, whether a window is one);
 //   NAME_proc.cpp   its window procedure and the definition of its BuiltInClass;
@@ -8,8 +8,8 @@
 // screen composer and the dialog manager then know it. A control's procedure finds its record
 // with StateOf<ItsState>(window), made for every window of the class before WM_CREATE; messages
 // it does not handle go to DefWindowProc; a change it makes while no message loop may run is
-// shown through paint::ShowChangeAtOnce. Controls may include the base room (user/*.h),
-// user/paint/ (the canvas and ShowChangeAtOnce), gdi/, handles/, kernel/ (an icon's image
+// shown through paint::ShowNow. Controls may include the base room (user/*.h),
+// user/paint/ (the canvas and ShowNow), gdi/, handles/, kernel/ (an icon's image
 // through kernel/icon.h) and res/resource_types.h (the system icons' numbers); never the
 // resource formats, dialog/ or menu/.
 #ifndef PLATFORM_USER_CONTROLS_CONTROLS_H

@@ -26,7 +26,8 @@ struct DialogState : ClassState {
 // The dialog class, "#32770", which message boxes use too.
 extern const BuiltInClass kDialogClass;
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
-// The record of a window of the dialog class; nullptr for any other window.
+// The record of a dialog's window, of the dialog class or a program's class named by its
+// template; nullptr for any other window.
 DialogState* DialogOf(HWND window);
 // WM_COMMAND to the dialog as a click of the control (which may be nullptr) sends it.
 void Command(HWND dialog, UINT id, HWND control);
@@ -57,8 +58,9 @@ void StartDialog(HWND dialog, DLGPROC proc, LPARAM param, bool show);
 // Disables the owner (a top-level window) when it is enabled; true when it did.
 bool DisableOwner(HWND owner);
 // Runs the modal loop until EndDialog, enables the owner again when DisableOwner disabled it,
-// destroys the dialog and returns the EndDialog value.
-int RunModal(HWND dialog, HWND owner, bool reenableOwner);
+// destroys the dialog and returns the EndDialog value. filter: the MSGF_ code the loop offers
+// each message to the message filter with, and tells the owner with WM_ENTERIDLE.
+int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter = MSGF_DIALOGBOX);
 
 }  // namespace platform::user::dialog
 

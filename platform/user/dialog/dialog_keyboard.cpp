@@ -76,7 +76,8 @@ void Enter(HWND dialog) {
   if (!state) return;
   HWND button = nullptr;
   UINT id = state->defaultId;
-  if (const Window* f = Find(ControlOf(dialog, S().focus)); f && controls::IsPushButton(*f)) {
+  if (const Window* f = Find(ControlOf(dialog, WindowSystem().focus));
+      f && controls::IsPushButton(*f)) {
     button = f->handle;
     id = f->id;
   } else {
@@ -138,7 +139,7 @@ void FocusControl(HWND control) {
 }
 
 HWND TabTarget(HWND dialog, bool backwards) {
-  HWND next = GetNextDlgTabItem(dialog, ControlOf(dialog, S().focus), backwards);
+  HWND next = GetNextDlgTabItem(dialog, ControlOf(dialog, WindowSystem().focus), backwards);
   return next && IsRadio(next) ? CheckedOfGroup(dialog, next) : next;
 }
 
@@ -199,7 +200,7 @@ BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
       switch (msg->wParam) {
         case VK_TAB:
           if (code & DLGC_WANTTAB) break;
-          if (HWND next = TabTarget(dialog, S().shiftDown)) FocusControl(next);
+          if (HWND next = TabTarget(dialog, WindowSystem().shiftDown)) FocusControl(next);
           return TRUE;
         case VK_LEFT:
         case VK_UP:

@@ -26,7 +26,7 @@ RECT PlaceDialog(const res::DialogTemplate& t, HWND owner) {
     width += 2;
     height += 2;
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int x = origin.x + cells.left, y = origin.y + cells.top;
   x = std::max(0, std::min(x, columns - width));
   y = std::max(0, std::min(y, rows - height));
@@ -71,7 +71,7 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
   }
   if (widest > clientWidth) {
     rect.right += widest - clientWidth;
-    int overflow = rect.right - S().screen.Columns();
+    int overflow = rect.right - WindowSystem().screen.Columns();
     if (overflow > 0) {
       int shift = std::min(overflow, static_cast<int>(rect.left));
       rect.left -= shift;
@@ -80,16 +80,24 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
   }
 
   DWORD style = (t.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+  // A template may name a class of the program's own, whose procedure hands what it does not
+  // handle to DefDlgProc; the dialog manager's record goes on its window all the same.
+  const char* className = t.className.empty() ? kDialogClass.name : t.className.c_str();
   HWND dialog =
-      CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
+      CreateWindow(className, t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
                    rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
   if (!dialog) return nullptr;
   if (Window* d = Find(dialog)) {
     RECT offset = UnitsToCells(t.x, t.y, t.cx, t.cy);
     d->placement = Placement::kOverOwner;
     d->ownerOffset = POINT{offset.left, offset.top};
+    if (!d->state) d->state = NewState<DialogState>();
   }
   DialogState* state = DialogOf(dialog);
+  if (!state) {  // a class of another kind, a control's say, holds no dialog
+    DestroyWindow(dialog);
+    return nullptr;
+  }
   for (size_t i = 0; i < t.items.size(); ++i) {
     const res::DialogItem& item = t.items[i];
     const RECT& r = cells[i];
@@ -130,7 +138,7 @@ bool DisableOwner(HWND owner) {
   return owner && !EnableWindow(owner, FALSE);
 }
 
-int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
+int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
   HWND ownerTop = TopLevelOf(owner);
   DialogState* state = DialogOf(dialog);
   if (!state) {  // gone already, during WM_INITDIALOG
@@ -139,19 +147,28 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner) {
   }
   // The record outlives the window (destroyed windows are kept until the reset), so the result
   // can be read after whatever happened during the loop.
-  S().modal.push_back(dialog);
+  WindowSystem().modal.push_back(dialog);
   while (Find(dialog) && !state->ended) {
     MSG msg;
-    if (!GetMessage(&msg, nullptr, 0, 0)) {
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      // The owner may work while the user thinks, unless the dialog asks it not to be told.
+      if (const Window* d = Find(dialog); owner && d && !(d->style & DS_NOIDLEMSG))
+        SendMessage(owner, WM_ENTERIDLE, static_cast<WPARAM>(filter),
+                    static_cast<LPARAM>(handles::Number(dialog)));
+      if (!Find(dialog) || state->ended) break;
+      if (!GetMessage(&msg, nullptr, 0, 0)) msg.message = WM_QUIT;
+    }
+    if (msg.message == WM_QUIT) {
       PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
       break;
     }
+    if (CallMsgFilter(&msg, filter)) continue;
     if (!IsDialogMessage(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);
     }
   }
-  std::erase(S().modal, dialog);
+  std::erase(WindowSystem().modal, dialog);
   if (ownerTop && reenableOwner) EnableWindow(ownerTop, TRUE);
   if (Find(dialog)) DestroyWindow(dialog);
   if (Window* o = Find(ownerTop); o && o->Visible()) Activate(ownerTop);

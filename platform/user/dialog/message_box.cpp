@@ -105,7 +105,7 @@ res::DialogItem Item(const char* className, UINT id, DWORD style, const std::str
 // box without an owner; given back afterwards.
 std::vector<HWND> DisableTask(HWND box) {
   std::vector<HWND> disabled;
-  for (HWND h : std::vector<HWND>(S().topLevel))
+  for (HWND h : std::vector<HWND>(WindowSystem().topLevel))
     if (const Window* w = Find(h); w && h != box && w->Enabled() && !EnableWindow(h, FALSE))
       disabled.push_back(h);
   return disabled;
@@ -126,11 +126,12 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT t
   if (buttons.empty()) return 0;
   std::string body = text ? text : "";
   std::string title = caption ? caption : "";
-  if (S().keepLogs) S().messageBoxes.push_back(MessageBoxRecord{body, title, owner, type});
+  if (WindowSystem().keepLogs)
+    WindowSystem().messageBoxes.push_back(MessageBoxRecord{body, title, owner, type});
 
   const int icon = IconOf(type);
   const int textLeft = kMargin + (icon ? kIconWidth + 2 : 0);
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int widest = std::max(10, columns * 3 / 4 - textLeft - kMargin - 2);
   std::vector<std::string> lines = WrapWords(body, widest);
   int textWidth = 0;
@@ -187,7 +188,7 @@ extern "C" int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT t
   SetFocus(GetDlgItem(dialog, static_cast<int>(buttons[defaultButton].id)));
   ShowWindow(dialog, SW_SHOWNORMAL);
   UpdateWindow(dialog);
-  int result = RunModal(dialog, ownerTop, disabled);
+  int result = RunModal(dialog, ownerTop, disabled, MSGF_MESSAGEBOX);
   for (HWND h : taskWindows) EnableWindow(h, TRUE);
   box = saved;
   return result;

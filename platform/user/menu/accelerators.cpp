@@ -10,6 +10,7 @@
 #include "res/resource_format.h"
 #include "user/key_message.h"
 #include "user/menu/menu.h"
+#include "user/state.h"
 #include "user/window.h"
 
 namespace {

@@ -19,7 +19,8 @@ std::map<uint16_t, std::unique_ptr<Menu>> menus;
 void Build(HMENU target, const std::vector<res::MenuItem>& items) {
   for (const res::MenuItem& source : items) {
     MenuItem item;
-    item.flags = source.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR);
+    item.flags = source.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR |
+                                 MF_MENUBREAK | MF_MENUBARBREAK);
     // An item with no id and no text is how a template stores a separator.
     if (!(source.flags & MF_POPUP) && source.id == 0 && source.text.empty())
       item.flags |= MF_SEPARATOR;
@@ -130,7 +131,7 @@ BOOL WINAPI SetMenu(HWND window, HMENU menu) {
   int oldWidth = ClientWidth(*w), oldHeight = ClientHeight(*w);
   w->menu = menu;
   ClientChanged(*w, oldWidth, oldHeight);
-  paint::ShowChangeAtOnce();
+  paint::ShowNow();
   return TRUE;
 }
 
@@ -138,7 +139,7 @@ BOOL WINAPI DestroyMenu(HMENU menu) {
   if (!FindMenu(menu)) return FALSE;
   // A window still showing the bar loses it as through SetMenu, its client area growing a row.
   std::vector<HWND> showing;
-  for (auto& [number, window] : S().windows)
+  for (auto& [number, window] : WindowSystem().windows)
     if (window->menu == menu) showing.push_back(window->handle);
   for (HWND window : showing) SetMenu(window, nullptr);
   DestroyMenuTree(menu);
@@ -167,7 +168,8 @@ BOOL WINAPI EnableMenuItem(HMENU menu, UINT id, UINT flags) {
 UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
   MenuItem* item = Locate(menu, id, flags);
   if (!item) return static_cast<UINT>(-1);
-  UINT state = item->flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP);
+  UINT state = item->flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP |
+                              MF_MENUBREAK | MF_MENUBARBREAK);
   if (item->popup)
     if (Menu* popup = FindMenu(item->popup)) state |= static_cast<UINT>(popup->items.size() << 8);
   return state;
@@ -176,7 +178,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
 BOOL WINAPI DrawMenuBar(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
-  paint::ShowChangeAtOnce(*w);
+  paint::ShowNow(*w);
   return TRUE;
 }
 

@@ -39,13 +39,11 @@ void ResetMenus();
 
 // The open menu.
 bool MenuTrackingActive();
-// Enter menu mode from the keyboard: 0 selects the bar, ' ' opens the system menu, a letter the
-// bar item with that mnemonic.
-void StartKeyboardMenu(HWND window, unsigned char letter);
-void StartMouseMenu(HWND window, int x, int y);  // a press on the menu bar or the system box
-// Keys and presses while a menu is open; true when the menu took the event.
-bool MenuKey(WPARAM key, unsigned char ch);
-bool MenuMouse(int x, int y);
+// Menu mode from the keyboard, run until the menu closes: 0 selects the bar, ' ' opens the
+// system menu, a letter the bar item with that mnemonic.
+void TrackKeyboardMenu(HWND window, unsigned char letter);
+// Menu mode from a press on the menu bar or the system box, run until the menu closes.
+void TrackMouseMenu(HWND window, int x, int y);
 void CancelMenu();
 
 // The painter.

@@ -5,7 +5,7 @@
 
 #include "handles/handle_table.h"
 #include "user/geometry.h"
-#include "user/input.h"
+#include "user/input_message.h"
 #include "user/paint/paint.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
@@ -166,6 +166,20 @@ void ActivateBarItem(int index, bool keyboard) {
   }
 }
 
+// A bar item taken by the mouse: its popup opens with nothing lit; a command is only selected,
+// to be chosen when the button is released on it.
+void SelectBarItem(int index) {
+  MenuItem* item = BarItem(index);
+  if (item && item->popup) {
+    OpenBarItem(index);
+    tracking.item = -1;
+    return;
+  }
+  tracking.bar = index;
+  tracking.open = false;
+  tracking.item = -1;
+}
+
 // Menu mode begins: the window is told which menu (its bar, its system menu or a popup of its
 // own) it may get ready.
 void Begin(HWND window, HMENU menu, bool notify = true) {
@@ -296,7 +310,7 @@ RECT OpenPopupRect() {
     RECT item = BarItemRect(tracking.window, tracking.bar);
     anchor = POINT{item.left, item.bottom};
   }
-  int columns = S().screen.Columns(), rows = S().screen.Rows();
+  int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   int left = std::max(0, std::min(static_cast<int>(anchor.x), columns - width));
   int top = std::max(0, static_cast<int>(anchor.y));
   if (top + height > rows) top = std::max(0, rows - height);
@@ -341,13 +355,17 @@ static void StartMouse(HWND window, int x, int y) {
       RECT box = OpenPopupRect();
       tracking.systemAnchor.y = std::max(0, static_cast<int>(r.top - (box.bottom - box.top)));
     }
+    tracking.opener = w->show == ShowState::kMinimized ? r : SysMenuBoxRect(*w);
+    tracking.pressed = tracking.active;
     return;
   }
   for (int i = 0, n = FindMenu(w->menu) ? static_cast<int>(FindMenu(w->menu)->items.size()) : 0;
        i < n; ++i)
     if (Contains(BarItemRect(window, i), x, y)) {
       BeginBar(window);
-      ActivateBarItem(i, false);
+      if (!tracking.active) return;
+      SelectBarItem(i);
+      tracking.pressed = true;
       return;
     }
 }
@@ -425,32 +443,87 @@ static bool Key(WPARAM key, unsigned char ch) {
   return true;
 }
 
-static bool Mouse(int x, int y) {
-  if (!tracking.active) return false;
-  if (Menu* popup = PopupMenu()) {
-    RECT box = OpenPopupRect();
-    if (Contains(box, x, y)) {
-      for (int i = 0; i < static_cast<int>(popup->items.size()); ++i) {
-        if (!Contains(PopupItemRect(i), x, y)) continue;
-        tracking.item = i;
-        Choose(popup->items[i]);
-        break;
-      }
-      return true;
-    }
-  }
-  if (!tracking.system && !tracking.floating)
-    for (int i = 0; i < BarCount(); ++i)
-      if (Contains(BarItemRect(tracking.window, i), x, y)) {
-        if (tracking.open && tracking.bar == i)
-          End();
-        else
-          ActivateBarItem(i, false);
-        return true;
-      }
-  End();
-  return true;
+namespace {
+
+// The item of the open popup at a cell, or -1; a separator is no item.
+int PopupItemAt(int x, int y) {
+  Menu* popup = PopupMenu();
+  if (!popup) return -1;
+  for (int i = 0; i < static_cast<int>(popup->items.size()); ++i)
+    if (Contains(PopupItemRect(i), x, y)) return (popup->items[i].flags & MF_SEPARATOR) ? -1 : i;
+  return -1;
 }
+
+// The bar item at a cell, or -1; none while the system menu or a tracked popup is open.
+int BarItemAt(int x, int y) {
+  if (tracking.system || tracking.floating) return -1;
+  for (int i = 0; i < BarCount(); ++i)
+    if (Contains(BarItemRect(tracking.window, i), x, y)) return i;
+  return -1;
+}
+
+bool InPopup(int x, int y) {
+  return PopupMenu() && Contains(OpenPopupRect(), x, y);
+}
+
+// As people use menus by the mouse: a press lights or opens what it falls on (and anywhere else
+// ends the menu); moving lights the item under the pointer and, with a popup of the bar open or
+// a button held, opens the popup of the bar item under it; the release chooses the item it falls
+// on. A press on the menu released off it cancels; a release that follows no press on the menu
+// (of the press a tracked popup was opened by, say) changes nothing.
+void MouseDown(int x, int y) {
+  tracking.closeOnRelease = false;
+  if (int item = PopupItemAt(x, y); item >= 0) {
+    tracking.item = item;
+  } else if (int bar = BarItemAt(x, y); bar >= 0) {
+    if (bar == tracking.bar && (tracking.open || !BarItem(bar) || !BarItem(bar)->popup))
+      tracking.closeOnRelease = tracking.open;
+    else
+      SelectBarItem(bar);
+  } else if (Contains(tracking.opener, x, y)) {
+    tracking.closeOnRelease = true;
+  } else if (!InPopup(x, y)) {
+    End();
+    return;
+  }
+  tracking.pressed = true;
+}
+
+void MouseMove(int x, int y) {
+  if (int item = PopupItemAt(x, y); item >= 0) {
+    tracking.item = item;
+    return;
+  }
+  if (int bar = BarItemAt(x, y); bar >= 0) {
+    if (bar != tracking.bar && (tracking.open || tracking.pressed)) {
+      tracking.closeOnRelease = false;
+      SelectBarItem(bar);
+    }
+    return;
+  }
+  if (tracking.pressed) tracking.item = -1;
+}
+
+void MouseUp(int x, int y) {
+  const bool pressed = tracking.pressed, closing = tracking.closeOnRelease;
+  tracking.pressed = tracking.closeOnRelease = false;
+  if (!pressed) return;
+  if (int item = PopupItemAt(x, y); item >= 0) {
+    tracking.item = item;
+    Choose(PopupMenu()->items[item]);
+  } else if (int bar = BarItemAt(x, y); bar >= 0) {
+    if (MenuItem* chosen = BarItem(bar); chosen && !chosen->popup)
+      Choose(*chosen);
+    else if (closing)
+      End();
+  } else if (Contains(tracking.opener, x, y)) {
+    if (closing) End();
+  } else if (!InPopup(x, y)) {
+    End();
+  }
+}
+
+}  // namespace
 
 void CancelMenu() {
   End();
@@ -467,26 +540,68 @@ RECT PopupItemRect(int index) {
   return RECT{left, top, left + layout.columnWidth[column], top + 1};
 }
 
-void StartKeyboardMenu(HWND window, unsigned char letter) {
+namespace {
+
+// The loop of an open menu, however it opened: it reads the queue, offers each message to the
+// message filter with MSGF_MENU, takes the mouse's messages (through the capture, wherever the
+// pointer is) and the keyboard's for itself, and dispatches the rest, so timers and painting go
+// on; the owner hears WM_ENTERIDLE whenever the queue runs empty. The menu ends with the screen
+// it was drawn on, with its window, or when something else takes the mouse.
+void RunLoop() {
+  HWND owner = tracking.window;
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
+  SetCapture(owner);
+  while (tracking.active) {
+    if (WindowSystem().screen.Columns() != columns || WindowSystem().screen.Rows() != rows ||
+        !Find(owner) || GetCapture() != owner)
+      break;
+    paint::ShowNow();
+    MSG msg;
+    if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (Notifies())
+        SendMessage(owner, WM_ENTERIDLE, MSGF_MENU, static_cast<LPARAM>(handles::Number(owner)));
+      if (!tracking.active) break;
+      if (!GetMessage(&msg, nullptr, 0, 0)) msg.message = WM_QUIT;
+    }
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
+      break;
+    }
+    if (CallMsgFilter(&msg, MSGF_MENU)) continue;
+    if (IsMouseMessage(msg.message)) {
+      if (msg.message == WM_MOUSEMOVE)
+        MouseMove(msg.pt.x, msg.pt.y);
+      else if (msg.message == WM_LBUTTONUP || msg.message == WM_MBUTTONUP ||
+               msg.message == WM_RBUTTONUP)
+        MouseUp(msg.pt.x, msg.pt.y);
+      else
+        MouseDown(msg.pt.x, msg.pt.y);
+    } else if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+      Key(msg.wParam, static_cast<unsigned char>((msg.lParam >> 16) & 0xFF));
+    } else if (!IsKeyMessage(msg.message) &&
+               msg.message != WM_PASTE) {  // an open menu takes no text
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+      continue;
+    }
+    NotifySelection();
+  }
+  if (tracking.active) End();
+  if (GetCapture() == owner) ReleaseCapture();
+}
+
+}  // namespace
+
+void TrackKeyboardMenu(HWND window, unsigned char letter) {
   StartKeyboard(window, letter);
   NotifySelection();
+  if (tracking.active && tracking.window == window) RunLoop();
 }
 
-void StartMouseMenu(HWND window, int x, int y) {
+void TrackMouseMenu(HWND window, int x, int y) {
   StartMouse(window, x, y);
   NotifySelection();
-}
-
-bool MenuKey(WPARAM key, unsigned char ch) {
-  bool taken = Key(key, ch);
-  NotifySelection();
-  return taken;
-}
-
-bool MenuMouse(int x, int y) {
-  bool taken = Mouse(x, y);
-  NotifySelection();
-  return taken;
+  if (tracking.active && tracking.window == window) RunLoop();
 }
 
 UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
@@ -503,32 +618,10 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window) {
   }
   tracking.item = FirstUsable(FindMenu(menu), 0, 1);
   NotifySelection();
-  paint::Present();
-  // The popup's own loop: the queue's messages are handled as they come, and input goes to the
-  // menu until it closes.
-  while (tracking.active) {
-    auto& queue = S().queue;
-    if (!queue.empty()) {
-      MSG msg = queue.front();
-      if (msg.message == WM_QUIT) break;
-      queue.pop_front();
-      TranslateMessage(&msg);
-      DispatchMessage(&msg);
-      continue;
-    }
-    if (S().quitPosted || S().hungUp || !Find(window)) break;
-    if (HWND dirty = paint::NextWindowToPaint()) {
-      MSG paintMessage{dirty, WM_PAINT, 0, 0, 0, POINT{0, 0}};
-      DispatchMessage(&paintMessage);
-      continue;
-    }
-    paint::Present();
-    PumpInput();
-  }
-  if (tracking.active) End();
+  RunLoop();
   UINT chosen = tracking.floatChosen;
   tracking.floatChosen = 0;
-  paint::Present();
+  paint::ShowNow();
   return chosen;
 }
 

@@ -26,6 +26,12 @@ struct MenuTracking {
   bool open = false;  // its popup is open
   int item = -1;      // the lit item of the open popup, -1 for none
   POINT systemAnchor{};
+  // The mouse: the cells whose press opened the system menu (its box, or the icon); a button
+  // pressed on the menu and not yet released; a press on what is open already, which closes it
+  // when released there.
+  RECT opener{};
+  bool pressed = false;
+  bool closeOnRelease = false;
 };
 
 const MenuTracking& Tracking();

@@ -18,7 +18,7 @@ void InvalidateClient(Window& window, const RECT* clientRect, bool erase) {
 }
 
 void InvalidateAll() {
-  for (auto& [number, window] : S().windows) InvalidateClient(*window, nullptr, true);
+  for (auto& [number, window] : WindowSystem().windows) InvalidateClient(*window, nullptr, true);
 }
 
 namespace {
@@ -45,53 +45,48 @@ void PaintNow(HWND handle) {
 
 }  // namespace
 
+HWND NextWindowToPaint() {
+  for (HWND h : WindowSystem().topLevel)
+    if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
+      if (HWND found = FirstInvalid(*w)) return found;
+  return nullptr;
+}
+
 namespace {
+
 ScreenComposer composer = nullptr;
+
+void ComposeAndHandOver() {
+  WindowSystem().presentDue = false;
+  if (composer) composer(WindowSystem().screen);
+  if (display::Driver* driver = display::GetDriver()) driver->Present(WindowSystem().screen);
+}
+
 }  // namespace
 
 void SetScreenComposer(ScreenComposer compose) {
   composer = compose;
 }
 
-HWND NextWindowToPaint() {
-  for (HWND h : S().topLevel)
-    if (const Window* w = Find(h); w && w->show != ShowState::kMinimized)
-      if (HWND found = FirstInvalid(*w)) return found;
-  return nullptr;
-}
-
-void Present() {
+void ShowNow(bool onScreen) {
+  if (!onScreen) return;
   display::Driver* driver = display::GetDriver();
   if (driver && !driver->ShowsEveryChange()) {
-    S().presentDue = true;
+    WindowSystem().presentDue = true;
     return;
   }
-  PresentNow();
+  ComposeAndHandOver();
 }
 
-void ShowChangeAtOnce(bool onScreen) {
-  if (onScreen) Present();
+void ShowNow(const Window& changed) {
+  ShowNow(ReallyVisible(changed));
 }
 
-void ShowChangeAtOnce(const Window& changed) {
-  ShowChangeAtOnce(ReallyVisible(changed));
-}
-
-void PresentNow() {
-  S().presentDue = false;
-  if (composer) composer(S().screen);
-  if (display::Driver* driver = display::GetDriver()) driver->Present(S().screen);
+void ShowDue() {
+  if (WindowSystem().presentDue) ComposeAndHandOver();
 }
 
 }  // namespace platform::user::paint
-
-namespace platform::user {
-
-void PresentDue() {
-  if (S().presentDue) paint::PresentNow();
-}
-
-}  // namespace platform::user
 
 using namespace platform::user;
 using namespace platform::user::paint;
@@ -125,7 +120,7 @@ BOOL WINAPI UpdateWindow(HWND window) {
   Window* w = Find(window);
   if (!w) return FALSE;
   PaintNow(window);
-  if (Window* still = Find(window)) ShowChangeAtOnce(*still);
+  if (Window* still = Find(window)) ShowNow(*still);
   return TRUE;
 }
 
@@ -178,7 +173,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 int WINAPI ReleaseDC(HWND window, HDC dc) {
   platform::gdi::DeleteDeviceContext(dc);
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
-  if (Window* w = Find(window)) ShowChangeAtOnce(*w);
+  if (Window* w = Find(window)) ShowNow(*w);
   return 1;
 }
 

@@ -22,17 +22,17 @@ HWND NextWindowToPaint();
 // display is attached. Until then presenting hands the display the screen as it stands.
 using ScreenComposer = void (*)(display::Surface& screen);
 void SetScreenComposer(ScreenComposer compose);
-// Composes the screen and hands it to the display; on a display that does not show every change,
-// only marks it due.
-void Present();
-void PresentNow();
-// A change made outside painting (a text set, a window hidden or destroyed, a menu bar changed,
-// drawing through GetDC, UpdateWindow) reaches the screen at once instead of at the next wait
-// for input: a program may be busy with no message loop running, as through a long run under a
-// progress box, and what it changed must show meanwhile. onScreen: the changed window showed
-// before the change (a hide, a destroy) or shows after it.
-void ShowChangeAtOnce(bool onScreen = true);
-void ShowChangeAtOnce(const Window& changed);
+// Composes the screen and hands it to the display; a display that waits to be looked at (the
+// headless one) only has it marked due, and ShowDue shows it when it is looked at. Every loop
+// shows the screen so before it waits for input; a change made outside painting (a text set, a
+// window hidden or destroyed, a menu bar changed, drawing through GetDC, UpdateWindow) is shown
+// so at once, since a program may be busy with no message loop running, as through a long run
+// under a progress box, and what it changed must show meanwhile. onScreen: the changed window
+// showed before the change (a hide, a destroy) or shows after it.
+void ShowNow(bool onScreen = true);
+void ShowNow(const Window& changed);
+// Shows the screen marked due: for a look at a display that waits to be looked at.
+void ShowDue();
 
 // The frame painter (frame_painter.cpp): border, title bar and boxes; a minimized window's icon.
 void DrawFrame(const Canvas& canvas, const Window& window, bool active);

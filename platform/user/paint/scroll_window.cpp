@@ -39,6 +39,6 @@ extern "C" BOOL WINAPI ScrollWindow(HWND window, int dx, int dy, const RECT* rec
       if (Window* c = Find(child))
         c->rect =
             RECT{c->rect.left + dx, c->rect.top + dy, c->rect.right + dx, c->rect.bottom + dy};
-  paint::ShowChangeAtOnce(*w);
+  paint::ShowNow(*w);
   return TRUE;
 }

@@ -82,9 +82,6 @@ TEST(UserRooms, NoIncludeRunsBackUp) {
     arrows[from].insert(to);
     witness.try_emplace({from, to}, include.from + " includes " + include.path);
   }
-  // The one circle left: the menu's popup loop reads input itself, and input hands its keys to
-  // an open menu. It goes when that loop takes its messages from the queue.
-  const std::set<std::string> stillOpen = {"user/input", "user/menu"};
   // Depth first: an arrow to a room still on the path closes a circle.
   std::map<std::string, int> state;  // 1 on the path, 2 done
   std::vector<std::string> path;
@@ -96,7 +93,6 @@ TEST(UserRooms, NoIncludeRunsBackUp) {
       if (state[next] == 1) {
         std::string circle;
         auto start = std::find(path.begin(), path.end(), next);
-        if (std::set<std::string>(start, path.end()) == stillOpen) continue;
         for (auto it = start; it != path.end(); ++it) {
           const std::string& to = it + 1 != path.end() ? *(it + 1) : next;
           circle += "\n  " + witness[{*it, to}];

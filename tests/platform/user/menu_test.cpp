@@ -124,6 +124,78 @@ TEST_F(MenuTest, ClicksOnTheBarAndOnPopupItems) {
   EXPECT_EQ(Run(), 0);
 }
 
+// The bar by the mouse as people use it, on the row "║ File  Mark  Add Note": File's popup opens
+// below it with Exit on row 4 and "About the Tests" on row 5.
+TEST_F(MenuTest, TheBarByTheMouseChoosesOnTheRelease) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> mouse;
+    std::vector<UINT> commands;
+    bool popupOpen;
+    WPARAM lit;  // the last item WM_MENUSELECT reported, 0 for no matter
+  };
+  const Case cases[] = {
+      {"press on a title, drag to an item, release there",
+       [](Session& s) { s.MouseDown(5, 2).MouseMove(5, 5, 0).MouseUp(5, 5); },
+       {IDM_ABOUT},
+       false,
+       0},
+      {"a click on a title leaves its popup open", [](Session& s) { s.Click(5, 2); }, {}, true, 0},
+      {"a press on an item chooses nothing before the release",
+       [](Session& s) { s.Click(5, 2).MouseDown(5, 5); },
+       {},
+       true,
+       IDM_ABOUT},
+      {"a press on an item released off the menu cancels",
+       [](Session& s) { s.Click(5, 2).MouseDown(5, 5).MouseMove(40, 15, 0).MouseUp(40, 15); },
+       {},
+       false,
+       0},
+      {"the pointer over an item lights it",
+       [](Session& s) { s.Click(5, 2).MouseMove(6, 5); },
+       {},
+       true,
+       IDM_ABOUT},
+      {"the pointer over another title selects it instead",
+       [](Session& s) { s.Click(5, 2).MouseMove(11, 2); },
+       {},
+       false,
+       IDM_MARK},
+      {"a bar command is chosen on the release",
+       [](Session& s) { s.Click(11, 2); },
+       {IDM_MARK},
+       false,
+       0},
+      {"a bar command pressed and released off it is not",
+       [](Session& s) { s.MouseDown(11, 2).MouseMove(40, 15, 0).MouseUp(40, 15); },
+       {},
+       false,
+       0},
+      {"a second click on the open title closes it",
+       [](Session& s) { s.Click(5, 2).Click(5, 2); },
+       {},
+       false,
+       0},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    c.mouse(session);
+    session.Then([&] {
+      int x = 0, y = 0;
+      EXPECT_EQ(programLog.commands, c.commands) << c.label;
+      EXPECT_EQ(session.Find("About the Tests", x, y), c.popupOpen) << c.label;
+      if (c.lit) {
+        ASSERT_FALSE(programLog.menuSelects.empty()) << c.label;
+        EXPECT_EQ(programLog.menuSelects.back().first, c.lit) << c.label;
+      }
+    });
+    // Whatever is still open closes; the keys go to the window then.
+    session.Escape().Escape().Press(Key::kF4, platform::testing::kAlt);
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+  }
+}
+
 TEST_F(MenuTest, MnemonicsAreUnderlined) {
   session_.Then([this] {
     int x = 0, y = 0;

@@ -196,6 +196,34 @@ TEST_F(RuntimeMenuTest, APopupTrackedAnywhereGivesItsChoice) {
       {"returned instead", TPM_RETURNCMD, [](Session& s) { s.Type("o"); }, kOpen, {}},
       {"nothing chosen", TPM_RETURNCMD, [](Session& s) { s.Escape(); }, 0, {}},
       {"a click outside closes it", TPM_RETURNCMD, [](Session& s) { s.Click(70, 20); }, 0, {}},
+      // Open on row 11, a separator, Save greyed on row 13, Quit on row 14.
+      {"the release of a press on an item chooses it",
+       TPM_RETURNCMD,
+       [](Session& s) { s.MouseDown(32, 14).MouseUp(32, 14); },
+       kQuit,
+       {}},
+      {"pressed on one item and released on another, the other",
+       TPM_RETURNCMD,
+       [](Session& s) { s.MouseDown(32, 11).MouseMove(32, 14, 0).MouseUp(32, 14); },
+       kQuit,
+       {}},
+      {"pressed on an item and released off the popup, nothing",
+       TPM_RETURNCMD,
+       [](Session& s) { s.MouseDown(32, 11).MouseMove(70, 20, 0).MouseUp(70, 20); },
+       0,
+       {}},
+      {"a release after no press on it, as of the press that opened it, leaves it open",
+       TPM_RETURNCMD,
+       [](Session& s) {
+         s.MouseUp(32, 11).Then([&s] { EXPECT_EQ(s.Region(32, 11, 4, 1), "Open"); }).Escape();
+       },
+       0,
+       {}},
+      {"a greyed item released on is not chosen",
+       TPM_RETURNCMD,
+       [](Session& s) { s.MouseDown(32, 13).MouseUp(32, 13).Escape(); },
+       0,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -65,6 +65,9 @@ LRESULT CALLBACK TestWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_MENUSELECT:
       programLog.menuSelects.emplace_back(wParam, lParam);
       return 0;
+    case WM_ENTERIDLE:
+      programLog.idles.push_back(wParam);
+      return 0;
     case WM_SYSCOMMAND:
       programLog.sysCommands.push_back(wParam);
       if ((wParam & 0xFFF0) == SC_MOVE && programLog.refuseMove) return 0;

@@ -22,6 +22,7 @@ struct ProgramLog {
   std::vector<UINT> menuInits;                         // WM_INITMENU and WM_INITMENUPOPUP
   std::vector<WPARAM> sysCommands;                     // WM_SYSCOMMAND
   std::vector<std::pair<WPARAM, LPARAM>> menuSelects;  // WM_MENUSELECT
+  std::vector<WPARAM> idles;                           // WM_ENTERIDLE's MSGF_ codes
   std::vector<RECT> erased;                            // client rectangle at each WM_ERASEBKGND
   std::vector<RECT> painted;                           // rcPaint at each WM_PAINT
   std::vector<UINT> mouseMessages;                     // 0x0200 to 0x0206

@@ -3,9 +3,11 @@
 // clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "test_program.h"
 #include "testing/session.h"
 
 namespace user_test {
@@ -152,6 +154,87 @@ TEST_F(TimerTest, PeekAndWaitMessage) {
   ASSERT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
   EXPECT_EQ(msg.message, WM_QUIT);
   EXPECT_EQ(msg.wParam, 3);
+}
+
+// A timer whose procedure takes longer than its period is due again each time the loop asks;
+// the keys must still come, ahead of it, and end the program within one procedure's time.
+Session* slowSession = nullptr;
+int slowTicks = 0;
+void CALLBACK SlowTimerProc(HWND, UINT, UINT_PTR id, DWORD) {
+  slowSession->Spend(150);
+  if (++slowTicks < 20) return;
+  KillTimer(nullptr, id);
+  PostQuitMessage(7);  // the keys never came
+}
+
+TEST(SlowTimer, AltF4AndCtrlCEndTheProgramWithinOneHandlersTime) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> key;
+  };
+  const Case cases[] = {
+      {"Alt+F4", [](Session& s) { s.Press(platform::display::Key::kF4, platform::testing::kAlt); }},
+      {"Ctrl+C", [](Session& s) { s.Interrupt(); }},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    slowSession = &session;
+    slowTicks = 0;
+    session.Then([] { SetTimer(nullptr, 0, 100, SlowTimerProc); }).Wait(100);
+    c.key(session);
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+    EXPECT_EQ(slowTicks, 1) << c.label;
+    EXPECT_EQ(GetTickCount(), 250u) << c.label;
+  }
+}
+
+// A clock keeps ticking in every modal loop: each dispatches what it does not take itself.
+int clockTicks = 0;
+void CALLBACK ClockTick(HWND, UINT, UINT_PTR, DWORD) {
+  ++clockTicks;
+}
+
+TEST(ModalLoops, AClockTicksInEachOfThem) {
+  using platform::display::Key;
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> enter, leave;
+  };
+  const auto escape = [](Session& s) { s.Escape(); };
+  const Case cases[] = {
+      {"moving its window", [](Session& s) { s.Alt(' ').Type("m"); }, escape},
+      {"sizing its window", [](Session& s) { s.Alt(' ').Type("s").Press(Key::kLeft); }, escape},
+      {"the system menu", [](Session& s) { s.Alt(' '); }, escape},
+      {"a popup of the menu bar", [](Session& s) { s.Alt('f'); },
+       [](Session& s) { s.Escape().Escape(); }},
+      {"the menu bar by the mouse", [](Session& s) { s.MouseDown(3, 2); },
+       [](Session& s) { s.MouseUp(3, 2).Escape().Escape(); }},
+      {"a tracked popup",
+       [](Session& s) {
+         s.Then([] {
+           HMENU popup = CreatePopupMenu();
+           AppendMenu(popup, MF_STRING, 1, "&One");
+           TrackPopupMenu(popup, 0, 10, 5, 0, programLog.window, nullptr);
+           DestroyMenu(popup);
+         });
+       },
+       escape},
+  };
+  for (const Case& c : cases) {
+    ResetProgramLog();
+    Session session;
+    clockTicks = 0;
+    session.Then([] { SetTimer(nullptr, 0, 1000, ClockTick); });
+    c.enter(session);
+    session.Wait(3000).Then([&] {
+      EXPECT_EQ(clockTicks, 3) << c.label;
+      EXPECT_EQ(GetCapture(), programLog.window) << c.label << ": the loop holds the mouse";
+    });
+    c.leave(session);
+    session.Press(Key::kF4, platform::testing::kAlt);
+    EXPECT_EQ(session.RunWinMain(), 0) << c.label;
+  }
 }
 
 }  // namespace

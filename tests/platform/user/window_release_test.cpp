@@ -15,7 +15,7 @@ namespace {
 using platform::display::Key;
 using platform::testing::kAlt;
 using platform::testing::Session;
-using platform::user::S;
+using platform::user::WindowSystem;
 
 // A top-level window with a control, destroyed at once: what each dialog of a run leaves.
 std::vector<HWND> MakeAndDestroy(int count) {
@@ -39,12 +39,12 @@ TEST(WindowRelease, DestroyedWindowsAreFreedAndTheirHandlesStayDead) {
   std::size_t liveBefore = 0;
   std::vector<HWND> gone;
   session.Then([&] {
-    liveBefore = S().windows.size();
+    liveBefore = WindowSystem().windows.size();
     gone = MakeAndDestroy(500);
   });
   session.Then([&] {
-    EXPECT_TRUE(S().graveyard.empty());
-    EXPECT_EQ(S().windows.size(), liveBefore);
+    EXPECT_TRUE(WindowSystem().graveyard.empty());
+    EXPECT_EQ(WindowSystem().windows.size(), liveBefore);
     for (HWND h : gone) EXPECT_FALSE(IsWindow(h));
     // A new window does not take the handle of one just destroyed.
     std::vector<HWND> fresh = MakeAndDestroy(10);

@@ -13,7 +13,7 @@ namespace {
 // "[ Cancel ]" for a push button, "< OK >" for the one that Enter presses; the focused button is
 // lit in the highlight colours (reverse on a screen without colours), as is one held down.
 void DrawPushButton(const paint::Canvas& canvas, const Window& window, const ButtonState& state) {
-  const bool focused = S().focus == window.handle;
+  const bool focused = WindowSystem().focus == window.handle;
   const bool lit = focused || state.highlighted;
   const bool isDefault = window.IsChild() && DefaultOrFocusedButton(window.parent) == window.handle;
   RECT r = ScreenRect(window);
@@ -62,7 +62,7 @@ void DrawMarkButton(const paint::Canvas& canvas, const Window& window, const But
   const int room = std::max(width - 4, 0);
   const std::string text = label.text.substr(0, static_cast<size_t>(room));
   const int textX = leftText ? r.left : r.left + 4;
-  const bool focused = S().focus == window.handle;
+  const bool focused = WindowSystem().focus == window.handle;
   canvas.Text(textX, y, text, focused ? litFg : fg, focused ? litBg : bg,
               focused ? display::kReverse : 0, label.mnemonicAt);
 }

@@ -25,7 +25,8 @@ bool IsRadioButton(const Window& window) {
 HWND DefaultOrFocusedButton(HWND parent) {
   Window* p = Find(parent);
   if (!p) return nullptr;
-  if (Window* f = Find(S().focus); f && f->IsChild() && f->parent == parent && IsPushButton(*f))
+  if (Window* f = Find(WindowSystem().focus);
+      f && f->IsChild() && f->parent == parent && IsPushButton(*f))
     return f->handle;
   for (HWND child : p->children)
     if (Window* c = Find(child); c && IsButton(*c) && ButtonType(c->style) == BS_DEFPUSHBUTTON)
@@ -55,7 +56,7 @@ void SetCheck(Window& w, ButtonState& state, UINT check) {
   const UINT kept = check > MaxCheck(w.style) ? MaxCheck(w.style) : check;
   if (kept == state.check) return;
   state.check = kept;
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 // An automatic radio button checked by a click unchecks the other automatic radio buttons of its
@@ -165,16 +166,16 @@ LRESULT CALLBACK ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       return 0;
     case BM_GETSTATE:
       return static_cast<LRESULT>(state->check | (state->highlighted ? BST_PUSHED : 0) |
-                                  (S().focus == handle ? BST_FOCUS : 0));
+                                  (WindowSystem().focus == handle ? BST_FOCUS : 0));
     case BM_SETSTATE:
       if (state->highlighted != (wParam != 0)) {
         state->highlighted = wParam != 0;
-        paint::ShowChangeAtOnce(*w);
+        paint::ShowNow(*w);
       }
       return 0;
     case BM_SETSTYLE:
       w->style = (w->style & ~static_cast<DWORD>(BS_TYPEMASK)) | ButtonType(wParam);
-      if (LOWORD(lParam)) paint::ShowChangeAtOnce(*w);
+      if (LOWORD(lParam)) paint::ShowNow(*w);
       return 0;
     default:
       return DefWindowProc(handle, message, wParam, lParam);

@@ -22,7 +22,7 @@ void DrawComboBox(const paint::Canvas& canvas, const Window& window) {
   if (type == CBS_SIMPLE || IsEmpty(r)) return;
   const int arrow = r.right - 1;
   if (type == CBS_DROPDOWNLIST) {
-    const bool focused = S().focus == window.handle;
+    const bool focused = WindowSystem().focus == window.handle;
     const uint32_t ink = focused ? gdi::SysCellColor(COLOR_HIGHLIGHTTEXT) : fg;
     const uint32_t paper = focused ? gdi::SysCellColor(COLOR_HIGHLIGHT) : bg;
     std::string text;

@@ -40,7 +40,7 @@ void ShowChoice(HWND combo) {
   ComboBoxState* s = ComboOf(combo);
   if (!s) return;
   if (!s->edit) {
-    if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+    if (const Window* w = Find(combo)) paint::ShowNow(*w);
     return;
   }
   const int current = Current(combo);
@@ -83,13 +83,13 @@ void Drop(HWND combo, bool drop) {
   const RECT r = ScreenRect(*w);
   const int rows = s->droppedRows;
   int y = r.bottom;
-  if (y + rows > S().screen.Rows()) y = std::max(0, static_cast<int>(r.top) - rows);
+  if (y + rows > WindowSystem().screen.Rows()) y = std::max(0, static_cast<int>(r.top) - rows);
   s->dropped = true;
   const HWND list = s->list;
   MoveWindow(list, r.left, y, r.right - r.left, rows, FALSE);
   SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(Current(combo), 0)), 0);
   // On top of every other window, without the activation: the keys stay with the box.
-  std::vector<HWND>& order = S().topLevel;
+  std::vector<HWND>& order = WindowSystem().topLevel;
   order.erase(std::remove(order.begin(), order.end(), list), order.end());
   order.push_back(list);
   ShowWindow(list, SW_SHOWNA);
@@ -137,10 +137,10 @@ bool ComboKey(HWND combo, UINT message, WPARAM key) {
 
 // Leaving the box takes its list away.
 void FocusLeft(HWND combo) {
-  if (IsDescendant(S().focus, combo)) return;
+  if (IsDescendant(WindowSystem().focus, combo)) return;
   Drop(combo, false);
   Notify(combo, CBN_KILLFOCUS);
-  if (const Window* w = Find(combo)) paint::ShowChangeAtOnce(*w);
+  if (const Window* w = Find(combo)) paint::ShowNow(*w);
 }
 
 // The edit field's procedure under the box's: the box's keys first, and what a key or a paste
@@ -296,6 +296,19 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s->dropped;
+    case CB_GETDROPPEDCONTROLRECT: {
+      // On the screen: a simple box's list, or the place below the box a list drops to, its
+      // height what the box was made with, wherever the list is shown now.
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (!rect) return CB_ERR;
+      if (const Window* list = Find(s->list); list && type == CBS_SIMPLE) {
+        *rect = ScreenRect(*list);
+      } else {
+        const RECT box = ScreenRect(*w);
+        *rect = RECT{box.left, box.bottom, box.right, box.bottom + s->droppedRows};
+      }
+      return CB_OKAY;
+    }
     case CB_LIMITTEXT:
       if (!s->edit) return CB_ERR;
       SendMessage(s->edit, EM_LIMITTEXT, wParam, 0);
@@ -326,7 +339,7 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
         return 0;
       }
       Notify(handle, CBN_SETFOCUS);
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 0;
     case WM_KILLFOCUS:
       if (!s->edit) FocusLeft(handle);
@@ -344,7 +357,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return 0;
     }
     case WM_LBUTTONDOWN: {
-      if (S().focus != handle && !IsDescendant(S().focus, handle)) SetFocus(handle);
+      if (WindowSystem().focus != handle && !IsDescendant(WindowSystem().focus, handle))
+        SetFocus(handle);
       if (!(w = Find(handle)) || !(s = ComboOf(handle))) return 0;
       const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
       const bool onArrow = y == 0 && x == w->rect.right - w->rect.left - 1;

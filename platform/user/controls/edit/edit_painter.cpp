@@ -15,7 +15,7 @@ void DrawEdit(const paint::Canvas& canvas, const Window& window) {
   RECT r = ScreenRect(window);
   uint32_t fg = gdi::SysCellColor(window.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   uint32_t bg = gdi::SysCellColor(COLOR_WINDOW);
-  const bool focused = S().focus == window.handle;
+  const bool focused = WindowSystem().focus == window.handle;
   const uint32_t selectedFg = gdi::SysCellColor(COLOR_HIGHLIGHTTEXT);
   const uint32_t selectedBg = gdi::SysCellColor(COLOR_HIGHLIGHT);
   canvas.Fill(r, fg, bg);

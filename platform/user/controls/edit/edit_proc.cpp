@@ -24,7 +24,7 @@ void Changed(const Window& w, EditState& e) {
   e.caret = std::min(e.caret, w.text.size());
   e.anchor = std::min(e.anchor, w.text.size());
   KeepCaretShown(w, e);
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 // A change of the text the parent hears of: EN_UPDATE before it is shown, EN_CHANGE after.
@@ -143,7 +143,7 @@ void Paste(HWND handle, Window& w, EditState& e) {
   if (!ClipboardText(clip)) return;
   bool cut = false;
   const std::string text = Prepared(w, clip, cut);
-  const bool wasCut = S().pasteCut;
+  const bool wasCut = WindowSystem().pasteCut;
   DeleteSelection(w, e);  // a paste takes the selection's place, as a typed character does
   const bool whole = ReplaceSelection(w, e, text);
   if (!whole || cut || wasCut) MessageBeep(0);
@@ -343,7 +343,7 @@ void Scroll(const Window& w, EditState& e, WPARAM code, int pos) {
   int top = 0;
   if (!ScrolledPos(EditBarRange(w, e), FieldHeight(w), static_cast<int>(code), pos, top)) return;
   e.topLine = static_cast<size_t>(top);
-  paint::ShowChangeAtOnce(w);
+  paint::ShowNow(w);
 }
 
 }  // namespace
@@ -381,7 +381,7 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       return 0;
     case WM_KILLFOCUS:
       e->dragging = false;
-      paint::ShowChangeAtOnce(*w);  // the selection shows only with the focus
+      paint::ShowNow(*w);  // the selection shows only with the focus
       Notify(*w, EN_KILLFOCUS);
       return 0;
     case WM_LBUTTONDOWN: {

@@ -8,7 +8,7 @@ void DrawScrollBarControl(const paint::Canvas& canvas, const Window& window) {
   const ScrollBarState* state = StateOf<ScrollBarState>(&window);
   if (!state) return;
   DrawScrollBar(canvas, ScreenRect(window), (window.style & SBS_VERT) != 0, state->range,
-                window.Enabled(), S().focus == window.handle);
+                window.Enabled(), WindowSystem().focus == window.handle);
 }
 
 }  // namespace platform::user::controls

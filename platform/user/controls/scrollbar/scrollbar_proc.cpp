@@ -53,7 +53,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
     case WM_TIMER: {
       if (wParam != kScrollRepeatTimer) break;
       const RECT r = ScreenRect(*w);
-      const POINT at = S().cursor;
+      const POINT at = WindowSystem().cursor;
       state->drag.Repeat(state->range, Length(*w), Vertical(*w) ? at.y - r.top : at.x - r.left);
       return 0;
     }
@@ -69,7 +69,7 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
     case kScrollSetPos: {
       const int previous = state->range.pos;
       state->range.pos = ClampedPos(state->range, static_cast<int16_t>(wParam));
-      if (lParam) paint::ShowChangeAtOnce(*w);
+      if (lParam) paint::ShowNow(*w);
       return static_cast<WORD>(previous);
     }
     case kScrollGetPos:
@@ -79,12 +79,19 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       state->range.max = static_cast<int>(lParam);
       state->range.pos = ClampedPos(state->range, state->range.pos);
       return TRUE;
+    case kScrollEnableArrows: {
+      const UINT arrows = wParam & ESB_DISABLE_BOTH;
+      if (arrows == state->range.disabled) return FALSE;
+      state->range.disabled = arrows;
+      paint::ShowNow(*w);
+      return TRUE;
+    }
     case kScrollGetRange:
       if (lParam) *reinterpret_cast<ScrollRange*>(lParam) = state->range;
       return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 0;
     default:
       break;

@@ -50,7 +50,7 @@ LRESULT CALLBACK StaticWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       if (StaticType(w->style) == SS_ICON) state->icon = LoadIcon(nullptr, w->text.c_str());
       FitGivenText(*w);
       if (!Find(handle)) return 1;
-      paint::ShowChangeAtOnce(*w);
+      paint::ShowNow(*w);
       return 1;
     case WM_GETDLGCODE:
       return DLGC_STATIC;

@@ -10,6 +10,7 @@ namespace user_test {
 namespace {
 
 using platform::display::Key;
+using platform::testing::Session;
 LRESULT Combo(UINT id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
   return SendDlgItemMessage(box, static_cast<int>(id), message, wParam, lParam);
 }
@@ -26,7 +27,7 @@ std::string Told(UINT id, int code) {
 
 // The dropped list of a combo box: the one visible top-level window besides the dialog.
 HWND DroppedList() {
-  for (const auto& [number, w] : platform::user::S().windows)
+  for (const auto& [number, w] : platform::user::WindowSystem().windows)
     if (w->handle != box && !w->IsChild() && IsWindowVisible(w->handle)) return w->handle;
   return nullptr;
 }
@@ -154,6 +155,34 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
       [] { EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE); });
   session_.Enter();
   Run();
+}
+
+TEST(ComboBoxDroppedRect, AComboBoxSaysWhereItsListDrops) {
+  Session session;
+  HWND combo = CreateWindow("combobox", "", WS_POPUP | WS_VISIBLE | CBS_DROPDOWNLIST, 2, 3, 12, 6,
+                            nullptr, nullptr, nullptr, nullptr);
+  HWND simple = CreateWindow("combobox", "", WS_POPUP | WS_VISIBLE | CBS_SIMPLE, 20, 3, 12, 6,
+                             nullptr, nullptr, nullptr, nullptr);
+  RECT rect{}, box{};
+  GetWindowRect(combo, &box);
+  ASSERT_EQ(SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect)),
+            CB_OKAY);
+  EXPECT_EQ(rect.left, box.left);
+  EXPECT_EQ(rect.right, box.right);
+  EXPECT_EQ(rect.top, box.bottom);
+  EXPECT_EQ(rect.bottom, 3 + 6);  // the height the box was made with
+  SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  RECT dropped{};
+  SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+  EXPECT_EQ(dropped.top, rect.top);
+  EXPECT_EQ(dropped.bottom, rect.bottom);
+  // A simple box's list is below its edit field, within the box.
+  SendMessage(simple, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&rect));
+  GetWindowRect(simple, &box);
+  EXPECT_EQ(rect.left, box.left);
+  EXPECT_GT(rect.top, box.top);
+  EXPECT_EQ(rect.bottom, box.bottom);
+  EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDCONTROLRECT, 0, 0), CB_ERR);
 }
 
 }  // namespace

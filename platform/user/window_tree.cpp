@@ -1,7 +1,4 @@
-// Windows' lifetime: the lookups every part of the window system uses, creation and destruction,
-// a window's text and parent.
-#include "user/window.h"
-
+// Windows' lifetime: creation and destruction, a window's text and parent.
 #include <algorithm>
 #include <cstring>
 
@@ -16,54 +13,6 @@
 #include "user/state.h"
 #include "user/window_show.h"
 
-namespace platform::user {
-
-State& S() {
-  static State state;
-  return state;
-}
-
-Window* Find(HWND handle) {
-  auto it = S().windows.find(handles::Number(handle));
-  if (it == S().windows.end() || it->second->handle != handle) return nullptr;
-  return it->second.get();
-}
-
-HWND TopLevelOf(HWND handle) {
-  Window* w = Find(handle);
-  while (w && w->IsChild()) {
-    Window* parent = Find(w->parent);
-    if (!parent) break;
-    w = parent;
-  }
-  return w ? w->handle : nullptr;
-}
-
-bool IsDescendant(HWND window, HWND ancestor) {
-  for (Window* w = Find(window); w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (w->handle == ancestor) return true;
-  return false;
-}
-
-bool ReallyVisible(const Window& window) {
-  for (const Window* w = &window; w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (!w->Visible()) return false;
-  return true;
-}
-
-bool TakesInput(const Window& window) {
-  for (const Window* w = &window; w; w = w->IsChild() ? Find(w->parent) : nullptr)
-    if (!w->Enabled()) return false;
-  return true;
-}
-
-void SetTextOf(Window& window, const char* text) {
-  window.text = text ? text : "";
-  if (window.IsChild() && S().keepLogs) S().texts.push_back(TextRecord{window.id, window.text});
-}
-
-}  // namespace platform::user
-
 using namespace platform::user;
 namespace handles = platform::handles;
 
@@ -73,6 +22,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   std::shared_ptr<WindowClass> windowClass = FindClass(className);
   if (!windowClass) return nullptr;
+  // The desktop as parent or owner is no parent or owner: the window is a top-level one.
+  if (parent && parent == WindowSystem().desktop) parent = nullptr;
   if ((style & WS_CHILD) && !Find(parent)) return nullptr;
   uint16_t number = handles::Allocate();
   if (number == 0) return nullptr;
@@ -97,7 +48,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
     w.rect = RECT{x, y, x + width, y + height};
   } else {
     w.owner = TopLevelOf(parent);
-    RECT def = DefaultWindowRect(S().screen.Columns(), S().screen.Rows());
+    RECT def = DefaultWindowRect(WindowSystem().screen.Columns(), WindowSystem().screen.Rows());
     if (x == CW_USEDEFAULT) {
       x = def.left;
       y = def.top;
@@ -115,11 +66,11 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
       w.menu = LoadMenu(windowClass->instance, windowClass->menuName.c_str());
   }
   w.restoreRect = w.rect;
-  S().windows[number] = std::move(owned);
+  WindowSystem().windows[number] = std::move(owned);
   if (w.IsChild())
     Find(parent)->children.push_back(w.handle);
   else
-    S().topLevel.push_back(w.handle);
+    WindowSystem().topLevel.push_back(w.handle);
   ResizeBuffer(w);
 
   HWND handle = w.handle;
@@ -159,12 +110,12 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 
 BOOL WINAPI DestroyWindow(HWND handle) {
   Window* w = Find(handle);
-  if (!w || w->destroyed) return FALSE;
+  if (!w || w->destroyed || handle == WindowSystem().desktop) return FALSE;
   w->destroyed = true;
   if (menu::MenuTrackingActive()) menu::CancelMenu();
 
   std::vector<HWND> ownedWindows;
-  for (HWND h : S().topLevel)
+  for (HWND h : WindowSystem().topLevel)
     if (Window* o = Find(h); o && o->owner == handle) ownedWindows.push_back(h);
   for (HWND h : ownedWindows) DestroyWindow(h);
 
@@ -179,24 +130,24 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   if (w->IsChild()) {
     if (Window* parent = Find(w->parent)) std::erase(parent->children, handle);
   } else {
-    std::erase(S().topLevel, handle);
+    std::erase(WindowSystem().topLevel, handle);
   }
   if (w->menu && !w->IsChild()) menu::DestroyMenuTree(w->menu);
   if (w->systemMenu) menu::DestroyMenuTree(w->systemMenu);
   w->menu = w->systemMenu = nullptr;
   platform::gdi::DetachSurface(&w->buffer);
   w->buffer.Resize(0, 0);
-  if (S().mouseTarget == handle) S().mouseTarget = nullptr;
-  if (S().focus == handle) S().focus = nullptr;
+  if (WindowSystem().mouseTarget == handle) WindowSystem().mouseTarget = nullptr;
+  if (WindowSystem().focus == handle) WindowSystem().focus = nullptr;
 
   uint16_t number = handles::Number(handle);
-  auto it = S().windows.find(number);
-  S().graveyard.push_back(std::move(it->second));
-  S().windows.erase(it);
+  auto it = WindowSystem().windows.find(number);
+  WindowSystem().graveyard.push_back(std::move(it->second));
+  WindowSystem().windows.erase(it);
   handles::Release(number);
 
   ActivateNextAfter(handle);
-  paint::ShowChangeAtOnce(wasVisible);
+  paint::ShowNow(wasVisible);
   return TRUE;
 }
 

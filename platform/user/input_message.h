@@ -1,0 +1,33 @@
+// Messages of the user's input: how the input layer posts them into the queue, and how a modal
+// loop tells them from the rest. A header of its own below input and the queue, which reads input.
+#ifndef PLATFORM_USER_INPUT_MESSAGE_H
+#define PLATFORM_USER_INPUT_MESSAGE_H
+
+#include <windows.h>
+
+#include "user/state.h"
+#include "user/timers.h"
+
+namespace platform::user {
+
+// Posts a message of the user's input, stamped with its time and with the pointer's screen cell
+// (MSG's pt), which a modal loop holding the capture reads wherever the pointer is.
+inline BOOL PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (window && !Find(window)) return FALSE;
+  WindowSystem().queue.push_back(
+      MSG{window, message, wParam, lParam, static_cast<DWORD>(Now()), WindowSystem().cursor});
+  return TRUE;
+}
+
+// The messages a modal loop takes for itself: the mouse's (from WM_MOUSEMOVE to the last button
+// message) and the keyboard's.
+inline bool IsMouseMessage(UINT message) {
+  return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
+}
+inline bool IsKeyMessage(UINT message) {
+  return message >= WM_KEYDOWN && message <= WM_SYSCHAR;
+}
+
+}  // namespace platform::user
+
+#endif
