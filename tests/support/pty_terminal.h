@@ -10,6 +10,11 @@
 
 namespace platform::display::terminal::testing {
 
+// A child's wait status, or -1 when it has not ended within the seconds: it is killed then, so a
+// child that never ends fails its test instead of hanging it. (An alarm in the child would be
+// taken by the platform's own handler.)
+int WaitForChild(int pid, int seconds);
+
 class PtyTerminal {
  public:
   PtyTerminal(int columns, int rows);

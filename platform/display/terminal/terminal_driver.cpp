@@ -281,6 +281,11 @@ void TerminalDriver::Paint() {
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
   signals::Noted noted = signals::Take();
+  if (noted.interrupted) {
+    event = InputEvent{};
+    event.type = InputEvent::Type::kInterrupt;
+    return true;
+  }
   if (!noted.resized && !noted.resumed) return false;
   int columns = Columns(), rows = Rows();
   ReadSize();

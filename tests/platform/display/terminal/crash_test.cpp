@@ -17,6 +17,7 @@
 namespace {
 
 using platform::display::terminal::testing::PtyTerminal;
+using platform::display::terminal::testing::WaitForChild;
 
 // Each message sends the next: the stack runs out tens of thousands of calls deep.
 LRESULT CALLBACK EndlessProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -33,7 +34,6 @@ TEST(Crash, AStackOverflowThroughSendMessageGivesTheTerminalBack) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    alarm(20);  // a recursion that never overflows fails the test instead of hanging it
     std::string error;
     auto driver =
         platform::display::terminal::OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
@@ -51,7 +51,8 @@ TEST(Crash, AStackOverflowThroughSendMessageGivesTheTerminalBack) {
     _exit(96);
   }
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  status = WaitForChild(child, 10);
+  ASSERT_NE(status, -1) << "it never ended";
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSEGV) << "status " << status;
   const std::string output = pty.Drain();
   EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos) << "the alternate screen left";

@@ -18,6 +18,7 @@
 namespace {
 
 using platform::display::terminal::testing::PtyTerminal;
+using platform::display::terminal::testing::WaitForChild;
 
 int readyFd = -1;
 int ticks = 0;
@@ -49,7 +50,6 @@ TEST(SlowTimer, AltF4EndsAProgramWhoseTimerIsAlwaysDue) {
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    alarm(10);  // keys that never come fail the test instead of hanging it
     std::string error;
     auto driver =
         platform::display::terminal::OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
@@ -78,7 +78,8 @@ TEST(SlowTimer, AltF4EndsAProgramWhoseTimerIsAlwaysDue) {
   close(ready[0]);
   pty.Type("\x1b[1;3S");  // Alt+F4, as xterm sends it
   int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+  status = WaitForChild(child, 10);
+  ASSERT_NE(status, -1) << "it never ended";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -20,6 +22,7 @@ namespace platform::display::terminal {
 namespace {
 
 using testing::PtyTerminal;
+using testing::WaitForChild;
 
 class TerminalDriverTest : public ::testing::Test {
  protected:
@@ -354,11 +357,20 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
 }
 
 // Ctrl+C while the driver reads no keys: the program at work, or held in a wait of the host's
-// (a read nobody answers). The terminal's own interrupt ends it with status 0, as the key does,
-// and the terminal is as it was.
+// (a read nobody answers). The terminal's own interrupt is handed on as the key once the program
+// looks for its keys again; one that does not look within a second is ended where it is, with
+// status 0 as the key gives, and the terminal as it was.
 TEST_F(TerminalDriverTest, CtrlCEndsTheProcessWhileNoKeysAreRead) {
-  for (const bool inTheKernel : {true, false}) {
-    SCOPED_TRACE(inTheKernel ? "held in a read" : "at work");
+  enum class Then { kHeldInARead, kAtWorkForEver, kBackToItsKeys };
+  struct Case {
+    const char* name;
+    Then then;
+    int status;  // 0: ended by the interrupt itself; 3: the program took it as the key
+  } cases[] = {{"held in a read", Then::kHeldInARead, 0},
+               {"at work for ever", Then::kAtWorkForEver, 0},
+               {"at work, then back to its keys", Then::kBackToItsKeys, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     PtyTerminal pty(80, 24);
     const termios before = pty.Settings();
     int ready[2], never[2];
@@ -367,7 +379,6 @@ TEST_F(TerminalDriverTest, CtrlCEndsTheProcessWhileNoKeysAreRead) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      alarm(20);  // a Ctrl+C that does not end it fails the test instead of hanging it
       // The terminal's signals go to its session's foreground group: this one's.
       setsid();
       ioctl(pty.Slave(), TIOCSCTTY, 0);
@@ -377,11 +388,17 @@ TEST_F(TerminalDriverTest, CtrlCEndsTheProcessWhileNoKeysAreRead) {
       driver->Present(Desktop(80, 24));
       [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
       char byte;
-      if (inTheKernel) {
-        [[maybe_unused]] ssize_t m = read(never[0], &byte, 1);
+      // Held as the runtime's own reads hold: a signal does not end the wait.
+      while (c.then == Then::kHeldInARead && read(never[0], &byte, 1) < 0 && errno == EINTR) {
       }
+      // At work a while, longer than the Ctrl+C takes to arrive.
       std::atomic<unsigned> spin{0};
-      for (;;) spin.fetch_add(1, std::memory_order_relaxed);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+      while (c.then == Then::kAtWorkForEver || std::chrono::steady_clock::now() < until) {
+        spin.fetch_add(1, std::memory_order_relaxed);
+      }
+      const InputEvent event = driver->WaitEvent();
+      _exit(event.type == InputEvent::Type::kInterrupt ? 3 : 4);
     }
     close(ready[1]);
     char byte;
@@ -389,13 +406,16 @@ TEST_F(TerminalDriverTest, CtrlCEndsTheProcessWhileNoKeysAreRead) {
     close(ready[0]);
     pty.Type("\x03");
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    status = WaitForChild(child, 10);
+    ASSERT_NE(status, -1) << "it never ended";
     close(never[0]);
     close(never[1]);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    const std::string output = pty.Drain();
-    EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos);
-    EXPECT_TRUE(SameSettings(pty.Settings(), before));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << "status " << status;
+    if (c.status == 0) {
+      const std::string output = pty.Drain();
+      EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos);
+      EXPECT_TRUE(SameSettings(pty.Settings(), before));
+    }
   }
 }
 
