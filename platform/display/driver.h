@@ -67,8 +67,9 @@ struct InputEvent {
   std::string text;
   bool cut = false;
   bool shift = false, ctrl = false, alt = false;
-  int x = 0, y = 0;  // cell, for mouse events
-  int button = 0;    // 0 left, 1 middle, 2 right
+  bool keypad = false;  // Key::kChar typed on the numeric keypad (its application mode)
+  int x = 0, y = 0;     // cell, for mouse events
+  int button = 0;       // 0 left, 1 middle, 2 right
 };
 
 class Driver {

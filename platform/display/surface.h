@@ -62,6 +62,9 @@ enum Attr : uint8_t {
   kBold = 2,
   kReverse = 4,  // for monochrome screens: the cell stands out
   kDim = 8,
+  kItalic = 16,  // a font's, where the terminal has them
+  kStrikeOut = 32,
+  kPixel = 64,  // a pixel drawn by GDI: where colours cannot show it, a shade shows it
 };
 
 struct Cell {

@@ -27,6 +27,9 @@ constexpr HFILE kFirstHandle = 5;
 constexpr WORD kFileNotFound = 2;
 constexpr WORD kPathNotFound = 3;
 constexpr WORD kAccessDenied = 5;
+constexpr WORD kInvalidData = 13;
+constexpr WORD kNameTooLong = 206;
+constexpr std::size_t kMaxPath = 260;  // the longest path the successor's calls take
 
 std::map<HFILE, int>& OpenFiles() {
   static auto* files = new std::map<HFILE, int>;
@@ -161,6 +164,13 @@ HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT of, UINT style) {
   of->nErrCode = 0;
   const char* name = (style & OF_REOPEN) ? of->szPathName : fileName;
   if (!name) return Fail(of, kFileNotFound);
+  // A name whose full path the structure could not hold is refused before anything is written
+  // there: with 206 past the longest path of all, with 13 past the structure's room.
+  if (!(style & OF_REOPEN)) {
+    const std::size_t length = FullPath(name).size();
+    if (length >= kMaxPath) return Fail(of, kNameTooLong);
+    if (length >= OFS_MAXPATHNAME) return Fail(of, kInvalidData);
+  }
   std::string hostPath;
   if (!platform::dos_path::ToHostPath(name, hostPath)) return Fail(of, kPathNotFound);
   of->fFixedDisk = 1;

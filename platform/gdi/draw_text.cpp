@@ -97,9 +97,17 @@ extern "C" {
 
 int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format) {
   DeviceContext* dc = FindContext(handle);
-  if (!dc || !text || !rect) return 0;
+  // A count of 0 draws and measures nothing; the empty string to its end is one empty line.
+  if (!dc || !text || !rect || count == 0) return 0;
   const size_t length = count < 0 ? std::strlen(text) : static_cast<size_t>(count);
   const bool single = format & DT_SINGLELINE;
+  if (length == 0) {
+    if (format & DT_CALCRECT) {
+      rect->right = rect->left;
+      rect->bottom = rect->top + (single ? 1 : 0);
+    }
+    return 1;
+  }
   const int width = rect->right - rect->left;
 
   std::vector<Line> lines;

@@ -5,6 +5,7 @@
 
 #include "gdi/dc_state.h"
 #include "gdi/gdi_internal.h"
+#include "gdi/raster_ops.h"
 
 namespace platform::gdi {
 namespace {
@@ -78,11 +79,27 @@ void SlantingLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
   dc.arriving = 0;
 }
 
+// A line through a raster operation that mixes with what it crosses: every cell it covers but
+// its last point mixed once, joining nothing, so that the same line drawn again undoes it.
+void MixedLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
+  const int width = std::abs(to.x - from.x), height = std::abs(to.y - from.y);
+  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+  int error = width - height, x = from.x, y = from.y;
+  while (x != to.x || y != to.y) {
+    MixCell(dc, x, y, ToCellColor(pen.color));
+    const int twice = 2 * error;
+    if (twice > -height) error -= height, x += sx;
+    if (twice < width) error += width, y += sy;
+  }
+  dc.arriving = 0;
+}
+
 }  // namespace
 
 void DrawLine(DeviceContext& dc, POINT from, POINT to) {
   const Object* pen = DrawingPen(dc);
   if (!pen || !dc.target || (from.x == to.x && from.y == to.y)) return;
+  if (Rop2UsesDestination(dc.now.rop2)) return MixedLine(dc, from, to, *pen);
   if (from.x == to.x || from.y == to.y)
     StraightLine(dc, from, to, *pen);
   else

@@ -62,14 +62,21 @@ BOOL WINAPI ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect,
   return TRUE;
 }
 
+// The one face answers for every font: a cell a character, in the weight and styles asked for.
 BOOL WINAPI GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
-  if (!FindContext(handle) || !metrics) return FALSE;
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || !metrics) return FALSE;
+  const Object* font = FindObject(dc->now.font);
+  const LOGFONT asked = font && font->kind == ObjectKind::kFont ? font->font : LOGFONT{};
   *metrics = TEXTMETRIC{};
   metrics->tmHeight = 1;
   metrics->tmAscent = 1;
   metrics->tmAveCharWidth = 1;
   metrics->tmMaxCharWidth = 1;
-  metrics->tmWeight = FW_NORMAL;
+  metrics->tmWeight = asked.lfWeight >= FW_BOLD ? FW_BOLD : FW_NORMAL;
+  metrics->tmItalic = asked.lfItalic ? 1 : 0;
+  metrics->tmUnderlined = asked.lfUnderline ? 1 : 0;
+  metrics->tmStruckOut = asked.lfStrikeOut ? 1 : 0;
   metrics->tmDigitizedAspectX = 1;
   metrics->tmDigitizedAspectY = 1;
   metrics->tmFirstChar = 0x20;
@@ -79,6 +86,21 @@ BOOL WINAPI GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
   metrics->tmPitchAndFamily = FF_MODERN;  // the pitch bit clear: every character as wide
   metrics->tmCharSet = ANSI_CHARSET;
   return TRUE;
+}
+
+int WINAPI GetTextFace(HDC handle, int size, LPSTR face) {
+  DeviceContext* dc = FindContext(handle);
+  const Object* font = dc ? FindObject(dc->now.font) : nullptr;
+  if (!font || font->kind != ObjectKind::kFont) return 0;
+  // A font asks for a face; the one there is answers to the stock fonts' names and any other.
+  const char* name = font->font.lfFaceName[0] ? font->font.lfFaceName : "System";
+  const int length = static_cast<int>(std::strlen(name));
+  if (!face) return length + 1;
+  if (size <= 0) return 0;
+  const int copied = std::min(length, size - 1);
+  std::memcpy(face, name, static_cast<size_t>(copied));
+  face[copied] = '\0';
+  return copied;
 }
 
 BOOL WINAPI GetTextExtentPoint(HDC handle, LPCSTR text, int count, LPSIZE size) {

@@ -103,7 +103,17 @@ char* _fputroom(FILE* stream, std::size_t need, char** limit);
 int _fputdone(FILE* stream, char* end);  // 0, or EOF_ when the bytes could not be taken
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);
-int fflush(FILE* stream);
+int fflush(FILE* stream);  // the buffered bytes written to the file: 0, or EOF_
+// Positions are offsets in the file's bytes, a text stream's CR LF counted as two.
+inline constexpr int SEEK_SET_ = 0;
+inline constexpr int SEEK_CUR_ = 1;
+inline constexpr int SEEK_END_ = 2;
+using fpos_t = long;
+long ftell(FILE* stream);                          // -1L on failure
+int fseek(FILE* stream, long offset, int origin);  // 0, or -1; clears the end-of-file indicator
+void rewind(FILE* stream);  // to the start, the end-of-file and error indicators cleared
+int fgetpos(FILE* stream, fpos_t* position);
+int fsetpos(FILE* stream, const fpos_t* position);
 int feof(FILE* stream);
 int ferror(FILE* stream);
 int fileno(FILE* stream);

@@ -368,9 +368,82 @@
 #define ETO_CLIPPED 0x0004
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR (0xFFFFFFFFL)
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_LIGHT 300
 #define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_HEAVY 900
 #define ANSI_CHARSET 0
 #define FF_MODERN (3 << 4)
+
+/* GDI: bitmaps, raster operations and object kinds. */
+#define SRCCOPY 0x00CC0020L
+#define SRCPAINT 0x00EE0086L
+#define SRCAND 0x008800C6L
+#define SRCINVERT 0x00660046L
+#define SRCERASE 0x00440328L
+#define NOTSRCCOPY 0x00330008L
+#define NOTSRCERASE 0x001100A6L
+#define MERGECOPY 0x00C000CAL
+#define MERGEPAINT 0x00BB0226L
+#define PATCOPY 0x00F00021L
+#define PATPAINT 0x00FB0A09L
+#define PATINVERT 0x005A0049L
+#define DSTINVERT 0x00550009L
+#define BLACKNESS 0x00000042L
+#define WHITENESS 0x00FF0062L
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define STRETCH_ANDSCANS 1
+#define STRETCH_ORSCANS 2
+#define STRETCH_DELETESCANS 3
+#define BI_RGB 0L
+#define BI_RLE8 1L
+#define BI_RLE4 2L
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+#define CBM_INIT 0x04L
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define LF_FACESIZE 32
+#define ALTERNATE 1
+#define WINDING 2
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+#define DEFAULT_PITCH 0
+#define FIXED_PITCH 1
+#define DEFAULT_CHARSET 1
+#define OEM_CHARSET 255
+#define OUT_DEFAULT_PRECIS 0
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define FF_DONTCARE (0 << 4)
+#define FF_ROMAN (1 << 4)
+#define FF_SWISS (2 << 4)
+#define VARIABLE_PITCH 2
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -733,6 +806,22 @@
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
 #define VK_F1 0x70
 #define VK_F2 0x71
 #define VK_F3 0x72
@@ -745,6 +834,18 @@
 #define VK_F10 0x79
 #define VK_F11 0x7A
 #define VK_F12 0x7B
+/* The punctuation keys of the US layout, under the names of the successor's header. */
+#define VK_OEM_1 0xBA
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_COMMA 0xBC
+#define VK_OEM_MINUS 0xBD
+#define VK_OEM_PERIOD 0xBE
+#define VK_OEM_2 0xBF
+#define VK_OEM_3 0xC0
+#define VK_OEM_4 0xDB
+#define VK_OEM_5 0xDC
+#define VK_OEM_6 0xDD
+#define VK_OEM_7 0xDE
 
 #ifndef RC_INVOKED
 
@@ -803,6 +904,7 @@ DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
+DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HTASK);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
@@ -885,6 +987,106 @@ typedef struct tagMSG {
 } MSG;
 typedef MSG* LPMSG;
 
+/* A device-dependent bitmap as GetObject describes it; bmBits is always NULL here. */
+typedef struct tagBITMAP {
+  int bmType;
+  int bmWidth;
+  int bmHeight;
+  int bmWidthBytes;
+  BYTE bmPlanes;
+  BYTE bmBitsPixel;
+  void* bmBits;
+} BITMAP;
+typedef BITMAP* LPBITMAP;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagRGBTRIPLE {
+  BYTE rgbtBlue;
+  BYTE rgbtGreen;
+  BYTE rgbtRed;
+} RGBTRIPLE;
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER;
+typedef BITMAPINFOHEADER* LPBITMAPINFOHEADER;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO;
+typedef BITMAPINFO* LPBITMAPINFO;
+
+typedef struct tagBITMAPCOREHEADER {
+  DWORD bcSize;
+  WORD bcWidth;
+  WORD bcHeight;
+  WORD bcPlanes;
+  WORD bcBitCount;
+} BITMAPCOREHEADER;
+
+typedef struct tagBITMAPCOREINFO {
+  BITMAPCOREHEADER bmciHeader;
+  RGBTRIPLE bmciColors[1];
+} BITMAPCOREINFO;
+
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+  WORD bfType;
+  DWORD bfSize;
+  WORD bfReserved1;
+  WORD bfReserved2;
+  DWORD bfOffBits;
+} BITMAPFILEHEADER;
+#pragma pack(pop)
+
+typedef struct tagLOGPEN {
+  UINT lopnStyle;
+  POINT lopnWidth;
+  COLORREF lopnColor;
+} LOGPEN;
+
+typedef struct tagLOGBRUSH {
+  UINT lbStyle;
+  COLORREF lbColor;
+  int lbHatch;
+} LOGBRUSH;
+
+typedef struct tagLOGFONTA {
+  int lfHeight;
+  int lfWidth;
+  int lfEscapement;
+  int lfOrientation;
+  int lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+} LOGFONTA;
+typedef LOGFONTA LOGFONT;
+typedef LOGFONT* LPLOGFONT;
+
 typedef struct tagWNDCLASSA {
   UINT style;
   WNDPROC lpfnWndProc;
@@ -946,8 +1148,11 @@ typedef struct _OFSTRUCT {
 #define RT_MENU MAKEINTRESOURCE(4)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 #define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
 #define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
@@ -1306,6 +1511,69 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
+
+/* ---- GDI: bitmaps, memory contexts and raster operations. A bitmap's pixel is one unit, as a
+   cell is. A bitmap compatible with the screen has 32 bits a pixel; a memory context starts with
+   a monochrome bitmap of 1 x 1. A bitmap of more than 4,194,304 pixels cannot be made. */
+HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name);
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits);
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bitmap);
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+HBITMAP WINAPI CreateDiscardableBitmap(HDC dc, int width, int height);
+HDC WINAPI CreateCompatibleDC(HDC dc);
+BOOL WINAPI DeleteDC(HDC dc);
+int WINAPI GetObject(HGDIOBJ object, int size, LPVOID buffer);
+LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+LONG WINAPI SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
+                     BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int xSource,
+                             int ySource, UINT start, UINT lines, const void* bits,
+                             const BITMAPINFO* info, UINT usage);
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init,
+                              const void* bits, const BITMAPINFO* info, UINT usage);
+/* The 16-bit forms give the size in a DWORD (width in the low word); the Ex forms are the
+   successor's. */
+DWORD WINAPI GetBitmapDimension(HBITMAP bitmap);
+DWORD WINAPI SetBitmapDimension(HBITMAP bitmap, int width, int height);
+BOOL WINAPI GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
+BOOL WINAPI SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
+HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
+BOOL WINAPI BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                   int ySource, DWORD rop);
+BOOL WINAPI StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                       int ySource, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+int WINAPI SetStretchBltMode(HDC dc, int mode);
+int WINAPI GetStretchBltMode(HDC dc);
+int WINAPI SetROP2(HDC dc, int mode);
+int WINAPI GetROP2(HDC dc);
+
+/* ---- GDI: fonts. There is one face, a cell a character: a font asks for the terminal's bold
+   (a weight of 700 or more), italic, underline and strike-out, where the terminal has them. */
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
+                        DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                        DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                        DWORD pitchAndFamily, LPCSTR face);
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
+int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
+
+/* ---- GDI: polygons, chords, flood fills and the focus frame. A flood fill spreads from cell to
+   cell across the four sides. */
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+int WINAPI SetPolyFillMode(HDC dc, int mode);
+int WINAPI GetPolyFillMode(HDC dc);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart,
+                  int xEnd, int yEnd);
+BOOL WINAPI FloodFill(HDC dc, int x, int y, COLORREF color);
+BOOL WINAPI ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+/* Inverts the frame's cells: drawn twice, it is gone. */
+void WINAPI DrawFocusRect(HDC dc, const RECT* rect);
+COLORREF WINAPI GetNearestColor(HDC dc, COLORREF color);
 
 #ifdef __cplusplus
 }

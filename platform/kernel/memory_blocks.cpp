@@ -102,12 +102,15 @@ LPVOID Lock(HANDLE handle) {
   return b->bytes.get();
 }
 
-// TRUE while the block stays locked. An unlocked or fixed block gives fixedResult and FALSE.
+// TRUE while the block stays locked. A fixed block gives fixedResult, and so does an address
+// that is no moveable block's handle (a freed fixed block): the call only looks at the handle's
+// kind there. Null, an unlocked moveable block or a freed one give FALSE.
 BOOL Unlock(HANDLE handle, BOOL fixedResult) {
+  if (!handle) return FALSE;
   bool fixed;
   Block* b = Find(handle, fixed);
-  if (!b) return FALSE;
   if (fixed) return fixedResult;
+  if (!b) return FALSE;
   if (b->locks == 0) return FALSE;
   return --b->locks != 0;
 }
@@ -126,10 +129,13 @@ HANDLE Free(HANDLE handle) {
   return nullptr;
 }
 
-std::size_t Size(HANDLE handle) {
+// emptyFixed: the size of a fixed block of no bytes, which holds the one byte that gives it its
+// address: the global family counts it, the local one does not.
+std::size_t Size(HANDLE handle, std::size_t emptyFixed) {
   bool fixed;
   Block* b = Find(handle, fixed);
-  return b && b->bytes ? b->size : 0;
+  if (!b || !b->bytes) return 0;
+  return fixed && b->size == 0 ? emptyFixed : b->size;
 }
 
 UINT Flags(HANDLE handle, UINT discardableFlag) {
@@ -153,6 +159,17 @@ HANDLE ReAllocate(HANDLE handle, std::size_t size, UINT flags, UINT discardableF
   Block* b = Find(handle, fixed);
   if (!b) return nullptr;
   if (flags & kModify) {
+    // A fixed block can be made moveable: the same bytes under a handle of its own.
+    if (fixed && (flags & kMoveable)) {
+      const uint16_t number = platform::handles::Allocate();
+      if (number == 0) return nullptr;
+      auto owned = std::move(FixedBlocks()[handle]);
+      FixedBlocks().erase(handle);
+      owned->moveable = true;
+      owned->discardable = (flags & discardableFlag) != 0;
+      MoveableBlocks()[number] = std::move(owned);
+      return platform::handles::ToHandle<HANDLE>(number);
+    }
     // A moveable block can be made discardable; nothing makes it undiscardable again.
     if (!fixed && (flags & discardableFlag)) b->discardable = true;
     return handle;
@@ -208,7 +225,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI GlobalSize(HGLOBAL memory) {
-  return Size(memory);
+  return Size(memory, 1);
 }
 UINT WINAPI GlobalFlags(HGLOBAL memory) {
   return Flags(memory, GMEM_DISCARDABLE);
@@ -235,7 +252,7 @@ HLOCAL WINAPI LocalFree(HLOCAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI LocalSize(HLOCAL memory) {
-  return Size(memory);
+  return Size(memory, 0);
 }
 UINT WINAPI LocalFlags(HLOCAL memory) {
   return Flags(memory, LMEM_DISCARDABLE);

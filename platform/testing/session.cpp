@@ -151,6 +151,17 @@ Session& Session::Type(std::string_view text) {
   return *this;
 }
 
+Session& Session::TypeOnKeypad(std::string_view text) {
+  for (char c : text) {
+    display::InputEvent e;
+    e.key = display::Key::kChar;
+    e.ch = static_cast<uint8_t>(c);
+    e.keypad = true;
+    impl_->driver.Add(e);
+  }
+  return *this;
+}
+
 Session& Session::Paste(std::string_view text, bool cut) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kPaste;

@@ -45,7 +45,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // ---- The script, consumed in order.
-  Session& Type(std::string_view text);  // each character as a key press (Windows-1252)
+  Session& Type(std::string_view text);          // each character as a key press (Windows-1252)
+  Session& TypeOnKeypad(std::string_view text);  // digits and operators of the numeric keypad
   // Text pasted into the terminal (Windows-1252, line breaks included); cut: it went on with a
   // character the 8-bit set cannot hold.
   Session& Paste(std::string_view text, bool cut = false);

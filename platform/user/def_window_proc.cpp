@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "user/geometry.h"
-#include "user/key_message.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"

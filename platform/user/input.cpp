@@ -11,10 +11,10 @@
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/key_message.h"
 #include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
+#include "user/virtual_keys.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -28,9 +28,6 @@ struct KeyCode {
   unsigned char ch = 0;
 };
 
-// The virtual key of a typed character: letters and digits have keys of their own.
-constexpr WPARAM kOtherCharacterKey = 0xFF;
-
 KeyCode Translate(const InputEvent& ev) {
   if (ev.key >= Key::kF1 && ev.key <= Key::kF12)
     return {static_cast<WPARAM>(VK_F1 + (static_cast<int>(ev.key) - static_cast<int>(Key::kF1))),
@@ -38,10 +35,7 @@ KeyCode Translate(const InputEvent& ev) {
   switch (ev.key) {
     case Key::kChar: {
       unsigned char ch = ev.ch;
-      WPARAM vk = kOtherCharacterKey;
-      if (ch >= 'a' && ch <= 'z') vk = ch - 'a' + 'A';
-      if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) vk = ch;
-      if (ch == ' ') vk = VK_SPACE;
+      WPARAM vk = CharacterKey(ch, ev.keypad);
       if (ev.ctrl && vk >= 'A' && vk <= 'Z') ch = static_cast<unsigned char>(vk - 'A' + 1);
       return {vk, ch};
     }

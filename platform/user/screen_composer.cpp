@@ -39,6 +39,11 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
+  for (HWND child : window.children) {
+    const Window* c = Find(child);
+    const BuiltInClass* builtIn = c && c->Visible() ? c->BuiltIn() : nullptr;
+    if (builtIn && builtIn->paintOver) builtIn->paintOver(inside.Clipped(ScreenRect(*c)), *c);
+  }
 }
 
 // A cell of the window that the screen shows: inside the client area of every ancestor and under

@@ -341,10 +341,13 @@ void SetBarStyle(Window& w, DWORD style) {
 extern "C" {
 
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
-  if (bar == SB_CTL)
-    return Find(window) ? static_cast<int>(
-                              SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw))
-                        : 0;
+  if (bar == SB_CTL) {
+    if (!Find(window)) return 0;
+    // The position comes back as the control's 16-bit word: signed, as the range is.
+    const auto previous =
+        static_cast<int16_t>(SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw));
+    return previous;
+  }
   ScrollRange* range = OwnBar(window, bar);
   if (!range) return 0;
   const int previous = range->pos;

@@ -136,9 +136,11 @@ build_terminal() {
   local out="$project/build-terminal"
   mkdir -p "$out"
   echo "Compiling $name.c"
-  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone.
+  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone. The
+  # project's own headers are found beside its source; <...> finds the platform's alone, so a
+  # project named after one of them (windows) still gets the platform's.
   "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -O1 -g \
-    -I "$project" -I "$kit_include" \
+    -I "$kit_include" \
     -isystem "$kit_include/crt" -c "$project/$name.c" -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"

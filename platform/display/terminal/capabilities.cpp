@@ -75,6 +75,8 @@ TerminalStrings WriterStrings() {
   s.underline = Sent("smul");
   s.underlineOff = Sent("rmul");
   s.reverse = Sent("rev");
+  s.italic = Sent("sitm");
+  s.strikeOut = Sent("smxx");
   s.hideCursor = Sent("civis");
   s.showCursor = Sent("cnorm");
   s.marginsOff = Sent("rmam");

@@ -444,6 +444,7 @@ Decoded InputDecoder::Ss3(InputEvent& event) {
   static constexpr char kKeypad[] = "*+,-./0123456789";  // ESC O j to ESC O y
   if (byte >= 'j' && byte <= 'y') {
     event = CharEvent(static_cast<uint8_t>(kKeypad[byte - 'j']));
+    event.keypad = true;
     return Decoded::kEvent;
   }
   if (byte == 'X') {

@@ -24,11 +24,20 @@ struct TerminalCell {
   char text[4] = {' ', 0, 0, 0};
   uint8_t size = 1;  // bytes of text used; 0 for a cell whose content is not known
   uint8_t attrs = 0;
-  enum : uint8_t { kBold = 1, kUnderline = 2, kReverse = 4, kDim = 8 };
+  enum : uint8_t {
+    kBold = 1,
+    kUnderline = 2,
+    kReverse = 4,
+    kDim = 8,
+    kItalic = 16,
+    kStrikeOut = 32
+  };
 
   static TerminalCell Of(std::string_view bytes, const CellLook& look);
   // A space that shows only its background: its foreground, bold and dim do not show.
-  bool Blank() const { return size == 1 && text[0] == ' ' && !(attrs & (kUnderline | kReverse)); }
+  bool Blank() const {
+    return size == 1 && text[0] == ' ' && !(attrs & (kUnderline | kReverse | kStrikeOut));
+  }
   bool operator==(const TerminalCell&) const = default;
 };
 
@@ -37,6 +46,7 @@ struct TerminalCell {
 struct TerminalStrings {
   std::string clear, clearToLineEnd, carriageReturn, home, left;
   std::string resetAttrs, bold, dim, underline, underlineOff, reverse;
+  std::string italic, strikeOut;  // a font's; switched off by SGR 23 and 29, or by the reset
   std::string hideCursor, showCursor, marginsOff, marginsOn;
   std::function<std::string(int row, int column)> moveTo;
   std::function<std::string(int)> column, row, right, leftBy, down, up, eraseChars, fg, bg;

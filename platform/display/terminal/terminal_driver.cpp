@@ -90,6 +90,7 @@ class TerminalDriver final : public Driver {
   bool signalsInstalled_ = false;
   int columns_ = 0, rows_ = 0;
   ColorDepth depth_ = ColorDepth::kMonochrome;
+  bool underlineWithColour_ = true;  // false where the entry's ncv takes underlining from colours
   GlyphSet glyphs_ = GlyphSet::kAscii;
   TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
   std::unordered_map<uint64_t, CellLook> looks_;
@@ -190,7 +191,9 @@ bool TerminalDriver::Open(std::string& error) {
   // The screen writer leaves the attributes as its last cell wanted them: they are reset only
   // when the terminal is given back.
   modes::PushSequence("", Sent("sgr0") + Sent("op"));
-  writer_ = std::make_unique<ScreenWriter>(WriterStrings(), modes::Write);
+  TerminalStrings strings = WriterStrings();
+  underlineWithColour_ = !(strings.attrsWithoutColour & TerminalCell::kUnderline);
+  writer_ = std::make_unique<ScreenWriter>(std::move(strings), modes::Write);
 
   for (int ch = 0; ch < 256; ++ch) {
     text8_[ch].size = 0;  // not yet known, so Shown finds it out
@@ -241,17 +244,19 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
       uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
   if (key != lastKey_) {
     auto found = looks_.find(key);
-    if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+    if (found == looks_.end())
+      found = looks_.emplace(key, LookOf(cell, depth_, underlineWithColour_)).first;
     lastKey_ = key;
     lastLook_ = found->second;
   }
-  if (cell.ch < 0x100 && text8_[cell.ch].size != 0) {
+  const uint16_t ch = ShownGlyph(cell, depth_);
+  if (ch < 0x100 && text8_[ch].size != 0) {
     TerminalCell shown = TerminalCell::Of({}, lastLook_);
-    std::memcpy(shown.text, text8_[cell.ch].text, sizeof shown.text);
-    shown.size = text8_[cell.ch].size;
+    std::memcpy(shown.text, text8_[ch].text, sizeof shown.text);
+    shown.size = text8_[ch].size;
     return shown;
   }
-  char32_t cp = ShownCharacter(cell.ch, glyphs_);
+  char32_t cp = ShownCharacter(ch, glyphs_);
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   size_t size = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);

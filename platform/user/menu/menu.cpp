@@ -169,7 +169,7 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
   MenuItem* item = Locate(menu, id, flags);
   if (!item) return static_cast<UINT>(-1);
   UINT state = item->flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP |
-                              MF_MENUBREAK | MF_MENUBARBREAK);
+                              MF_MENUBREAK | MF_MENUBARBREAK | MF_HILITE);
   if (item->popup)
     if (Menu* popup = FindMenu(item->popup)) state |= static_cast<UINT>(popup->items.size() << 8);
   return state;

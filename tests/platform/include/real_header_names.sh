@@ -22,8 +22,10 @@ mapfile -t types < <(sed -n -e 's/^typedef .*[ *]\([A-Za-z_][A-Za-z0-9_]*\);$/\1
   -e 's/^typedef .*(CALLBACK\* \([A-Z]*\)).*/\1/p' -e 's/^typedef .*(WINAPI\* \([A-Z]*\)).*/\1/p' \
   -e 's/^} \([A-Za-z_][A-Za-z0-9_]*\);$/\1/p' -e 's/^DECLARE_HANDLE(\([A-Z]*\));$/\1/p' "$ours")
 mapfile -t tags < <(sed -n 's/^typedef struct \([A-Za-z_][A-Za-z0-9_]*\) {$/\1/p' "$ours")
+# 3.0 calls that the real header's successor API dropped: ours has them beside its forms.
+dropped_calls='^(GetBitmapDimension|SetBitmapDimension)$'
 mapfile -t functions < <(grep -oE '\b(WINAPI|PASCAL) [A-Za-z]+\(' "$ours" | sed 's/^[A-Z]* //; s/($//' |
-  sort -u)
+  grep -Ev "$dropped_calls" | sort -u)
 ((${#macros[@]} > 100 && ${#types[@]} > 20 && ${#functions[@]} > 50)) ||
   { echo "FAIL: too few declarations found in $ours"; exit 1; }
 

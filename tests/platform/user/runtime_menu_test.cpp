@@ -67,15 +67,20 @@ TEST_F(RuntimeMenuTest, ItemsAreMadeFoundChangedAndTakenAway) {
 
     // Inserted before an item found by command, or by position; past the end appends.
     EXPECT_TRUE(InsertMenu(bar, kQuit, MF_BYCOMMAND | MF_STRING, 305, "&Print"));
-    EXPECT_TRUE(InsertMenu(file, 0, MF_BYPOSITION | MF_STRING | MF_CHECKED, 306, "&New"));
+    EXPECT_TRUE(
+        InsertMenu(file, 0, MF_BYPOSITION | MF_STRING | MF_CHECKED | MF_HILITE, 306, "&New"));
     EXPECT_TRUE(InsertMenu(file, 99, MF_BYPOSITION | MF_STRING, 307, "E&xit"));
     std::vector<UINT> ids;
     for (int i = 0; i < GetMenuItemCount(file); ++i) ids.push_back(GetMenuItemID(file, i));
     EXPECT_EQ(ids, (std::vector<UINT>{306, kOpen, 0, kSave, 305, kQuit, 307}));
-    EXPECT_EQ(GetMenuState(file, 306, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(file, 306, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED | MF_HILITE));
 
-    EXPECT_TRUE(ModifyMenu(bar, kAbout, MF_BYCOMMAND | MF_STRING, kAbout, "&About"));
+    // The highlight given to an item made or changed is kept, as the other states are.
+    EXPECT_TRUE(ModifyMenu(bar, kAbout, MF_BYCOMMAND | MF_STRING | MF_HILITE, kAbout, "&About"));
     EXPECT_EQ(Text(bar, kAbout, MF_BYCOMMAND), "6:&About");
+    EXPECT_EQ(GetMenuState(bar, kAbout, MF_BYCOMMAND), static_cast<UINT>(MF_HILITE));
+    EXPECT_TRUE(AppendMenu(bar, MF_STRING | MF_HILITE, 308, "&Lit"));
+    EXPECT_EQ(GetMenuState(bar, 308, MF_BYCOMMAND), static_cast<UINT>(MF_HILITE));
     EXPECT_TRUE(RemoveMenu(file, 307, MF_BYCOMMAND));
     EXPECT_TRUE(DeleteMenu(file, 0, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemCount(file), 5);

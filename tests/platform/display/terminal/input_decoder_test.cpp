@@ -56,6 +56,7 @@ std::string Describe(const InputEvent& event) {
   if (event.ctrl) text += "Ctrl+";
   if (event.alt) text += "Alt+";
   if (event.shift) text += "Shift+";
+  if (event.keypad) text += "Keypad+";
   switch (event.type) {
     case InputEvent::Type::kKey:
       if (event.key == Key::kChar) {
@@ -189,7 +190,9 @@ TEST(InputDecoder, SpecialKeysInTheCommonForms) {
       {"alt+F4 xterm", {{0, "\x1b[1;3S"}}, "Alt+F4"},
       {"alt+F4 as ESC before the key", {{0, "\x1b\x1bOS"}}, "Alt+F4"},
       {"modified keys", {{0, "\x1b[1;5C\x1b[3;2~\x1b[1;2P"}}, "Ctrl+Right Shift+Delete Shift+F1"},
-      {"keypad application mode", {{0, "\x1bOM\x1bOq\x1bOk"}}, "Enter 1 +"},
+      {"keypad application mode",
+       {{0, "\x1bOM\x1bOq\x1bOk\x1bOn"}},
+       "Enter Keypad+1 Keypad++ Keypad+."},
       {"unknown and unasked sequences vanish", {{0, "\x1b[I\x1b[99~\x1b[201~x"}}, "x"},
       {"a broken sequence is dropped, what follows kept", {{0, "\x1b[1;"}, {40, "a"}}, "a"},
   });

@@ -48,6 +48,7 @@ TerminalStrings Strings() {
 constexpr int kColumns = 20, kRows = 4;
 constexpr CellLook kDesktop{0, 30};
 constexpr CellLook kField{16, 231, false, true};
+constexpr CellLook kStyled{16, 231, false, false, false, false, true, true};
 
 TerminalCell At(const char* text, CellLook look) {
   return TerminalCell::Of(text, look);
@@ -182,6 +183,25 @@ TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
       {"underline not shown beside colours: left out",
        [](TerminalStrings& s) { s.attrsWithoutColour = TerminalCell::kUnderline; }, nothing,
        [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
+      {"a font's italic and strike-out where the terminal has them",
+       [](TerminalStrings& s) {
+         s.italic = "\033[3m";
+         s.strikeOut = "\033[9m";
+       },
+       nothing, [](Screen& w) { w.Want(6, 1, At("b", kStyled)); },
+       "\033[2;7H\033[3;9;38;5;16;48;5;231mb"},
+      {"... and their end alone",
+       [](TerminalStrings& s) {
+         s.italic = "\033[3m";
+         s.strikeOut = "\033[9m";
+       },
+       [](Screen& w) { w.Want(5, 1, At("a", kStyled)); },
+       [](Screen& w) {
+         w.Want(6, 1, At("b", CellLook{16, 231}));
+       },
+       "\033[23;29mb"},
+      {"... where it lacks them: left out", [](TerminalStrings&) {}, nothing,
+       [](Screen& w) { w.Want(6, 1, At("b", kStyled)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
       {"an underline end that ends everything: a reset, then the colours again",
        [](TerminalStrings& s) {
          s.resetAttrs = "\033[m\017";
