@@ -311,11 +311,15 @@ FILE* fopen(const char* path, const char* mode) {
     return nullptr;
   }
   if (!platform::dos_path::ToHostPath(path, hostPath)) return nullptr;
-  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+  // Opened without blocking, so that a pipe with no one at its other end cannot hold the program
+  // in the open for ever (and fails at once for writing); the stream itself blocks as usual.
+  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     if (errno == EISDIR) errno = EACCES;
+    if (errno == ENXIO) errno = EACCES;
     return nullptr;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // The host opens a directory for reading; the platform opens only files.
   struct ::stat status {};
   if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {

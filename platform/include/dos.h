@@ -61,6 +61,8 @@ unsigned _dos_findnext(struct find_t* buffer);
 #undef S_IFMT
 #undef S_IFDIR
 #undef S_IFREG
+#undef S_IFCHR
+#undef S_IFIFO
 #undef S_IREAD
 #undef S_IWRITE
 #undef st_mtime
@@ -139,6 +141,8 @@ long filelength(int handle);
 inline constexpr unsigned short S_IFMT = 0xF000;
 inline constexpr unsigned short S_IFDIR = 0x4000;
 inline constexpr unsigned short S_IFREG = 0x8000;
+inline constexpr unsigned short S_IFCHR = 0x2000;  // a device (NUL, CON)
+inline constexpr unsigned short S_IFIFO = 0x1000;  // a pipe
 inline constexpr unsigned short S_IREAD = 0x0100;
 inline constexpr unsigned short S_IWRITE = 0x0080;
 

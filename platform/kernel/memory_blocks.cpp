@@ -39,6 +39,16 @@ constexpr UINT kInvalid = GMEM_INVALID_HANDLE;
 constexpr UINT kDiscarded = GMEM_DISCARDED;
 constexpr unsigned kMaxLocks = GMEM_LOCKCOUNT;
 
+// The largest blocks of the era: 16 MB from the global heap (the 3.0 system in 386 enhanced
+// mode), and from the local heap what its 16-bit sizes can say (it lives in one 64 KB segment).
+// A larger block is refused as the real calls refuse what they cannot give: no handle.
+constexpr std::size_t kMaxGlobalBlock = std::size_t{16} * 1024 * 1024;
+constexpr std::size_t kMaxLocalBlock = 0xFFFF;
+
+bool TooLarge(std::size_t size, UINT discardableFlag) {
+  return size > (discardableFlag == GMEM_DISCARDABLE ? kMaxGlobalBlock : kMaxLocalBlock);
+}
+
 // Memory for a block: at least one byte, so that a fixed block of no bytes still has an
 // address of its own.
 std::unique_ptr<unsigned char[]> NewBytes(std::size_t size, bool zero) {
@@ -198,9 +208,11 @@ HANDLE ReAllocate(HANDLE handle, std::size_t size, UINT flags, UINT discardableF
 extern "C" {
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if (TooLarge(bytes, GMEM_DISCARDABLE)) return nullptr;
   return Allocate(flags, bytes, GMEM_DISCARDABLE);
 }
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags) {
+  if (!(flags & kModify) && TooLarge(bytes, GMEM_DISCARDABLE)) return nullptr;
   return ReAllocate(memory, bytes, flags, GMEM_DISCARDABLE);
 }
 LPVOID WINAPI GlobalLock(HGLOBAL memory) {
@@ -223,9 +235,11 @@ HGLOBAL WINAPI GlobalHandle(LPCVOID address) {
 }
 
 HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) {
+  if (TooLarge(bytes, LMEM_DISCARDABLE)) return nullptr;
   return Allocate(flags, bytes, LMEM_DISCARDABLE);
 }
 HLOCAL WINAPI LocalReAlloc(HLOCAL memory, SIZE_T bytes, UINT flags) {
+  if (!(flags & LMEM_MODIFY) && TooLarge(bytes, LMEM_DISCARDABLE)) return nullptr;
   return ReAllocate(memory, bytes, flags, LMEM_DISCARDABLE);
 }
 LPVOID WINAPI LocalLock(HLOCAL memory) {

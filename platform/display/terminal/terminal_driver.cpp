@@ -122,8 +122,11 @@ class TerminalDriver final : public Driver {
   void ForgetScreen(bool cursorHidden);
   bool HandleNoted(InputEvent& event);
   bool Next(int timeoutMs, InputEvent& event);
+  class ReadingKeys;
 
   int inFd_, outFd_;
+  termios reading_{};  // raw: Ctrl+C and Ctrl+Z come as keys
+  termios busy_{};     // raw, but Ctrl+C and Ctrl+Z make the terminal's signals
   bool entryLoaded_ = false;
   bool owner_ = false;          // this driver holds the terminal (a second one is refused)
   bool pointerShaped_ = false;  // the pointer's shape has been set, so it is set back on exit
@@ -196,6 +199,12 @@ bool TerminalDriver::Open(std::string& error) {
   rawSettings.c_cc[VTIME] = 0;
   tcsetattr(inFd_, TCSADRAIN, &rawSettings);
   modes::PushSettings(inFd_, rawSettings, original);
+  reading_ = rawSettings;
+  busy_ = rawSettings;
+  busy_.c_lflag |= ISIG;
+  busy_.c_cc[VINTR] = 'C' - '@';
+  busy_.c_cc[VSUSP] = 'Z' - '@';
+  busy_.c_cc[VQUIT] = _POSIX_VDISABLE;  // Ctrl+\ stays a key for when keys are read again
 
   // The alternate screen, with its smcup; a terminal without one has its screen cleared on exit
   // instead. Then what an earlier program may have left: a scroll region, insert mode, attributes.
@@ -240,6 +249,7 @@ bool TerminalDriver::Open(std::string& error) {
   decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, LocaleInputCharset());
   ReadSize();
   ForgetScreen(true);
+  tcsetattr(inFd_, TCSANOW, &busy_);
   return true;
 }
 
@@ -324,6 +334,11 @@ void TerminalDriver::Paint() {
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
   signals::Noted noted = signals::Take();
+  if (noted.interrupted) {
+    event = InputEvent{};
+    event.type = InputEvent::Type::kInterrupt;
+    return true;
+  }
   if (!noted.resized && !noted.resumed) return false;
   int columns = Columns(), rows = Rows();
   ReadSize();
@@ -336,7 +351,23 @@ bool TerminalDriver::HandleNoted(InputEvent& event) {
   return true;
 }
 
+// Keys are read only here. Everywhere else (the program at work, or held in a wait of the
+// host's) the terminal's own interrupt is on, so that Ctrl+C still ends the program.
+class TerminalDriver::ReadingKeys {
+ public:
+  explicit ReadingKeys(const TerminalDriver& driver) : driver_(driver) {
+    tcsetattr(driver_.inFd_, TCSANOW, &driver_.reading_);
+  }
+  ~ReadingKeys() { tcsetattr(driver_.inFd_, TCSANOW, &driver_.busy_); }
+  ReadingKeys(const ReadingKeys&) = delete;
+  ReadingKeys& operator=(const ReadingKeys&) = delete;
+
+ private:
+  const TerminalDriver& driver_;
+};
+
 bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
+  const ReadingKeys reading(*this);
   for (;;) {
     if (HandleNoted(event)) return true;
     switch (decoder_->Next(timeoutMs, event)) {

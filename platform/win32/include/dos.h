@@ -22,6 +22,8 @@
 #undef S_IFMT
 #undef S_IFDIR
 #undef S_IFREG
+#undef S_IFCHR
+#undef S_IFIFO
 #undef S_IREAD
 #undef S_IWRITE
 
@@ -103,6 +105,8 @@ inline long filelength(int handle) {
 inline constexpr unsigned short S_IFMT = _S_IFMT;
 inline constexpr unsigned short S_IFDIR = _S_IFDIR;
 inline constexpr unsigned short S_IFREG = _S_IFREG;
+inline constexpr unsigned short S_IFCHR = _S_IFCHR;
+inline constexpr unsigned short S_IFIFO = _S_IFIFO;
 inline constexpr unsigned short S_IREAD = _S_IREAD;
 inline constexpr unsigned short S_IWRITE = _S_IWRITE;
 

@@ -23,13 +23,14 @@ struct Family {
   UINT discardable;
   BOOL fixedUnlock;
   SIZE_T emptyFixedSize;  // what a fixed block of no bytes measures
+  SIZE_T largest;         // the largest block the family gives
 };
 
 const Family kFamilies[] = {
     {"Global", GlobalAlloc, GlobalReAlloc, GlobalLock, GlobalUnlock, GlobalFree, GlobalSize,
-     GlobalFlags, GlobalHandle, GMEM_DISCARDABLE, TRUE, 1},
+     GlobalFlags, GlobalHandle, GMEM_DISCARDABLE, TRUE, 1, 16 * 1024 * 1024},
     {"Local", LocalAlloc, LocalReAlloc, LocalLock, LocalUnlock, LocalFree, LocalSize, LocalFlags,
-     LocalHandle, LMEM_DISCARDABLE, FALSE, 0},
+     LocalHandle, LMEM_DISCARDABLE, FALSE, 0, 0xFFFF},
 };
 
 TEST(Memory, FixedBlockIsItsOwnAddress) {
@@ -150,6 +151,28 @@ TEST(Memory, BlocksOfNoBytesAndAFixedBlockMadeMoveable) {
     EXPECT_EQ(f.handle(bytes), moveable);
     f.unlock(moveable);
     EXPECT_EQ(f.free(moveable), nullptr);
+  }
+}
+
+// A block larger than the era's heaps could give is refused with no handle, as the real calls
+// refuse one they cannot give, and growing a block past it leaves the block as it was; the
+// largest is given.
+TEST(Memory, ABlockLargerThanTheHeapGivesIsRefused) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.name);
+    for (UINT flags : {UINT{GMEM_FIXED}, UINT{GMEM_MOVEABLE}}) {
+      EXPECT_EQ(f.alloc(flags, f.largest + 1), nullptr);
+      EXPECT_EQ(f.alloc(flags, static_cast<SIZE_T>(-1)), nullptr);
+      HANDLE largest = f.alloc(flags, f.largest);
+      ASSERT_NE(largest, nullptr);
+      EXPECT_EQ(f.size(largest), f.largest);
+      EXPECT_EQ(f.free(largest), nullptr);
+    }
+    HANDLE block = f.alloc(GMEM_MOVEABLE, 10);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(f.realloc(block, f.largest + 1, GMEM_MOVEABLE), nullptr);
+    EXPECT_EQ(f.size(block), 10u);
+    EXPECT_EQ(f.free(block), nullptr);
   }
 }
 

@@ -198,6 +198,22 @@ TEST(InputDecoder, SpecialKeysInTheCommonForms) {
   });
 }
 
+// Sequences no key sends, however long, are read to their end and dropped: none of their bytes
+// comes out as keys (a CSI of a few hundred kilobytes of parameters once became as many digits
+// typed into a field).
+TEST(InputDecoder, LongAndForeignSequencesAreDroppedWhole) {
+  const std::string digits(400000, '1');
+  RunTable({
+      {"a colour answer, ended by BEL", {{0, "\x1b]11;rgb:0000/0000/0000\x07x"}}, "x"},
+      {"a title, ended by ESC \\", {{0, "\x1b]0;title\x1b\\y"}}, "y"},
+      {"an operating system command cut short", {{0, "\x1b]0;tit"}, {40, "z"}}, "z"},
+      {"alt+] typed alone", {{0, "\x1b]"}}, "Alt+]"},
+      {"a CSI longer than any key's", {{0, "\x1b[" + digits + "mz"}}, "z"},
+      {"a CSI of parameters without end", {{0, "\x1b[" + digits}, {40, "a"}}, "a"},
+      {"an operating system command of any length", {{0, "\x1b]0;" + digits + "\x07q"}}, "q"},
+  });
+}
+
 TEST(InputDecoder, MouseReports) {
   RunTable({
       {"SGR press and release", {{0, "\x1b[<0;10;5M\x1b[<0;10;5m"}}, "Down0@9,4 Up0@9,4"},
@@ -293,6 +309,7 @@ TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
   ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
   EXPECT_EQ(event.type, InputEvent::Type::kPaste);
   EXPECT_EQ(event.text.size(), InputDecoder::kMaxPaste);
+  EXPECT_TRUE(event.cut) << "what was left out is told, as a beep";
   ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
   EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
 }
