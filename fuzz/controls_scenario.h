@@ -35,8 +35,9 @@ enum : UINT {
   kDropDown = 15,
   kDropList = 16,
   kField = 17,
+  kExtended = 18,
 };
-constexpr UINT kLists[] = {kSorted, kMultiple};
+constexpr UINT kLists[] = {kSorted, kMultiple, kExtended};
 constexpr UINT kCombos[] = {kSimple, kDropDown, kDropList};
 
 inline res::DialogItem Item(const char* className, UINT id, DWORD style, int16_t x, int16_t y,
@@ -65,6 +66,8 @@ inline std::vector<uint8_t> Image() {
       Item("listbox", kSorted, LBS_STANDARD | WS_TABSTOP, 4, 4, 60, 48),
       Item("listbox", kMultiple, LBS_MULTIPLESEL | LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP,
            68, 4, 60, 32),
+      Item("listbox", kExtended, LBS_EXTENDEDSEL | LBS_NOTIFY | WS_BORDER | WS_TABSTOP, 68, 40, 60,
+           28),
       Item("scrollbar", kAcross, SBS_HORZ | WS_TABSTOP, 4, 56, 80, 8),
       Item("scrollbar", kUpright, SBS_VERT | WS_TABSTOP, 132, 4, 4, 48),
       Item("combobox", kSimple, CBS_SIMPLE | CBS_SORT | WS_TABSTOP, 140, 4, 60, 40),
@@ -131,17 +134,21 @@ inline INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
 // buffer big enough for any string the controls can hold here.
 inline void SendSomething(FuzzedDataProvider& in, std::string& events) {
   static constexpr UINT kListMessages[] = {
-      LB_ADDSTRING,   LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_SETSEL,
-      LB_SETCURSEL,   LB_GETSEL,       LB_GETCURSEL,    LB_GETTEXT,      LB_GETTEXTLEN,
-      LB_GETCOUNT,    LB_SELECTSTRING, LB_GETTOPINDEX,  LB_FINDSTRING,   LB_GETSELCOUNT,
-      LB_GETSELITEMS, LB_SETTOPINDEX,  LB_GETITEMDATA,  LB_SETITEMDATA,  LB_FINDSTRINGEXACT,
-      WM_VSCROLL,     WM_USER + 1};
+      LB_ADDSTRING,    LB_INSERTSTRING,   LB_DELETESTRING,   LB_RESETCONTENT,  LB_SETSEL,
+      LB_SETCURSEL,    LB_GETSEL,         LB_GETCURSEL,      LB_GETTEXT,       LB_GETTEXTLEN,
+      LB_GETCOUNT,     LB_SELECTSTRING,   LB_GETTOPINDEX,    LB_FINDSTRING,    LB_GETSELCOUNT,
+      LB_GETSELITEMS,  LB_SETTOPINDEX,    LB_GETITEMDATA,    LB_SETITEMDATA,   LB_FINDSTRINGEXACT,
+      LB_SELITEMRANGE, LB_SETANCHORINDEX, LB_GETANCHORINDEX, LB_SETCARETINDEX, LB_GETCARETINDEX,
+      LB_GETITEMRECT,  WM_VSCROLL,        WM_USER + 1};
   static constexpr UINT kComboMessages[] = {
-      CB_ADDSTRING,       CB_DELETESTRING, CB_GETCOUNT,     CB_GETCURSEL,   CB_GETLBTEXT,
-      CB_GETLBTEXTLEN,    CB_INSERTSTRING, CB_RESETCONTENT, CB_FINDSTRING,  CB_SELECTSTRING,
-      CB_SETCURSEL,       CB_SHOWDROPDOWN, CB_GETITEMDATA,  CB_SETITEMDATA, CB_GETDROPPEDSTATE,
-      CB_FINDSTRINGEXACT, CB_LIMITTEXT,    WM_SETTEXT,      WM_GETTEXT,     WM_USER + 2};
-  const int which = in.ConsumeIntegralInRange(0, 3);
+      CB_ADDSTRING,       CB_DELETESTRING, CB_GETCOUNT,
+      CB_GETCURSEL,       CB_GETLBTEXT,    CB_GETLBTEXTLEN,
+      CB_INSERTSTRING,    CB_RESETCONTENT, CB_FINDSTRING,
+      CB_SELECTSTRING,    CB_SETCURSEL,    CB_SHOWDROPDOWN,
+      CB_GETITEMDATA,     CB_SETITEMDATA,  CB_GETDROPPEDSTATE,
+      CB_FINDSTRINGEXACT, CB_LIMITTEXT,    WM_SETTEXT,
+      WM_GETTEXT,         WM_USER + 2,     CB_GETDROPPEDCONTROLRECT};
+  const int which = in.ConsumeIntegralInRange(0, 4);
   const WPARAM wParam = in.ConsumeIntegral<WPARAM>();
   std::string text = in.ConsumeRandomLengthString(80);
   text = text.substr(0, std::strlen(text.c_str()));
@@ -151,21 +158,24 @@ inline void SendSomething(FuzzedDataProvider& in, std::string& events) {
   static int indexes[32767];
   HWND box = Box();
   if (!box) return;
-  if (which == 0 || which == 1) {
+  if (which <= 2) {
     const UINT message = in.PickValueInArray(kListMessages);
-    LPARAM lParam = argument == 0               ? 0
-                    : argument == 1             ? reinterpret_cast<LPARAM>(text.c_str())
+    // A rectangle is written where lParam points: the buffer, never the string.
+    LPARAM lParam = argument == 0 ? 0
+                    : argument == 1 && message != LB_GETITEMRECT
+                        ? reinterpret_cast<LPARAM>(text.c_str())
                     : message == LB_GETSELITEMS ? reinterpret_cast<LPARAM>(indexes)
                     : message == LB_SETSEL      ? static_cast<int16_t>(wParam ^ 1)
                                                 : reinterpret_cast<LPARAM>(buffer);
     SendDlgItemMessage(box, static_cast<int>(kLists[which]), message, wParam, lParam);
     events += " lb" + std::to_string(message) + "/" + std::to_string(wParam) + " ";
-  } else if (which == 2) {
+  } else if (which == 3) {
     const UINT id = kCombos[in.ConsumeIntegralInRange<size_t>(0, 2)];
     const UINT message = in.PickValueInArray(kComboMessages);
-    LPARAM lParam = argument == 0   ? 0
-                    : argument == 1 ? reinterpret_cast<LPARAM>(text.c_str())
-                                    : reinterpret_cast<LPARAM>(buffer);
+    LPARAM lParam = argument == 0 ? 0
+                    : argument == 1 && message != CB_GETDROPPEDCONTROLRECT
+                        ? reinterpret_cast<LPARAM>(text.c_str())
+                        : reinterpret_cast<LPARAM>(buffer);
     // WM_GETTEXT writes at most what wParam allows.
     WPARAM count = message == WM_GETTEXT ? static_cast<WPARAM>(wParam % sizeof buffer) : wParam;
     SendDlgItemMessage(box, static_cast<int>(id), message, count, lParam);
@@ -181,7 +191,10 @@ inline void SendSomething(FuzzedDataProvider& in, std::string& events) {
         SetScrollPos(bar, SB_CTL, a, TRUE);
         break;
       case 2:
-        ShowScrollBar(bar, SB_CTL, a & 1);
+        if (b & 1)
+          EnableScrollBar(bar, SB_CTL, static_cast<UINT>(a));
+        else
+          ShowScrollBar(bar, SB_CTL, a & 1);
         break;
       default: {
         int low = 0, high = 0;
@@ -221,6 +234,21 @@ inline void CheckLists() {
   for (UINT id : kLists)
     check(GetDlgItem(box, static_cast<int>(id)), LB_GETCOUNT, LB_GETCURSEL, LB_GETTEXTLEN,
           LB_GETTEXT, true);
+  // A list of many selections counts what it shows selected; its anchor and caret are strings.
+  for (UINT id : {kMultiple, kExtended}) {
+    HWND list = GetDlgItem(box, static_cast<int>(id));
+    const LRESULT n = SendMessage(list, LB_GETCOUNT, 0, 0);
+    LRESULT selected = 0;
+    for (LRESULT i = 0; i < n; ++i)
+      selected += SendMessage(list, LB_GETSEL, static_cast<WPARAM>(i), 0);
+    if (SendMessage(list, LB_GETSELCOUNT, 0, 0) != selected)
+      fuzzsupport::Fail("a selection count that is not the strings selected");
+    const LRESULT anchor = SendMessage(list, LB_GETANCHORINDEX, 0, 0);
+    const LRESULT caret = SendMessage(list, LB_GETCARETINDEX, 0, 0);
+    if (anchor < -1 || anchor >= std::max<LRESULT>(n, 1) || caret < 0 ||
+        caret >= std::max<LRESULT>(n, 1))
+      fuzzsupport::Fail("an anchor or caret outside the list");
+  }
   for (UINT id : kCombos)
     check(GetDlgItem(box, static_cast<int>(id)), CB_GETCOUNT, CB_GETCURSEL, CB_GETLBTEXTLEN,
           CB_GETLBTEXT, false);
@@ -250,8 +278,12 @@ inline void AddEvent(Session& session, FuzzedDataProvider& in, std::string& even
     case 3:
     case 4: {
       const int x = in.ConsumeIntegralInRange(-1, columns), y = in.ConsumeIntegralInRange(-1, rows);
-      session.Click(x, y, in.ConsumeIntegralInRange(0, 2));
-      events += " click@" + std::to_string(x) + "," + std::to_string(y) + " ";
+      const int button = in.ConsumeIntegralInRange(0, 2);
+      // Shift and Ctrl with a click, as an extended selection takes them.
+      const unsigned mods = in.ConsumeIntegralInRange(0u, 3u);
+      session.MouseDown(x, y, button, mods).MouseUp(x, y, button, mods);
+      events += " click@" + std::to_string(x) + "," + std::to_string(y) + "/" +
+                std::to_string(mods) + " ";
       return;
     }
     case 5: {

@@ -167,9 +167,24 @@ void Poke(int op, int a, int b, int c) {
       SetWindowWord(w, a % 16, static_cast<WORD>(b));
       SetWindowLong(w, a % 16, b);
       break;
-    case 6:
+    case 6: {
       GetWindow(w, static_cast<UINT>(a % 8));
+      GetNextWindow(w, static_cast<UINT>(b % 8));
+      GetTopWindow(w);
+      IsChild(w, GetFocus());
+      EnumChildWindows(
+          w, [](HWND child, LPARAM) { return IsWindow(child); }, 0);
+      EnumTaskWindows(
+          GetWindowTask(w), [](HWND, LPARAM) { return TRUE; }, 0);
+      char name[8];
+      GetClassName(w, name, 1 + a % static_cast<int>(sizeof name));
+      WNDCLASS info;
+      GetClassInfo(nullptr, name, &info);
+      WindowFromPoint(POINT{a % 100 - 10, b % 40 - 5});
+      ChildWindowFromPoint(w, POINT{a % 100 - 10, b % 40 - 5});
+      BringWindowToTop(mainWindow);
       break;
+    }
     // Placing and scrolling act on the main window alone: a dialog moved off the screen or its
     // buttons scrolled away could not be clicked closed on the real API either. The caption
     // stays on the smallest screen, a cell in from its corner, so the window can still be taken
@@ -183,6 +198,31 @@ void Poke(int op, int a, int b, int c) {
     case 8:
       ScrollWindow(mainWindow, a % 50 - 25, b % 30 - 15, nullptr, nullptr);
       break;
+    // The clipboard's formats, owner and viewer chain, opened by any window and left closed.
+    case 9: {
+      const char* names[] = {"Rich", "rich", "", nullptr};
+      const UINT format = static_cast<unsigned>(c) % 2 ? RegisterClipboardFormat(names[a % 4])
+                                                       : static_cast<UINT>(b);
+      char name[6];
+      GetClipboardFormatName(format, name, 1 + b % static_cast<int>(sizeof name));
+      if (OpenClipboard(w)) {
+        if (a % 3 == 0) EmptyClipboard();
+        if (HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, 1 + b % 8);
+            a % 3 != 1 || !SetClipboardData(format, data))
+          GlobalFree(data);
+        for (UINT f = EnumClipboardFormats(0), n = 0; f && n < 64;
+             f = EnumClipboardFormats(f), ++n) {
+        }
+        CloseClipboard();
+      }
+      CountClipboardFormats();
+      GetClipboardOwner();
+      if (b % 2)
+        SetClipboardViewer(w);
+      else
+        ChangeClipboardChain(w, targets[static_cast<unsigned>(a) % std::size(targets)]);
+      break;
+    }
     default: {
       HDC dc = GetDC(w);
       MoveToEx(dc, a % 200 - 100, b % 100 - 50, nullptr);
@@ -346,7 +386,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       return;
     }
     case 21: {
-      const int op = in.ConsumeIntegralInRange(0, 9), a = in.ConsumeIntegral<uint16_t>(),
+      const int op = in.ConsumeIntegralInRange(0, 10), a = in.ConsumeIntegral<uint16_t>(),
                 b = in.ConsumeIntegral<uint16_t>(), c = in.ConsumeIntegral<uint8_t>();
       session.Then([=] { Poke(op, a, b, c); });
       events += " poke" + std::to_string(op) + "(" + std::to_string(a) + "," + std::to_string(b) +

@@ -5,6 +5,14 @@
 # caught. The exit status is 1 when any fault is not caught, 2 when the run itself cannot go on.
 #
 # Usage: mutate.sh [ID...]      (no ID: every fault of the table)
+#        mutate.sh --generate [PATH...]
+#
+# With --generate the faults are made by rule over the C and C++ sources of the given folders
+# (default: settings generator shell platform tools/rc) by scripts/mutate_generate.py, which says
+# the rules; a folder holding no source of its own counts room by room. The report gives each
+# folder's faults made, caught, survived, not built and held equivalent, and every survivor as
+# "file:line: before -> after". A fault that tests/mutations-equivalent.tsv holds (file, the line
+# before and after without their indentation, why no input can tell them apart) is not run.
 #
 # The table has five tab-separated columns: id, file (from the top of the tree), the exact text,
 # what replaces it, and what the fault means. Lines starting with # and empty lines are skipped.
@@ -22,6 +30,10 @@
 #   SKELMINT_MUTATE_DIR      where the scratch copies and logs are kept (default build/mutate)
 #   SKELMINT_MUTATE_SOURCE   the tree to copy (default the one holding this script)
 #   SKELMINT_MUTATE_TABLE    the table (default tests/mutations.tsv of that tree)
+#   SKELMINT_MUTATE_MAX      with --generate, the faults kept a folder, sampled where it gives
+#                            more (default 150; 0 keeps all)
+#   SKELMINT_MUTATE_SEED     with --generate, the seed of that sample (default 1)
+#   SKELMINT_MUTATE_EQUIVALENT  the faults held equivalent (default tests/mutations-equivalent.tsv)
 #
 # Each copy is built once and then incrementally. The tests a fault can reach (those whose command
 # names a file the rebuild changed, or the faulted file) run first, the quick ones ahead of the
@@ -31,6 +43,11 @@
 # catcher: a fault left with none is reported as unsure.
 set -euo pipefail
 
+generate=0
+if [[ ${1:-} == --generate ]]; then
+  generate=1
+  shift
+fi
 script_dir=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "${SKELMINT_MUTATE_SOURCE:-$script_dir/..}" && pwd)
 table=${SKELMINT_MUTATE_TABLE:-$source_dir/tests/mutations.tsv}
@@ -41,12 +58,16 @@ timeout=${SKELMINT_MUTATE_TIMEOUT:-60}
 slow_test=${SKELMINT_MUTATE_SLOW:-5}
 build_timeout=${SKELMINT_MUTATE_BUILD_TIMEOUT:-600}
 work=${SKELMINT_MUTATE_DIR:-$source_dir/build/mutate}
+most=${SKELMINT_MUTATE_MAX:-150}
+seed=${SKELMINT_MUTATE_SEED:-1}
+equivalent=${SKELMINT_MUTATE_EQUIVALENT:-$source_dir/tests/mutations-equivalent.tsv}
 
 die() {
   echo "mutate.sh: $*" >&2
   exit 2
 }
-[[ -f $table ]] || die "no table at $table"
+((generate)) || [[ -f $table ]] || die "no table at $table"
+[[ $most =~ ^[0-9]+$ ]] || die "SKELMINT_MUTATE_MAX must be a whole number"
 for setting in "$slots" "$jobs" "$timeout" "$slow_test" "$build_timeout"; do
   [[ $setting =~ ^[1-9][0-9]*$ ]] ||
     die "SKELMINT_MUTATE_SLOTS, _JOBS, _TIMEOUT, _SLOW and _BUILD_TIMEOUT must be positive" \
@@ -54,9 +75,27 @@ for setting in "$slots" "$jobs" "$timeout" "$slow_test" "$build_timeout"; do
 done
 
 # --- The table -----------------------------------------------------------------------------------
-ids=() files=() texts=() repls=() meanings=()
+# A generated fault also has its line (texts and repls are then that whole line), its folder and
+# the reason it is held equivalent, if it is.
+ids=() files=() texts=() repls=() meanings=() lines=() folders=() reasons=()
 declare -A row_of=()
 line_no=0
+selected=()
+if ((generate)); then
+  (($#)) || set -- settings generator shell platform tools/rc
+  generated=$(mktemp)
+  python3 "$script_dir/mutate_generate.py" --root "$source_dir" --max "$most" --seed "$seed" \
+    --equivalent "$equivalent" "$@" >"$generated" || die "the faults could not be made"
+  while IFS=$'\t' read -r folder file number rule before after reason; do
+    selected+=("${#ids[@]}")
+    ids+=("$(tr -c 'A-Za-z0-9_.\n-' '.' <<<"$file")-$number-${#ids[@]}")
+    files+=("$file") texts+=("$before") repls+=("$after") meanings+=("$rule")
+    lines+=("$number") folders+=("$folder") reasons+=("$reason")
+  done <"$generated"
+  rm -f "$generated"
+  ((${#selected[@]})) || die "the folders give no faults"
+  table=/dev/null
+fi
 while IFS= read -r line || [[ -n $line ]]; do
   line_no=$((line_no + 1))
   [[ -z $line || $line == \#* ]] && continue
@@ -78,8 +117,9 @@ while IFS= read -r line || [[ -n $line ]]; do
   meanings+=("${fields[4]}")
 done <"$table"
 
-selected=()
-if (($#)); then
+if ((generate)); then
+  :
+elif (($#)); then
   for id in "$@"; do
     [[ -n ${row_of[$id]+x} ]] || die "no fault $id in $table"
     selected+=("${row_of[$id]}")
@@ -89,12 +129,23 @@ else
 fi
 ((${#selected[@]})) || die "the table holds no faults"
 
-# Prints the file's text with the fault applied, or fails saying why the row is stale.
+# Prints the file's text with the fault applied, or fails saying why the row is stale. With a
+# line number, the text is that whole line and must be found there.
 faulted_text() {
-  local path=$1 text=$2 repl=$3 content after
+  local path=$1 text=$2 repl=$3 number=${4:-} content after
   if [[ ! -f $path ]]; then
     echo "the file is gone"
     return 1
+  fi
+  if [[ -n $number ]]; then
+    BEFORE=$text AFTER=$repl awk -v n="$number" '
+      NR == n { if ($0 != ENVIRON["BEFORE"]) exit 3; found = 1; print ENVIRON["AFTER"]; next }
+      { print }
+      END { if (!found) exit 3 }' "$path" || {
+      echo "line $number is no longer the one the fault was made from"
+      return 1
+    }
+    return 0
   fi
   IFS= read -r -d '' content <"$path" || true
   after=${content#*"$text"}
@@ -132,7 +183,9 @@ result() {
 # Stale rows are settled on the tree itself, before any copy is built.
 runnable=()
 for i in "${selected[@]}"; do
-  if why=$(faulted_text "$source_dir/${files[i]}" "${texts[i]}" "${repls[i]}"); then
+  if [[ -n ${reasons[i]:-} ]]; then
+    result "$i" equivalent "${reasons[i]}"
+  elif why=$(faulted_text "$source_dir/${files[i]}" "${texts[i]}" "${repls[i]}" "${lines[i]:-}"); then
     runnable+=("$i")
   else
     result "$i" stale "${files[i]}: $why"
@@ -210,9 +263,11 @@ run_tests() {
   local build=$1 log=$2 seconds=$3
   shift 3
   (($#)) || return 0
-  local list
+  local list stop=()
   list=$(printf ',%s' "$@")
-  ctest --test-dir "$build" -j "$jobs" --timeout "$seconds" --output-on-failure \
+  # A generated fault needs one test that sees it, not every one.
+  ((generate)) && stop=(--stop-on-failure)
+  ctest --test-dir "$build" -j "$jobs" --timeout "$seconds" --output-on-failure "${stop[@]}" \
     -I "0,0,0$list" >"$log" 2>&1 || true
   sed -n '/^The following tests FAILED:/,$p' "$log" |
     sed -nE 's/^\s*[0-9]+ - (.*) \(([^)]*)\)$/\1\t\2/p' |
@@ -245,7 +300,7 @@ try_fault() {
   local target=$slot/src/$file log=$logs/${ids[$2]}
   local new
   # The x keeps the file's last newlines from the command substitution.
-  if ! new=$(faulted_text "$target" "${texts[i]}" "${repls[i]}" && printf x); then
+  if ! new=$(faulted_text "$target" "${texts[i]}" "${repls[i]}" "${lines[i]:-}" && printf x); then
     result "$i" stale "$file: $new"
     return
   fi
@@ -259,6 +314,12 @@ try_fault() {
   timeout "$build_timeout" cmake --build "$slot/build" -j "$jobs" >"$log.build" 2>&1 || status=$?
   if ((status == 124)); then
     result "$i" unbuilt "the build did not end within $build_timeout s: $log.build"
+  elif ((status != 0)) && ((generate)) &&
+    ! grep -qE "^$slot/src/[^:]*:[0-9]+(:[0-9]+)?: (fatal )?error:|undefined reference" "$log.build"; then
+    # The compiler took the fault, but a program the build runs, or what it generates, failed.
+    # No test took part, so none is tried again on the tree without faults.
+    result "$i" caught "by the build: $log.build"
+    : >"$run/failed/$i"
   elif ((status != 0)); then
     result "$i" unbuilt "the fault does not build: $log.build"
   else
@@ -376,7 +437,7 @@ if ((${#runnable[@]})); then
     if ((${#flaky[@]})); then
       echo "mutate.sh: no catchers, failing also without a fault: ${!flaky[*]}" >&2
       for i in "${runnable[@]}"; do
-        [[ $(cut -f1 "$run/results/$i") == caught ]] || continue
+        [[ $(cut -f1 "$run/results/$i") == caught && -s $run/failed/$i ]] || continue
         kept=()
         while IFS=$'\t' read -r name status; do
           [[ -n ${flaky[$name]+x} ]] || kept+=("$name"$'\t'"$status")
@@ -393,6 +454,40 @@ if ((${#runnable[@]})); then
 fi
 
 # --- The report, in the table's order ------------------------------------------------------------
+if ((generate)); then
+  # Survivors and the faults not settled, then each folder's figures.
+  declare -A made=() kinds=()
+  folder_order=()
+  for i in "${selected[@]}"; do
+    IFS=$'\t' read -r kind what <"$run/results/$i"
+    f=${folders[i]}
+    [[ -n ${made[$f]+x} ]] || folder_order+=("$f")
+    made[$f]=$((${made[$f]:-0} + 1))
+    kinds[$f.$kind]=$((${kinds[$f.$kind]:-0} + 1))
+    before=${texts[i]} after=${repls[i]}
+    where="${files[i]}:${lines[i]}: ${before#"${before%%[! ]*}"} -> ${after#"${after%%[! ]*}"}"
+    case $kind in
+      missed) echo "survived $where" ;;
+      stale | unsure) echo "$kind $where ($what)" ;;
+    esac
+  done
+  total_made=0 total_missed=0
+  for f in "${folder_order[@]}"; do
+    printf '%s: %d made, %d caught, %d survived, %d not built, %d equivalent' "$f" "${made[$f]}" \
+      "${kinds[$f.caught]:-0}" "${kinds[$f.missed]:-0}" "${kinds[$f.unbuilt]:-0}" \
+      "${kinds[$f.equivalent]:-0}"
+    for kind in stale unsure; do
+      ((${kinds[$f.$kind]:-0})) && printf ', %d %s' "${kinds[$f.$kind]}" "$kind"
+    done
+    tried=$((${kinds[$f.caught]:-0} + ${kinds[$f.missed]:-0} + ${kinds[$f.unsure]:-0}))
+    ((tried)) && printf ' (%d%% of those built caught)' $((100 * ${kinds[$f.caught]:-0} / tried))
+    echo
+    total_made=$((total_made + made[$f]))
+    total_missed=$((total_missed + ${kinds[$f.missed]:-0} + ${kinds[$f.unsure]:-0} + ${kinds[$f.stale]:-0}))
+  done
+  ((total_missed == 0))
+  exit
+fi
 declare -A count=()
 for i in "${selected[@]}"; do
   IFS=$'\t' read -r kind what <"$run/results/$i"

@@ -88,4 +88,29 @@ BOOL WINAPI UnregisterClass(LPCSTR className, HINSTANCE) {
   return TRUE;
 }
 
+int WINAPI GetClassName(HWND window, LPSTR buffer, int bufferMax) {
+  const Window* w = Find(window);
+  if (!w || !w->windowClass || !buffer || bufferMax <= 0) return 0;
+  return CopyCut(w->windowClass->name, buffer, bufferMax);
+}
+
+BOOL WINAPI GetClassInfo(HINSTANCE instance, LPCSTR className, LPWNDCLASS windowClass) {
+  std::shared_ptr<WindowClass> c = FindClass(className);
+  // A program's class is known under the instance that registered it, the system's under any.
+  if (!c || !windowClass || (!c->builtIn && c->instance != instance)) return FALSE;
+  WNDCLASS info{};
+  info.style = c->style;
+  info.lpfnWndProc = c->proc;
+  info.cbClsExtra = static_cast<int>(c->extra.size());
+  info.cbWndExtra = c->windowExtra;
+  info.hInstance = c->instance;
+  info.hIcon = c->icon;
+  info.hCursor = c->cursor;
+  info.hbrBackground = c->background;
+  info.lpszMenuName = c->menuName.empty() ? nullptr : c->menuName.c_str();
+  info.lpszClassName = className;
+  *windowClass = info;
+  return TRUE;
+}
+
 }  // extern "C"

@@ -13,6 +13,13 @@ void PumpInput(int timeoutMs = -1);
 // had.
 bool PumpArrivedInput();
 
+// What lies under a screen cell as the mouse finds it: the topmost visible top-level window, and
+// within a window the deepest visible child (one answering HTTRANSPARENT lets the cell through),
+// or the window itself.
+struct Window;
+Window* TopLevelAt(int x, int y);
+Window* ChildAt(Window& parent, int x, int y);
+
 }  // namespace platform::user
 
 #endif

@@ -42,6 +42,8 @@ inline constexpr UINT kScrollSetPos = 0x00E0;
 inline constexpr UINT kScrollGetPos = 0x00E1;
 inline constexpr UINT kScrollSetRange = 0x00E2;
 inline constexpr UINT kScrollGetRange = 0x00E3;
+// Disables the arrows wParam names (ESB_ flags); TRUE when that changed anything.
+inline constexpr UINT kScrollEnableArrows = 0x00E4;
 
 // WM_HSCROLL or WM_VSCROLL with an SB_ code, as a bar sends it: the position in the low word of
 // lParam, the control's handle in the high word (none for a window's own bar).
@@ -87,13 +89,12 @@ struct ScrollDrag {
 bool HasWindowBar(const Window& window, bool vertical);
 RECT WindowBarRect(const Window& window, bool vertical);
 void DrawWindowBars(const paint::Canvas& canvas, const Window& window);
-// A press at screen cell (x, y): true when it fell on one of the window's bars, which then
-// follows it to the release.
-bool PressWindowBar(Window& window, int x, int y);
-// The release of the pointer while a window's bar follows a press: true when a bar took it.
-bool ReleaseWindowBar(int x, int y);
-// The pointer moving while a window's bar follows a press: true when a bar took it.
-bool MoveWindowBar(int x, int y);
+// WM_SYSCOMMAND's wParam for a press at screen cell (x, y) on one of the window's own bars:
+// SC_VSCROLL or SC_HSCROLL, 0 where it falls on neither.
+WPARAM WindowBarCommandAt(const Window& window, int x, int y);
+// Runs a press on one of the window's bars at a screen cell to its release, the bar following the
+// pointer (its arrow or track repeating while held, its thumb tracking), in a loop over the queue.
+void TrackWindowBar(HWND window, POINT at);
 // A fresh window system holds no press: the one held when the last ended is forgotten.
 void ForgetWindowBarDrag();
 

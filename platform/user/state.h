@@ -61,9 +61,25 @@ struct State {
   int proceduresRunning = 0;  // window procedures on the stack, of every window
   std::vector<std::shared_ptr<WindowClass>> classes;
   std::vector<HWND> topLevel;  // stacking order, bottom first
+  HWND desktop = nullptr;      // made when a program first asks for it (desktop_window.cpp)
 
   HWND focus = nullptr;
   HWND active = nullptr;
+  // The one caret a program makes: its window's, at a cell of that window's client area, shown
+  // while hidden is 0 and the window has the focus. width 0 is the thin caret.
+  struct Caret {
+    HWND owner = nullptr;
+    int width = 0, height = 0;
+    POINT at{0, 0};
+    int hidden = 1;  // made hidden; each HideCaret needs its ShowCaret
+  } caret;
+  UINT caretBlinkTime = 530;
+  // The pointer: the cursor SetCursor set, ShowCursor's count (shown at 0 and above) and the
+  // rectangle ClipCursor keeps it in.
+  HCURSOR pointer = nullptr;
+  int pointerCount = 0;
+  bool pointerClipped = false;
+  RECT pointerClip{};
   HWND mouseTarget = nullptr;  // the window that saw the last button press
   HWND capture = nullptr;      // SetCapture: every mouse message goes there
   POINT cursor{0, 0};          // the pointer's screen cell, as the last report put it
@@ -86,12 +102,18 @@ struct State {
   // Keyboard state of the key being handled.
   bool shiftDown = false, ctrlDown = false, altDown = false;
 
-  // The clipboard: whether it is open and by which window (null: by the task), and its data by
-  // format. pasteCut: the text is the terminal's last paste, which held a character the 8-bit set
-  // cannot hold where the text stops.
+  // The clipboard: whether it is open and by which window (null: by the task), its data by
+  // format in the order it was set, the window that emptied it last (its owner), whether it
+  // changed while open, the first window of the viewer chain, and the formats registered by name
+  // (the first at 0xC000). pasteCut: the text is the terminal's last paste, which held a
+  // character the 8-bit set cannot hold where the text stops.
   bool clipboardOpen = false;
   HWND clipboardOpener = nullptr;
-  std::map<UINT, HANDLE> clipboard;
+  std::vector<std::pair<UINT, HANDLE>> clipboard;
+  HWND clipboardOwner = nullptr;
+  bool clipboardChanged = false;
+  HWND clipboardViewer = nullptr;
+  std::vector<std::string> clipboardFormatNames;
   bool pasteCut = false;
 
   display::Surface screen{80, 25};

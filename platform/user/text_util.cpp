@@ -1,5 +1,8 @@
 #include "user/text_util.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace platform::user {
 
 unsigned char FoldCase(unsigned char ch) {
@@ -70,6 +73,13 @@ std::vector<std::string> WrapWords(std::string_view text, int width) {
     start = newline + 1;
   }
   return lines;
+}
+
+int CopyCut(std::string_view text, char* buffer, int bufferMax) {
+  const size_t count = std::min(text.size(), static_cast<size_t>(bufferMax - 1));
+  std::memcpy(buffer, text.data(), count);
+  buffer[count] = '\0';
+  return static_cast<int>(count);
 }
 
 }  // namespace platform::user

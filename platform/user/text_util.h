@@ -22,6 +22,10 @@ LabelText StripMnemonic(std::string_view text);
 // The mnemonic letter, folded to lower case, or 0.
 unsigned char MnemonicOf(std::string_view text);
 
+// Copies text into a buffer of bufferMax bytes (more than 0), cut to leave room for the zero
+// that ends it; the bytes copied, the zero not counted.
+int CopyCut(std::string_view text, char* buffer, int bufferMax);
+
 // Breaks text into lines of at most width characters at blanks (a word longer than the width
 // is cut); a newline always breaks.
 std::vector<std::string> WrapWords(std::string_view text, int width);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "display/driver.h"
+#include "user/desktop_window.h"
 #include "user/activation.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
@@ -110,6 +111,7 @@ void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
   WindowSystem().screen.Resize(driver->Columns(), driver->Rows());
+  FitDesktopToScreen();
   const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
   // Owners first: a dialog is placed again over where its owner has gone.
   std::vector<HWND> order;
@@ -140,7 +142,8 @@ extern "C" {
 
 BOOL WINAPI ShowWindow(HWND handle, int command) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop)
+    return FALSE;  // the desktop stays shown, behind every window
   BOOL wasVisible = w->Visible();
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
@@ -235,7 +238,7 @@ BOOL WINAPI IsZoomed(HWND handle) {
 
 BOOL WINAPI EnableWindow(HWND handle, BOOL enable) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop) return FALSE;
   BOOL wasDisabled = !w->Enabled();
   if (enable)
     w->style &= ~WS_DISABLED;
@@ -274,7 +277,7 @@ BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
 
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop) return FALSE;  // the desktop stays the screen's size
   if (!w->IsChild()) ChosenPlace(*w);
   if (w->show != ShowState::kNormal && !w->IsChild()) {
     w->restoreRect = RECT{x, y, x + width, y + height};

@@ -5,6 +5,7 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/activation.h"
+#include "user/caret.h"
 #include "user/class_registry.h"
 #include "user/geometry.h"
 #include "user/menu/menu.h"
@@ -22,6 +23,8 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
                          int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
   std::shared_ptr<WindowClass> windowClass = FindClass(className);
   if (!windowClass) return nullptr;
+  // The desktop as parent or owner is no parent or owner: the window is a top-level one.
+  if (parent && parent == WindowSystem().desktop) parent = nullptr;
   if ((style & WS_CHILD) && !Find(parent)) return nullptr;
   uint16_t number = handles::Allocate();
   if (number == 0) return nullptr;
@@ -108,7 +111,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
 
 BOOL WINAPI DestroyWindow(HWND handle) {
   Window* w = Find(handle);
-  if (!w || w->destroyed) return FALSE;
+  if (!w || w->destroyed || handle == WindowSystem().desktop) return FALSE;
   w->destroyed = true;
   if (menu::MenuTrackingActive()) menu::CancelMenu();
 
@@ -137,6 +140,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   w->buffer.Resize(0, 0);
   if (WindowSystem().mouseTarget == handle) WindowSystem().mouseTarget = nullptr;
   if (WindowSystem().focus == handle) WindowSystem().focus = nullptr;
+  ForgetCaretOf(handle);
 
   uint16_t number = handles::Number(handle);
   auto it = WindowSystem().windows.find(number);

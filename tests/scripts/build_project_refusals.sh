@@ -21,6 +21,9 @@ for name in one two; do
 done
 printf 'int WinMain(void) { return missing; }\n' >"$work/broken/hello.c"
 for ext in .h .def .rc ""; do : >"$work/broken/hello$ext"; done
+mkdir "$work/undeclared"
+printf '#include <windows.h>\nint PASCAL WinMain(HINSTANCE i, HINSTANCE p, LPSTR c, int s) {\n  return NoSuchCall(i);\n}\n' >"$work/undeclared/hello.c"
+for ext in .h .def .rc ""; do : >"$work/undeclared/hello$ext"; done
 for ext in .c .h .def .rc ""; do : >"$work/oddname/my-app$ext"; done
 for ext in .c .h .def .rc; do : >"$work/nomake/hello$ext"; done
 for ext in .c .h .def .rc ""; do : >"$work/hello/hello$ext"; done
@@ -57,11 +60,25 @@ for c in "${cases[@]}"; do
 done
 [[ ! -e $work/broken/build-terminal/hello && ! -e $work/broken/build-windows/hello.exe ]] ||
   fail "a broken source was linked"
+# A call the platform lacks is refused by the compiler, by name, before any link, even with
+# warnings left as warnings.
+for option in "" --windows; do
+  # shellcheck disable=SC2086 # no option is no word
+  SKELMINT_WERROR=OFF expect_refusal 1 "NoSuchCall" "build-project: " bash "$script" $option \
+    "$work/undeclared"
+  grep -q "implicit declaration of function" "$work/out" || fail "not refused as undeclared: $(cat "$work/out")"
+done
+for dir in "$work/undeclared/build-terminal" "$work/undeclared/build-windows"; do
+  [[ ! -e $dir/hello.o ]] || fail "a call to an undeclared function compiled in $dir"
+done
 for args in "" "--windows" "--bogus $work/hello" "$work/hello $work/two"; do
   # shellcheck disable=SC2086 # each case is words
   expect_refusal 2 "usage: bash scripts/build-project.sh [--windows] DIRECTORY" "usage:" \
     bash "$script" $args
 done
+
+version=$(bash "$script" --version) || fail "--version: status $?"
+[[ $version =~ ^build-project\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
 
 # A tree whose compiler is not installed.
 mkdir "$work/tree"

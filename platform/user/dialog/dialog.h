@@ -26,7 +26,8 @@ struct DialogState : ClassState {
 // The dialog class, "#32770", which message boxes use too.
 extern const BuiltInClass kDialogClass;
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
-// The record of a window of the dialog class; nullptr for any other window.
+// The record of a dialog's window, of the dialog class or a program's class named by its
+// template; nullptr for any other window.
 DialogState* DialogOf(HWND window);
 // WM_COMMAND to the dialog as a click of the control (which may be nullptr) sends it.
 void Command(HWND dialog, UINT id, HWND control);

@@ -23,7 +23,7 @@ const BuiltInClass kDialogClass{
 
 DialogState* DialogOf(HWND window) {
   Window* w = Find(window);
-  return w && w->BuiltIn() == &kDialogClass ? StateOf<DialogState>(w) : nullptr;
+  return StateOf<DialogState>(w);
 }
 
 void SetDefaultId(HWND dialog, UINT id) {
@@ -80,7 +80,11 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
       Command(handle, IDCANCEL, GetDlgItem(handle, IDCANCEL));
       return 0;
     case WM_ERASEBKGND:
-      return 1;  // the window system draws the dialog's background itself
+      // The window system draws the background of its own dialog class; a program's class is
+      // erased with its brush.
+      if (const Window* w = Find(handle); w && !w->DrawnBySystem())
+        return DefWindowProc(handle, message, wParam, lParam);
+      return 1;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(handle, &paint);
@@ -93,3 +97,7 @@ LRESULT CALLBACK DialogWindowProc(HWND handle, UINT message, WPARAM wParam, LPAR
 }
 
 }  // namespace platform::user::dialog
+
+extern "C" LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  return platform::user::dialog::DialogWindowProc(dialog, message, wParam, lParam);
+}

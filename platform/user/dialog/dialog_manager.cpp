@@ -80,16 +80,24 @@ HWND CreateDialogWindow(HINSTANCE instance, const res::DialogTemplate& t, HWND o
   }
 
   DWORD style = (t.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+  // A template may name a class of the program's own, whose procedure hands what it does not
+  // handle to DefDlgProc; the dialog manager's record goes on its window all the same.
+  const char* className = t.className.empty() ? kDialogClass.name : t.className.c_str();
   HWND dialog =
-      CreateWindow("#32770", t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
+      CreateWindow(className, t.caption.c_str(), style, rect.left, rect.top, rect.right - rect.left,
                    rect.bottom - rect.top, TopLevelOf(owner), nullptr, instance, nullptr);
   if (!dialog) return nullptr;
   if (Window* d = Find(dialog)) {
     RECT offset = UnitsToCells(t.x, t.y, t.cx, t.cy);
     d->placement = Placement::kOverOwner;
     d->ownerOffset = POINT{offset.left, offset.top};
+    if (!d->state) d->state = NewState<DialogState>();
   }
   DialogState* state = DialogOf(dialog);
+  if (!state) {  // a class of another kind, a control's say, holds no dialog
+    DestroyWindow(dialog);
+    return nullptr;
+  }
   for (size_t i = 0; i < t.items.size(); ++i) {
     const res::DialogItem& item = t.items[i];
     const RECT& r = cells[i];
@@ -183,6 +191,8 @@ extern "C" {
 
 INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  // An owner that is no window fails before the template is looked at, with 0, not -1.
+  if (owner && !IsWindow(owner)) return 0;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
@@ -200,6 +210,7 @@ INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
 
 HWND WINAPI CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  if (owner && !IsWindow(owner)) return nullptr;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return nullptr;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));

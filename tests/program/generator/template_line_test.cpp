@@ -57,8 +57,8 @@ class LineExpanderTest : public testing::Test {
 
 TEST_F(LineExpanderTest, ReplacesTheFivePlaceholdersAndNothingElse) {
   struct Case {
-    const char* line;
-    const char* expanded;
+    std::string line;
+    std::string expanded;
   } cases[] = {
       {"Name %l, class %c, macro %u_H\n", "Name hello, class Hello, macro HELLO_H\n"},
       {"Purpose: %d\n", "Purpose: Greets the user\n"},
@@ -81,6 +81,9 @@ TEST_F(LineExpanderTest, ReplacesTheFivePlaceholdersAndNothingElse) {
       {"one\ntwo\n", "one\n"},
       // Bytes above 127 are copied as they are.
       {"caf\xe9 %l\n", "caf\xe9 hello\n"},
+      // So does a '%' before a NUL byte, or before the byte after the last letter.
+      {std::string("%\0%l\n", 5), std::string("%\0hello\n", 8)},
+      {"%\x7f%\xff\n", "%\x7f%\xff\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Expand(c.line), c.expanded) << "line: \"" << c.line << "\"";

@@ -15,6 +15,9 @@ void SetField(char (&field)[FIELD_SIZE], const std::string& text) {
 }
 
 TEST(DeriveNameVariants, CapitalisesTheFirstAndUpperCasesEveryLetter) {
+  const std::string full(FIELD_SIZE - 1, 'q');
+  const std::string fullCapitalized = "Q" + full.substr(1);
+  const std::string fullUpper(FIELD_SIZE - 1, 'Q');
   struct Case {
     const char* name;
     const char* capitalized;
@@ -31,6 +34,8 @@ TEST(DeriveNameVariants, CapitalisesTheFirstAndUpperCasesEveryLetter) {
       // Characters above 127 are no letters, whatever a locale would say (e-acute, y-diaeresis).
       {"\xe9t\xff", "\xe9t\xff", "\xe9T\xff"},
       {"a_b-c.d z", "A_b-c.d z", "A_B-C.D Z"},
+      // A name filling its field keeps its last character in both variants.
+      {full.c_str(), fullCapitalized.c_str(), fullUpper.c_str()},
   };
   for (const Case& c : cases) {
     SetField(projectSettings.programName, c.name);

@@ -89,6 +89,18 @@ TEST_F(InputCheckTest, ProgramNameRules) {
       {"accented letter later", "caf\xE9", further},
       {"upper case", "HELLO", ""},
       {"mixed case", "HeLLo2", ""},
+      // The ends of each class, and the character just outside each end.
+      {"first and last letters and digits", "AZaz09", ""},
+      {"last upper-case letter first", "Zed", ""},
+      {"last lower-case letter first", "zed", ""},
+      {"before A", "a@", further},
+      {"after Z", "a[", further},
+      {"before a", "a`", further},
+      {"after z", "a{", further},
+      {"before 0", "a/", further},
+      {"after 9", "a:", further},
+      {"after Z first", "[a", first},
+      {"before a first", "`a", first},
   };
   for (const Case& c : cases) {
     Submit(c.label, c.name, ".", {c.message, c.message.empty() ? "" : kNameCaption});

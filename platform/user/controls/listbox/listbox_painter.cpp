@@ -38,13 +38,14 @@ void DrawListBox(const paint::Canvas& canvas, const Window& window) {
   const ListBoxLayout layout = LayoutOfListBox(window, *state);
   if (layout.border) paint::DrawBox(canvas, whole, fg, bg, false);
   const bool focused = WindowSystem().focus == window.handle;
-  const bool multiple = (window.style & LBS_MULTIPLESEL) != 0;
+  const bool multiple = SelectsMany(window);
   const int width = layout.rows.right - layout.rows.left;
   for (int row = 0; row < layout.rows.bottom - layout.rows.top; ++row) {
     const int index = state->top + row;
     if (index < 0 || index >= static_cast<int>(state->items.size())) break;
     const ListItem& item = state->items[static_cast<size_t>(index)];
-    const bool selected = multiple ? item.selected : index == state->current;
+    const bool selected =
+        multiple ? item.selected : index == state->current && !SelectsNone(window);
     const uint32_t ink = selected ? gdi::SysCellColor(COLOR_HIGHLIGHTTEXT) : fg;
     const uint32_t paper = selected ? gdi::SysCellColor(COLOR_HIGHLIGHT) : bg;
     uint8_t attr = selected ? display::kReverse : 0;

@@ -3,6 +3,7 @@
 
 #include "handles/handle_table.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/dir_lists.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
@@ -22,10 +23,22 @@ const BuiltInClass kComboListClass{.name = "ComboLBox",
                                    .dropped = true,
                                    .classStyle = CS_DBLCLKS};
 
+bool SelectsNone(const Window& w) {
+  return (w.style & LBS_NOSEL) != 0;
+}
+
+bool SelectsMany(const Window& w) {
+  return (w.style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) && !SelectsNone(w);
+}
+
+bool SelectsRanges(const Window& w) {
+  return (w.style & LBS_EXTENDEDSEL) && !SelectsNone(w);
+}
+
 namespace {
 
 bool Multiple(const Window& w) {
-  return (w.style & LBS_MULTIPLESEL) != 0;
+  return SelectsMany(w);
 }
 
 int Count(const ListBoxState& s) {
@@ -113,6 +126,7 @@ LRESULT Insert(Window& w, ListBoxState& s, int index, const char* text, bool sor
   }
   s.items.insert(s.items.begin() + index, ListItem{text});
   if (s.current >= index && (s.current >= 0)) ++s.current;
+  if (s.anchor >= index) ++s.anchor;
   Show(w);
   return index;
 }
@@ -124,6 +138,8 @@ LRESULT Delete(Window& w, ListBoxState& s, int index) {
     s.current = Multiple(w) ? std::min(index, Count(s) - 1) : -1;
   else if (s.current > index)
     --s.current;
+  if (s.anchor > index) --s.anchor;
+  s.anchor = std::min(s.anchor, Count(s) - 1);
   s.top = std::clamp(s.top, 0, TopLimit(w, s));
   Show(w);
   return Count(s);
@@ -144,7 +160,53 @@ void MoveCaret(Window& w, ListBoxState& s, int index) {
   s.current = index;
   KeepShown(w, s, index);
   Show(w);
-  if (changed && !Multiple(w)) NotifyIfAsked(w, LBN_SELCHANGE);
+  if (changed && !Multiple(w) && !SelectsNone(w)) NotifyIfAsked(w, LBN_SELCHANGE);
+}
+
+// Selects (or deselects) the strings from first to last, in either order, those past the end
+// left out.
+void SelectRange(ListBoxState& s, int first, int last, bool on) {
+  if (first > last) std::swap(first, last);
+  first = std::max(first, 0);
+  last = std::min(last, Count(s) - 1);
+  for (int i = first; i <= last; ++i) s.items[static_cast<size_t>(i)].selected = on;
+}
+
+// The user's choice in an extended box, the caret going to index: Shift selects from the anchor
+// to it (adding to what is selected with Ctrl too), Ctrl alone toggles a clicked string and only
+// moves the caret by keys, and neither selects that string alone and sets the anchor there.
+void PickExtended(Window& w, ListBoxState& s, int index, bool shift, bool ctrl, bool toggle) {
+  if (Count(s) == 0) return;
+  index = std::clamp(index, 0, Count(s) - 1);
+  std::vector<bool> before;
+  for (const ListItem& item : s.items) before.push_back(item.selected);
+  if (shift) {
+    if (s.anchor < 0 || s.anchor >= Count(s)) s.anchor = std::max(s.current, 0);
+    if (!ctrl) SelectRange(s, 0, Count(s) - 1, false);
+    SelectRange(s, s.anchor, index, true);
+  } else if (ctrl) {
+    if (toggle)
+      s.items[static_cast<size_t>(index)].selected = !s.items[static_cast<size_t>(index)].selected;
+    s.anchor = index;
+  } else {
+    SelectRange(s, 0, Count(s) - 1, false);
+    s.items[static_cast<size_t>(index)].selected = true;
+    s.anchor = index;
+  }
+  s.current = index;
+  KeepShown(w, s, index);
+  Show(w);
+  bool changed = false;
+  for (size_t i = 0; i < before.size(); ++i) changed = changed || before[i] != s.items[i].selected;
+  if (changed) NotifyIfAsked(w, LBN_SELCHANGE);
+}
+
+// The caret moved by a key: an extended box selects as the Shift and Ctrl keys held say.
+void KeyTo(Window& w, ListBoxState& s, int index) {
+  if (SelectsRanges(w))
+    PickExtended(w, s, index, GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, false);
+  else
+    MoveCaret(w, s, index);
 }
 
 void Toggle(Window& w, ListBoxState& s, int index) {
@@ -175,7 +237,7 @@ int ItemAt(const Window& w, const ListBoxState& s, int x, int y) {
   return index < Count(s) ? index : -1;
 }
 
-void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
+void Click(Window& w, ListBoxState& s, WPARAM keys, LPARAM point, bool twice) {
   const HWND handle = w.handle;
   const int x = static_cast<int16_t>(LOWORD(point)), y = static_cast<int16_t>(HIWORD(point));
   const RECT r = ScreenRect(w);
@@ -197,7 +259,9 @@ void Click(Window& w, ListBoxState& s, LPARAM point, bool twice) {
   if (!state) return;
   const int index = ItemAt(*still, *state, x, y);
   if (index < 0) return;
-  if (Multiple(*still)) {
+  if (SelectsRanges(*still)) {
+    if (!twice) PickExtended(*still, *state, index, keys & MK_SHIFT, keys & MK_CONTROL, true);
+  } else if (Multiple(*still)) {
     if (!twice) Toggle(*still, *state, index);
   } else {
     MoveCaret(*still, *state, index);
@@ -226,23 +290,26 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return Insert(*w, *s, -1, text, (w->style & LBS_SORT) != 0);
     case LB_INSERTSTRING:
       return Insert(*w, *s, index, text, false);
+    case LB_DIR:
+      return AddDirectoryListing(handle, wParam, text, LB_ADDSTRING);
     case LB_DELETESTRING:
       return Delete(*w, *s, index);
     case LB_RESETCONTENT:
       s->items.clear();
       s->current = -1;
+      s->anchor = -1;
       s->top = 0;
       Show(*w);
       return TRUE;
     case LB_GETCOUNT:
       return Count(*s);
     case LB_SETCURSEL:
-      if (Multiple(*w)) return LB_ERR;
+      if (Multiple(*w) || SelectsNone(*w)) return LB_ERR;
       if (index < -1 || index >= Count(*s)) return LB_ERR;
       Select(*w, *s, index);
       return index;
     case LB_GETCURSEL:
-      if (Count(*s) == 0) return LB_ERR;
+      if (Count(*s) == 0 || SelectsNone(*w)) return LB_ERR;
       if (Multiple(*w)) return std::max(s->current, 0);
       return s->current;
     case LB_GETTEXT:
@@ -253,7 +320,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case LB_FINDSTRINGEXACT:
       return text ? FindFrom(*s, index, text, message == LB_FINDSTRINGEXACT) : LB_ERR;
     case LB_SELECTSTRING: {
-      if (!text || Multiple(*w)) return LB_ERR;
+      if (!text || Multiple(*w) || SelectsNone(*w)) return LB_ERR;
       const int found = FindFrom(*s, index, text, false);
       if (found != LB_ERR) Select(*w, *s, found);
       return found;
@@ -265,11 +332,42 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       for (int i = 0; i < Count(*s); ++i)
         if (which == -1 || i == which) s->items[static_cast<size_t>(i)].selected = wParam != 0;
       if (which >= 0) s->current = which;
+      if (which >= 0 && wParam) s->anchor = which;
       Show(*w);
+      return LB_OKAY;
+    }
+    case LB_SELITEMRANGE:
+      if (!Multiple(*w)) return LB_ERR;
+      SelectRange(*s, LOWORD(lParam), HIWORD(lParam), wParam != 0);
+      Show(*w);
+      return LB_OKAY;
+    case LB_SETANCHORINDEX:  // -1 takes the anchor away
+      if (index >= Count(*s) || index < -1) return LB_ERR;
+      s->anchor = index;
+      return LB_OKAY;
+    case LB_GETANCHORINDEX:
+      return s->anchor;
+    case LB_SETCARETINDEX:
+      // A single box's caret is its selection, which this leaves as it is: only the view moves.
+      if (index < 0 || index >= Count(*s)) return LB_ERR;
+      if (Multiple(*w) || SelectsNone(*w)) s->current = index;
+      KeepShown(*w, *s, index);
+      Show(*w);
+      return LB_OKAY;
+    case LB_GETCARETINDEX:
+      return std::max(s->current, 0);
+    case LB_GETITEMRECT: {
+      auto* rect = reinterpret_cast<RECT*>(lParam);
+      if (!rect || index < 0 || index >= Count(*s)) return LB_ERR;
+      const ListBoxLayout layout = LayoutOfListBox(*w, *s);
+      const RECT client = ClientScreenRect(*w);
+      const int y = layout.rows.top - client.top + index - s->top;
+      *rect = RECT{layout.rows.left - client.left, y, layout.rows.right - client.left, y + 1};
       return LB_OKAY;
     }
     case LB_GETSEL:
       if (index < 0 || index >= Count(*s)) return LB_ERR;
+      if (SelectsNone(*w)) return 0;
       return Multiple(*w) ? s->items[static_cast<size_t>(index)].selected : index == s->current;
     case LB_GETSELCOUNT:
       if (!Multiple(*w)) return LB_ERR;
@@ -313,23 +411,23 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       switch (wParam) {
         case VK_UP:
         case VK_LEFT:
-          MoveCaret(*w, *s, none ? 0 : from - 1);
+          KeyTo(*w, *s, none ? 0 : from - 1);
           break;
         case VK_DOWN:
         case VK_RIGHT:
-          MoveCaret(*w, *s, none ? 0 : from + 1);
+          KeyTo(*w, *s, none ? 0 : from + 1);
           break;
         case VK_PRIOR:
-          MoveCaret(*w, *s, none ? 0 : from - (page - 1));
+          KeyTo(*w, *s, none ? 0 : from - (page - 1));
           break;
         case VK_NEXT:
-          MoveCaret(*w, *s, none ? 0 : from + (page - 1));
+          KeyTo(*w, *s, none ? 0 : from + (page - 1));
           break;
         case VK_HOME:
-          MoveCaret(*w, *s, 0);
+          KeyTo(*w, *s, 0);
           break;
         case VK_END:
-          MoveCaret(*w, *s, Count(*s) - 1);
+          KeyTo(*w, *s, Count(*s) - 1);
           break;
         default:
           break;
@@ -339,7 +437,11 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case WM_CHAR: {
       const char typed = static_cast<char>(wParam);
       if (typed == ' ') {
-        if (Multiple(*w)) Toggle(*w, *s, std::max(s->current, 0));
+        if (SelectsRanges(*w))
+          PickExtended(*w, *s, std::max(s->current, 0), GetKeyState(VK_SHIFT) < 0,
+                       GetKeyState(VK_CONTROL) < 0, true);
+        else if (Multiple(*w))
+          Toggle(*w, *s, std::max(s->current, 0));
         return 0;
       }
       if (static_cast<unsigned char>(typed) < ' ') return 0;
@@ -349,7 +451,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     }
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-      Click(*w, *s, lParam, message == WM_LBUTTONDBLCLK);
+      Click(*w, *s, wParam, lParam, message == WM_LBUTTONDBLCLK);
       return 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP: {

@@ -79,6 +79,13 @@ LRESULT CALLBACK ScrollBarWindowProc(HWND handle, UINT message, WPARAM wParam, L
       state->range.max = static_cast<int>(lParam);
       state->range.pos = ClampedPos(state->range, state->range.pos);
       return TRUE;
+    case kScrollEnableArrows: {
+      const UINT arrows = wParam & ESB_DISABLE_BOTH;
+      if (arrows == state->range.disabled) return FALSE;
+      state->range.disabled = arrows;
+      paint::ShowNow(*w);
+      return TRUE;
+    }
     case kScrollGetRange:
       if (lParam) *reinterpret_cast<ScrollRange*>(lParam) = state->range;
       return TRUE;

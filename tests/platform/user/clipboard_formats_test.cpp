@@ -1,0 +1,183 @@
+// The clipboard beyond its text: formats registered by name, counted and enumerated in the order
+// they were set, the owner, and the chain of viewers told of every change.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "testing/session.h"
+#include "user/clipboard.h"
+
+namespace user_test {
+namespace {
+
+using platform::testing::Session;
+
+HANDLE Block() {
+  return GlobalAlloc(GMEM_MOVEABLE, 4);
+}
+
+std::vector<std::string> heard;  // "name:message", in order
+std::map<HWND, std::string> names;
+std::map<HWND, HWND> nextViewer;  // each viewer's next in the chain, as it keeps it
+
+LRESULT CALLBACK ViewerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_DRAWCLIPBOARD:
+      heard.push_back(names[window] + ":draw");
+      if (nextViewer[window]) SendMessage(nextViewer[window], message, wParam, lParam);
+      return 0;
+    case WM_CHANGECBCHAIN:
+      heard.push_back(names[window] + ":chain");
+      if (reinterpret_cast<HWND>(static_cast<uintptr_t>(wParam)) == nextViewer[window])
+        nextViewer[window] = reinterpret_cast<HWND>(lParam);
+      else if (nextViewer[window])
+        SendMessage(nextViewer[window], message, wParam, lParam);
+      return 0;
+    case WM_DESTROYCLIPBOARD:
+      heard.push_back(names[window] + ":destroy");
+      return 0;
+    default:
+      return DefWindowProc(window, message, wParam, lParam);
+  }
+}
+
+// What the viewers heard, the owners' WM_DESTROYCLIPBOARD left out.
+std::vector<std::string> ViewerNews() {
+  std::vector<std::string> news;
+  for (const std::string& h : heard)
+    if (h.find(":destroy") == std::string::npos) news.push_back(h);
+  return news;
+}
+
+class ClipboardFormatsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    heard.clear();
+    names.clear();
+    nextViewer.clear();
+    WNDCLASS wc{};
+    wc.lpfnWndProc = ViewerProc;
+    wc.lpszClassName = "Viewer";
+    ASSERT_NE(RegisterClass(&wc), 0);
+  }
+  HWND Make(const char* name) {
+    HWND w = CreateWindow("Viewer", name, WS_POPUP, 0, 0, 5, 5, nullptr, nullptr, nullptr, nullptr);
+    names[w] = name;
+    return w;
+  }
+  // One change made by window: emptied, a format set, closed.
+  void Change(HWND window, UINT format = CF_TEXT) {
+    ASSERT_TRUE(OpenClipboard(window));
+    EmptyClipboard();
+    SetClipboardData(format, Block());
+    CloseClipboard();
+  }
+
+  Session session_;
+};
+
+TEST_F(ClipboardFormatsTest, FormatsByNameCountedAndEnumeratedInTheOrderSet) {
+  const UINT rich = RegisterClipboardFormat("Skel Rich");
+  EXPECT_GE(rich, 0xC000);
+  EXPECT_EQ(RegisterClipboardFormat("skel rich"), rich);  // names without regard to case
+  const UINT other = RegisterClipboardFormat("Other");
+  EXPECT_NE(other, rich);
+  EXPECT_EQ(RegisterClipboardFormat(""), 0);
+  EXPECT_EQ(RegisterClipboardFormat(nullptr), 0);
+
+  char name[16] = "x";
+  EXPECT_EQ(GetClipboardFormatName(rich, name, sizeof name), 9);
+  EXPECT_STREQ(name, "Skel Rich");  // as first registered
+  EXPECT_EQ(GetClipboardFormatName(rich, name, 5), 4);
+  EXPECT_STREQ(name, "Skel");
+  EXPECT_EQ(GetClipboardFormatName(CF_TEXT, name, sizeof name), 0);  // predefined: no name
+  EXPECT_EQ(GetClipboardFormatName(0xFFFE, name, sizeof name), 0);
+  EXPECT_EQ(GetClipboardFormatName(rich, nullptr, 8), 0);
+
+  HWND w = Make("w");
+  ASSERT_TRUE(OpenClipboard(w));
+  EXPECT_TRUE(EmptyClipboard());
+  SetClipboardData(rich, Block());
+  SetClipboardData(CF_TEXT, Block());
+  SetClipboardData(rich, Block());  // replaced where it stands
+  EXPECT_EQ(CountClipboardFormats(), 2);
+  struct Case {
+    UINT after, next;
+  } cases[] = {{0, rich}, {rich, CF_TEXT}, {CF_TEXT, 0}, {other, 0}};
+  for (const Case& c : cases) EXPECT_EQ(EnumClipboardFormats(c.after), c.next) << c.after;
+  EXPECT_TRUE(CloseClipboard());
+  EXPECT_EQ(EnumClipboardFormats(0), 0u) << "only while open";
+  EXPECT_EQ(CountClipboardFormats(), 2);
+  EXPECT_TRUE(IsClipboardFormatAvailable(rich));
+}
+
+TEST_F(ClipboardFormatsTest, TheWindowThatEmptiesItOwnsIt) {
+  HWND first = Make("first"), second = Make("second");
+  EXPECT_EQ(GetClipboardOwner(), nullptr);
+  Change(first);
+  EXPECT_EQ(GetClipboardOwner(), first);
+  Change(second);
+  EXPECT_EQ(GetClipboardOwner(), second);
+  EXPECT_EQ(heard, std::vector<std::string>({"first:destroy"}));
+  DestroyWindow(second);
+  EXPECT_EQ(GetClipboardOwner(), nullptr);
+  Change(first);
+  Change(nullptr);  // the task's own: nobody owns it
+  EXPECT_EQ(GetClipboardOwner(), nullptr);
+}
+
+TEST_F(ClipboardFormatsTest, ViewersHearOfEveryChangeAlongTheirChain) {
+  HWND one = Make("one"), two = Make("two");
+  EXPECT_EQ(SetClipboardViewer(one), nullptr);
+  nextViewer[two] = SetClipboardViewer(two);
+  EXPECT_EQ(nextViewer[two], one);
+  EXPECT_EQ(GetClipboardViewer(), two);
+  // Told at once, before its next is known to it.
+  EXPECT_EQ(heard, std::vector<std::string>({"one:draw", "two:draw"}));
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> heard;
+  } steps[] = {
+      {"a change goes down the chain", [&] { Change(one); }, {"two:draw", "one:draw"}},
+      {"opening and closing is no change",
+       [] {
+         OpenClipboard(nullptr);
+         CloseClipboard();
+       },
+       {}},
+      {"the terminal's paste is one",
+       [] { platform::user::SetClipboardText("pasted"); },
+       {"two:draw", "one:draw"}},
+      {"the last viewer leaves: the first is told",
+       [&] { ChangeClipboardChain(one, nullptr); },
+       {"two:chain"}},
+      {"which no longer passes changes on", [&] { Change(two); }, {"two:draw"}},
+      {"the first leaves: nobody is told", [&] { ChangeClipboardChain(two, nullptr); }, {}},
+      {"nor of changes", [&] { Change(two); }, {}},
+  };
+  for (const Step& step : steps) {
+    heard.clear();
+    step.act();
+    EXPECT_EQ(ViewerNews(), step.heard) << step.what;
+  }
+  EXPECT_EQ(GetClipboardViewer(), nullptr);
+
+  // Bad input: a window that is none, a chain without it.
+  EXPECT_EQ(SetClipboardViewer(reinterpret_cast<HWND>(0x7777)), nullptr);
+  EXPECT_FALSE(ChangeClipboardChain(nullptr, one));
+  EXPECT_FALSE(ChangeClipboardChain(one, nullptr));
+  // A viewer destroyed without leaving the chain is passed over.
+  SetClipboardViewer(one);
+  DestroyWindow(one);
+  heard.clear();
+  Change(two);
+  EXPECT_TRUE(ViewerNews().empty());
+}
+
+}  // namespace
+}  // namespace user_test
