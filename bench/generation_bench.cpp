@@ -13,9 +13,9 @@
 //                                              skelmint.dat through the run's reader, then to
 //                                              read and expand it with its CR LF into a room
 //                                              of a stream buffer's size, writing nothing
-//   bench_generation copy-blocks               target.ico into out/ through fread and fwrite
-//                                              of whole blocks: the icon copy's files without
-//                                              its byte calls
+//   bench_generation copy-bytes                target.ico into out/ a byte at a time, through
+//                                              the runtime's byte calls (fgetc and fputc): what
+//                                              a program that copies so gets
 // generate and copy-icon print the seconds their own call took and the process's peak memory in
 // KiB.
 #include <malloc.h>
@@ -57,7 +57,7 @@ int Usage() {
   std::fputs(
       "usage: bench_generation template FILE MB | long-line FILE MB | icon FILE MB | generate | "
       "copy-icon | "
-      "memory RUNS | phases | copy-blocks\n",
+      "memory RUNS | phases | copy-bytes\n",
       stderr);
   return 2;
 }
@@ -239,15 +239,15 @@ int Phases() {
   return 0;
 }
 
-int CopyBlocks() {
+int CopyBytes() {
   FillSettings();
   const auto start = Clock::now();
   dos::FILE* input = dos::fopen("target.ico", "rb");
   dos::FILE* output = dos::fopen("out/bench.ico", "wb");
   if (input == nullptr || output == nullptr) return 1;
-  static char block[64 * 1024];
-  for (std::size_t n; (n = dos::fread(block, 1, sizeof block, input)) > 0;) {
-    if (dos::fwrite(block, 1, n, output) != n) return 1;
+  for (long left = dos::filelength(dos::fileno(input)); left > 0; --left) {
+    const int c = dos::fgetc(input);
+    if (c == dos::EOF_ || dos::fputc(c, output) == dos::EOF_) return 1;
   }
   dos::fclose(input);
   if (dos::fclose(output) != 0) return 1;
@@ -270,6 +270,6 @@ int main(int argc, char** argv) {
   if (job == "copy-icon" && argc == 2) return TimeHeadless([] { CopyProjectIcon(nullptr); });
   if (job == "memory" && argc == 3) return MeasureHeap(std::atoi(argv[2]));
   if (job == "phases" && argc == 2) return Phases();
-  if (job == "copy-blocks" && argc == 2) return CopyBlocks();
+  if (job == "copy-bytes" && argc == 2) return CopyBytes();
   return Usage();
 }

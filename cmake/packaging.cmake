@@ -65,8 +65,9 @@ string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-# The project, and no person; it has no mail address of its own to give.
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Skelmint developers")
+# The project, and no person; it has no mail host of its own, so the address is on a host that
+# can never exist (.invalid is reserved for that).
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Skelmint developers <developers@skelmint.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link (libc, libstdc++, ncursesw, tinfo) are found by dpkg-shlibdeps;

@@ -1,6 +1,7 @@
-// The icon readers on any bytes: the .ico file reader of the resource compiler and the icon image
-// reader of the kernel. Each answers or refuses; what they accept is whole (every pixel inside
-// the palette) and reads back the same once written.
+// The picture file readers on any bytes: the .ico and .cur file readers of the resource compiler,
+// the icon image reader of the kernel, and the bitmap file reader with the DIB reader the
+// platform's bitmaps use. Each answers or refuses; what they accept is whole (every pixel inside
+// the palette, every row inside the bytes) and reads back the same once written.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "ico_file.h"
+#include "res/dib_format.h"
 #include "res/resource_format.h"
 #include "fuzz_support.h"
 
@@ -41,10 +43,48 @@ void CheckImage(const uint8_t* data, std::size_t size) {
     Fail("an icon image does not read back as it was written");
 }
 
+void CheckCursorFile(const std::vector<uint8_t>& bytes) {
+  std::vector<rc::CurImage> images;
+  std::string error;
+  if (!rc::ReadCurFile(bytes, images, error)) {
+    if (error.empty()) Fail("a cursor file refused without a reason");
+    return;
+  }
+  std::vector<rc::CurImage> again;
+  if (!rc::ReadCurFile(rc::WriteCurFile(images), again, error) || again.size() != images.size())
+    Fail("a cursor file does not read back: " + error);
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const rc::CurImage &a = images[i], &b = again[i];
+    if (a.data != b.data || a.width != b.width || a.height != b.height ||
+        a.xHotspot != b.xHotspot || a.yHotspot != b.yHotspot)
+      Fail("cursor image " + std::to_string(i + 1) + " changed when written again");
+  }
+}
+
+// Every pixel of an accepted bitmap is read, so a row outside the bytes shows at once.
+void CheckBitmapFile(const uint8_t* data, std::size_t size) {
+  std::vector<uint8_t> dib;
+  std::string why;
+  if (!res::BitmapFileToResource(data, size, dib, why)) {
+    if (why.empty() || !dib.empty()) Fail("a bitmap file refused without a reason or with bytes");
+    return;
+  }
+  res::DibHeader header;
+  if (!res::ReadDibHeader(dib.data(), dib.size(), true, header, why))
+    Fail("an accepted bitmap's DIB does not read: " + why);
+  const uint8_t* bits = dib.data() + header.headerSize + header.paletteSize;
+  uint32_t all = 0;
+  for (int y = 0; y < header.height; ++y)
+    for (int x = 0; x < header.width; ++x) all |= res::DibPixel(header, bits, x, y);
+  if (all > 0xFFFFFF) Fail("a pixel beyond 24 bits of colour");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckImage(data, size);
+  CheckBitmapFile(data, size);
+  CheckCursorFile(std::vector<uint8_t>(data, data + size));
 
   const std::vector<uint8_t> bytes(data, data + size);
   std::vector<rc::IcoImage> images;

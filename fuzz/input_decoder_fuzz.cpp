@@ -62,6 +62,7 @@ void CheckInRange(const InputEvent& e) {
     case InputEvent::Type::kKey:
       if (e.key == Key::kNone || e.key > Key::kAltAlone) Fail("unknown key", e);
       if (e.key == Key::kChar && (e.ch < 0x20 || e.ch == 0x7f)) Fail("control as character", e);
+      if (e.keypad && e.key != Key::kChar) Fail("a keypad mark on a key of another kind", e);
       break;
     case InputEvent::Type::kMouseDown:
     case InputEvent::Type::kMouseUp:
@@ -85,8 +86,9 @@ void CheckInRange(const InputEvent& e) {
 std::string Describe(Decoded result, const InputEvent& e) {
   if (result == Decoded::kRefused) return "refused;";
   char text[96];
-  std::snprintf(text, sizeof text, "%d/%d/%02X/%d%d%d/%d@%d,%d;", static_cast<int>(e.type),
-                static_cast<int>(e.key), e.ch, e.shift, e.ctrl, e.alt, e.button, e.x, e.y);
+  std::snprintf(text, sizeof text, "%d/%d/%02X/%d%d%d%d/%d@%d,%d;", static_cast<int>(e.type),
+                static_cast<int>(e.key), e.ch, e.shift, e.ctrl, e.alt, e.keypad, e.button, e.x,
+                e.y);
   if (e.type == InputEvent::Type::kPaste) return text + e.text + (e.cut ? "/cut;" : ";");
   return text;
 }

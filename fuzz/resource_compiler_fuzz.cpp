@@ -14,9 +14,11 @@
 
 #include "ico_file.h"
 #include "kernel/module.h"
+#include "res/dib_format.h"
 #include "res/resource_format.h"
 #include "script_compiler.h"
 #include "fuzz_support.h"
+#include "support/picture_files.h"
 
 namespace {
 
@@ -90,6 +92,36 @@ void CheckReadsBack(const std::vector<res::Resource>& compiled) {
         }
         break;
       }
+      case RT_BITMAP_ID: {
+        res::DibHeader header;
+        std::string why;
+        ok = res::ReadDibHeader(bytes, size, true, header, why);
+        break;
+      }
+      case RT_GROUP_CURSOR_ID: {
+        std::vector<res::GroupCursorEntry> entries;
+        ok = res::ReadGroupCursor(bytes, size, entries) && !entries.empty();
+        for (const res::GroupCursorEntry& entry : entries) {
+          bool found = false;
+          for (const res::Resource& other : read)
+            found = found || (other.type == RT_CURSOR_ID && other.number == entry.number &&
+                              other.data.size() == entry.bytesInRes);
+          ok = ok && found;
+        }
+        break;
+      }
+      case RT_CURSOR_ID: {
+        res::IconImage cursor;
+        ok = size >= 4 && res::ReadIconImage(bytes + 4, size - 4, cursor);
+        break;
+      }
+      case RT_FONTDIR_ID: {
+        std::vector<res::FontDirectoryEntry> fonts;
+        std::size_t count = 0;
+        for (const res::Resource& other : read) count += other.type == RT_FONT_ID;
+        ok = r.number == 1 && res::ReadFontDirectory(bytes, size, fonts) && fonts.size() == count;
+        break;
+      }
       case RT_ICON_ID: {
         res::IconImage icon;
         ok = res::ReadIconImage(bytes, size, icon);
@@ -148,6 +180,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Put(dir / "one.ico", rc::WriteIcoFile({SmallImage(4, 1)}));
   Put(dir / "two.ico", rc::WriteIcoFile({SmallImage(8, 4), SmallImage(2, 8)}));
   Put(dir / "bad.ico", {0, 0, 1, 0, 1, 0});
+  auto put = [&](const char* name, const std::string& bytes) {
+    Put(dir / name, std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  };
+  put("four.bmp", testsupport::BmpFile(testsupport::Dib(5, 3, 4)));
+  put("true.bmp", testsupport::BmpFile(testsupport::Dib(2, -2, 24)));
+  put("cut.bmp", testsupport::BmpFile(testsupport::Dib(9, 9, 8)).substr(0, 100));
+  put("two.cur", testsupport::CurFile({{32, 1, 2}, {16, 3, 4}}));
+  put("sans.fnt", testsupport::FontFile(100, "DISPLAY", "Sans"));
+  put("short.fnt", "FNT");
   scriptPath = (dir / "fuzz.rc").string();
   static const std::filesystem::path scratch = dir;
   std::atexit([] {

@@ -1,8 +1,10 @@
 // The C runtime's streams under a random run of opens, reads, writes, flushes and closes, in text
 // and binary mode, on three files, against a plain model: each file a string of bytes, each
 // stream a position in it. Text mode as the platform has it: reading drops a CR right before an
-// LF and ends at the first Ctrl-Z, writing puts CR LF for every LF. Every result, the end-of-file
-// and error indicators, the length and, at each close, the bytes on disk must agree.
+// LF and ends at the first Ctrl-Z, writing puts CR LF for every LF; a Ctrl-Z in the bytes a read
+// brought in, and all after it, count as read, so a write after the reading lands that much
+// further on. Every result, the end-of-file and error indicators, the length and, at each close,
+// the bytes on disk must agree.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <dos.h>
@@ -33,6 +35,7 @@ struct Stream {
   bool text = true, canRead = false, canWrite = false, append = false;
   std::size_t pos = 0;
   bool atEnd = false, failed = false, ctrlZSeen = false;
+  bool filled = false;  // a read since the last write brought the rest of the file in
 };
 
 struct Model {
@@ -69,6 +72,7 @@ int ModelGet(Model& m, int file) {
     s.atEnd = true;
     return dos::EOF_;
   }
+  s.filled = true;
   if (s.pos >= bytes.size()) {
     s.atEnd = true;
     return dos::EOF_;
@@ -91,9 +95,21 @@ bool ModelBeginRead(Stream& s) {
   return s.canRead;
 }
 
-bool ModelBeginWrite(Stream& s) {
-  if (!s.canWrite) s.failed = true;
-  return s.canWrite;
+bool ModelBeginWrite(Model& m, int file) {
+  Stream& s = m.streams[file];
+  if (!s.canWrite) {
+    s.failed = true;
+    return false;
+  }
+  if (s.filled && s.text) {
+    // Where the reading stands, the Ctrl-Z it stopped at included, and the Ctrl-Z from there on.
+    const std::string& bytes = *m.files[file];
+    const std::size_t at = s.ctrlZSeen ? s.pos - 1 : s.pos;
+    const std::size_t ctrlZ = bytes.find(static_cast<char>(kCtrlZ), at);
+    if (ctrlZ != std::string::npos) s.pos = at + (bytes.size() - ctrlZ);
+  }
+  s.filled = false;
+  return true;
 }
 
 // One byte written; text mode's LF as CR LF unless the byte was put into the buffer itself.
@@ -194,7 +210,7 @@ void Step(Model& m, FuzzedDataProvider& in) {
     }
     case 4: {
       const int c = in.ConsumeIntegral<uint8_t>();
-      const bool ok = ModelBeginWrite(s);
+      const bool ok = ModelBeginWrite(m, file);
       if (ok) ModelPut(m, file, static_cast<unsigned char>(c));
       if (dos::fputc(c, s.f) != (ok ? c : dos::EOF_)) Fail("fputc");
       break;
@@ -204,7 +220,7 @@ void Step(Model& m, FuzzedDataProvider& in) {
       std::string bytes = in.ConsumeRandomLengthString(64);
       if (op == 5) bytes = bytes.c_str();  // fputs stops at a NUL
       // fwrite of nothing returns at once, as the C library's does: no write is begun.
-      const bool ok = op == 6 && bytes.empty() ? true : ModelBeginWrite(s);
+      const bool ok = op == 6 && bytes.empty() ? true : ModelBeginWrite(m, file);
       if (ok) {
         for (unsigned char c : bytes) ModelPut(m, file, c);
       }
@@ -225,7 +241,7 @@ void Step(Model& m, FuzzedDataProvider& in) {
       // Bytes put into the stream's buffer itself, as they are to stand in the file.
       const std::string bytes = in.ConsumeRandomLengthString(64);
       const std::size_t need = bytes.size() + in.ConsumeIntegralInRange(0, 64);
-      const bool ok = ModelBeginWrite(s);
+      const bool ok = ModelBeginWrite(m, file);
       char* limit = nullptr;
       char* at = dos::_fputroom(s.f, need, &limit);
       if ((at != nullptr) != ok || (at && limit - at < static_cast<std::ptrdiff_t>(need)))

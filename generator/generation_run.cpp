@@ -22,7 +22,7 @@ constexpr Section kSections[] = {
 }  // namespace
 
 void GenerateProjectFiles(HWND owner) {
-  FileHandle templateFile = OpenFile(kTemplateFileName, "r");
+  FileHandle templateFile = OpenSuppliedFile(kTemplateFileName, "r");
   if (!templateFile) {
     MessageBox(owner, kTemplateFileName, "Cannot open file", MB_OK);
     return;

@@ -1,35 +1,36 @@
 #include "generator/icon_file_copy.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "generator/file_handle.h"
 
 namespace {
 
-// Whether path leads to the file open as input, by another spelling ("./target.ico") or through
-// a link: opening it for writing would empty the very bytes about to be copied.
-bool IsTheInput(dos::FILE* input, const char* path) {
-  dos::stat_t open{}, named{};
-  if (dos::fstat(dos::fileno(input), &open) != 0 || dos::stat(path, &named) != 0) return false;
-  return open.st_ino != 0 && open.st_dev == named.st_dev && open.st_ino == named.st_ino;
-}
+// How much one read and one write of the copy move: the stream's buffer does the host's calls.
+constexpr long kCopyBlock = 64 * 1024;
 
 }  // namespace
 
 IconCopyOutcome CopyIconFile(const char* iconPath) {
-  FileHandle input = OpenFile(kIconTemplateName, "rb");
+  FileHandle input = OpenSuppliedFile(kIconTemplateName, "rb");
   if (!input) return IconCopyOutcome::kNoInput;
-  if (IsTheInput(input.get(), iconPath)) return IconCopyOutcome::kCannotCreate;
-  // The length is taken once, before the output exists, and the copy is exactly that long.
+  // The length is taken once, before the output exists, and the copy is exactly that long: a
+  // file that grows while it is read is copied as it was when opened.
   long remaining = dos::filelength(dos::fileno(input.get()));
-  FileHandle output = OpenFile(iconPath, "wb");
+  FileHandle output = OpenProjectFile(iconPath, "wb");
   if (!output) return IconCopyOutcome::kCannotCreate;
+  const auto block = std::make_unique_for_overwrite<char[]>(kCopyBlock);
   bool writable = true;
-  for (; remaining > 0; --remaining) {
-    const int c = dos::fgetc(input.get());
-    if (c == dos::EOF_) break;
-    if (dos::fputc(c, output.get()) == dos::EOF_) {
+  while (remaining > 0) {
+    const auto want = static_cast<std::size_t>(std::min(remaining, kCopyBlock));
+    const std::size_t got = dos::fread(block.get(), 1, want, input.get());
+    if (got > 0 && dos::fwrite(block.get(), 1, got, output.get()) != got) {
       writable = false;
       break;
     }
+    if (got < want) break;
+    remaining -= static_cast<long>(got);
   }
   const bool readable = !dos::ferror(input.get());
   input.reset();

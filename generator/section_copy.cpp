@@ -1,6 +1,7 @@
 #include "generator/section_copy.h"
 
 #include "generator/file_handle.h"
+#include "generator/supplied_files.h"
 #include "generator/template_line.h"
 
 namespace {
@@ -63,7 +64,7 @@ SectionCopy CopySection(TemplateReader& reader, const char* outputPath, const ch
   // leaves no empty file behind and an existing one untouched.
   result.markerFound = FindMarker(reader, marker);
   if (!result.markerFound) return result;
-  FileHandle output = OpenFile(outputPath, "wt");
+  FileHandle output = OpenProjectFile(outputPath, "wt");
   result.opened = output != nullptr;
   if (!result.opened) return result;
 

@@ -1,12 +1,16 @@
 #include "generator/template_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 TemplateReader::TemplateReader(dos::FILE* templateFile)
     : file_(templateFile),
       block_(std::make_unique_for_overwrite<char[]>(kAhead + kBlock)),
       next_(block_.get() + kAhead),
-      end_(next_) {}
+      end_(next_),
+      unread_(
+          static_cast<std::size_t>(std::max(dos::filelength(dos::fileno(templateFile)), long{0}))) {
+}
 
 bool TemplateReader::ReadOn(std::size_t count) {
   while (static_cast<std::size_t>(end_ - next_) < count && !ended_) {
@@ -16,7 +20,8 @@ bool TemplateReader::ReadOn(std::size_t count) {
     char* const kept = read - left;
     std::memmove(kept, next_, left);
     // Text mode's rules are the stream's: what fread gives is what the program reads.
-    const std::size_t got = dos::fread(read, 1, kBlock, file_);
+    const std::size_t got = dos::fread(read, 1, std::min(kBlock, unread_), file_);
+    unread_ -= got;
     next_ = kept;
     end_ = read + got;
     ended_ = got == 0;

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string_view>
 
-inline constexpr const char* kTemplateFileName = "skelmint.dat";
+#include "generator/supplied_files.h"
+
 inline constexpr std::string_view kEndMarker = "%end";
 
 // The template's bytes as text mode reads them, through one reader for the whole run. The
@@ -55,6 +56,10 @@ class TemplateReader {
   std::unique_ptr<char[]> block_;  // kAhead bytes kept from the block before, then a read's
   const char* next_;               // the bytes read and not yet taken: [next_, end_)
   const char* end_;
+  // The most bytes still to read: the file's length when the run opened it, so that a file that
+  // grows while it is read cannot keep the run going. Text mode gives no more bytes than the
+  // file holds, so a file that stays as it was is read whole.
+  std::size_t unread_;
   bool ended_ = false;
   bool failed_ = false;
 };

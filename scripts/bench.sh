@@ -128,10 +128,10 @@ copy_icon() {
   sync
   elapsed /dev/null "$generation" copy-icon
 }
-copy_icon_blocks() {
+copy_icon_bytes() {
   rm -rf out
   sync
-  elapsed /dev/null "$generation" copy-blocks
+  elapsed /dev/null "$generation" copy-bytes
 }
 cp_icon() {
   rm -f copy.ico
@@ -165,8 +165,8 @@ for run in $(seq "$runs"); do
   echo "$program $copy $(ratio "$program" "$copy") $longPeak" >>long.runs
   fresh
   read -r program copy < <(pair "$run" copy_icon cp_icon)
-  blocks=$(copy_icon_blocks)
-  echo "$program $copy $(ratio "$program" "$copy") $blocks $(ratio "$blocks" "$copy")" >>icon.runs
+  bytes=$(copy_icon_bytes)
+  echo "$program $copy $(ratio "$program" "$copy") $bytes $(ratio "$bytes" "$copy")" >>icon.runs
   fresh
 done
 
@@ -223,10 +223,10 @@ share=$(awk -v a="$placeholderLines" -v b="$bodyLines" 'BEGIN { printf "%.0f%%",
     "\`cp\` $(ms "$(column $l 2 | median)")" "$(spread $l 3)" "at most 3x"
   row "Peak memory, the 50 MB line / the 50 MB template" "$longPeak / $peak KiB" "" \
     "$(printf '%+d KiB' $((longPeak - peak)))" "within 1 MB (1,024 KiB)"
-  row "Icon copy, 100 MB, a byte at a time" "$(ms "$(column $i 1 | median)")" \
-    "\`cp\` $(ms "$(column $i 2 | median)")" "$(spread $i 3)" "at most 3x"
-  row "... the same files in blocks, no byte calls" "$(ms "$(column $i 4 | median)")" "" \
-    "$(spread $i 5)" ""
+  row "Icon copy, 100 MB, in blocks through fread and fwrite" "$(ms "$(column $i 1 | median)")" \
+    "\`cp\` $(ms "$(column $i 2 | median)")" "$(spread $i 3)" "at most 1.3x"
+  row "... the same files through the runtime's byte calls, fgetc and fputc" \
+    "$(ms "$(column $i 4 | median)")" "" "$(spread $i 5)" "at most 3x"
   row "Exec to first complete frame" "$(ms "$(column $s 1 | median)")" \
     "\`dialog\` $(ms "$(column $s 2 | median)")" "$(spread $s 3)" "hold at 0.97x"
   row "Peak memory at the first frame" "$(column $s 4 | median) KiB" \

@@ -14,6 +14,7 @@ top="$(cd "$(dirname "$0")/.." && pwd)"
 
 build_name=build-project
 build_usage="bash scripts/build-project.sh [--windows] DIRECTORY"
+build_version="build-project $(sed -n 's/^project(skelmint VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")"
 
 load_kit() {
   local tree
@@ -22,7 +23,8 @@ load_kit() {
   else
     tree="$top/build/run"
     bash "$top/scripts/setup.sh"
-    cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # The release build, as scripts/run.sh builds it for the tool itself.
+    cmake -S "$top" -B "$tree" -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$tree" -j "$(nproc)" --target project_kit >/dev/null
   fi
   [ -f "$tree/project-kit.sh" ] || refuse "$tree is not a built tree of this checkout"

@@ -26,30 +26,44 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=cl
   -DSKELMINT_SANITIZE=ON -DSKELMINT_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$cores" --target "${targets[@]/#/fuzz_}"
 
-# Each target gets an even share of the cores, at least one.
+# Each target gets an even share of the cores. With fewer jobs than targets, no more than the
+# jobs run at a time, one process each, and each target gets its share of the time instead
+# (SECONDS x jobs / targets, at least a second), so that the run still takes about SECONDS.
 per=$((cores / ${#targets[@]}))
-((per >= 1)) || per=1
+time_each=$seconds
+if ((per < 1)); then
+  per=1
+  time_each=$((seconds * cores / ${#targets[@]}))
+  ((time_each >= 1)) || time_each=1
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
 # Absolute: a target may work in a directory of its own while it runs, and a crash's input is
 # written from there.
 out=$PWD/$build/fuzz
-pids=()
 for name in "${targets[@]}"; do
+  # No more targets at once than the jobs allow: the next starts as one ends.
+  while (($(jobs -rp | wc -l) >= cores)); do
+    wait -n || true
+  done
   mkdir -p "$out/found/$name" "$out/artifacts/$name" "fuzz/corpus/$name"
-  options=(-fork="$per" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+  options=(-fork="$per" -max_total_time="$time_each" -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$out/artifacts/$name/")
   [[ -f fuzz/$name.dict ]] && options+=(-dict="fuzz/$name.dict")
-  "$out/fuzz_$name" "${options[@]}" "$out/found/$name" "fuzz/corpus/$name" \
-    >"$out/$name.log" 2>&1 &
-  pids+=($!)
+  rm -f "$out/$name.status"
+  (
+    code=0
+    "$out/fuzz_$name" "${options[@]}" "$out/found/$name" "fuzz/corpus/$name" \
+      >"$out/$name.log" 2>&1 || code=$?
+    echo "$code" >"$out/$name.status"
+  ) &
 done
+wait
 
 status=0
 total=0
-for i in "${!targets[@]}"; do
-  name=${targets[$i]}
-  wait "${pids[$i]}" || status=1
+for name in "${targets[@]}"; do
+  [[ $(cat "$out/$name.status" 2>/dev/null) == 0 ]] || status=1
   # The last progress line of fork mode: "#EXECUTIONS: cov: ... exec/s RATE ...".
   last=$(grep -E '^#[0-9]+: ' "$out/$name.log" | tail -n 1 || true)
   runs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"${last:-#0: }")

@@ -6,7 +6,8 @@
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/setup.sh"
-cmake -S "$top" -B "$top/build/run" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The release build, as the package ships it and scripts/bench.sh measures it.
+cmake -S "$top" -B "$top/build/run" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$top/build/run" -j "$(nproc)" --target skelmint
 work="${SKELMINT_WORKDIR:-$top/skelmint-work}"
 mkdir -p "$work"

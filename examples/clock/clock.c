@@ -3,9 +3,9 @@
  * Clock is a small timer program grown from the generated skeleton. S starts
  * it: a window timer ticks once a second and moves the hand of a round face,
  * a timer procedure blinks the colon four times a second, and after three
- * seconds both are killed and the clock writes what it saw to clock.txt and
- * ends. At start it writes where its client area lies, and how big a cell
- * is, to clock-where.txt.
+ * seconds both are killed and the clock writes what it saw to clock.txt; it
+ * stays until Escape or File > Exit ends it. At start it writes where its
+ * client area lies, and how big a cell is, to clock-where.txt.
  */
 
 #include <windows.h>
@@ -122,6 +122,7 @@ static void Paint(HWND hWnd)
     HDC hdc;
     RECT rc;
     char text[16];
+    const char *state;
     int cx, cy, r;
     HBRUSH hFace;
     HPEN hRim;
@@ -161,7 +162,8 @@ static void Paint(HWND hWnd)
     SetBkColor(hdc, RGB(255, 255, 255));
     DrawText(hdc, text, -1, &rc, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     SetBkMode(hdc, TRANSPARENT);
-    TextOut(hdc, 22 * cxChar, 9 * cyChar, ticks == 0 ? "S starts the clock" : "running", ticks == 0 ? 18 : 7);
+    state = ticks == 0 ? "S starts the clock" : ticks < SECONDS ? "running" : "stopped: Esc ends";
+    TextOut(hdc, 22 * cxChar, 9 * cyChar, state, lstrlen(state));
     EndPaint(hWnd, &ps);
 }
 
@@ -227,6 +229,10 @@ LRESULT CALLBACK ClockWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
 
     switch (message) {
     case WM_CHAR:
+        if (wParam == 0x1B) {
+            DestroyWindow(hWnd);
+            return 0;
+        }
         if ((wParam == 's' || wParam == 'S') && started == 0) {
             started = GetTickCount();
             SetTimer(hWnd, ID_SECONDS, 1000, NULL);
@@ -243,7 +249,6 @@ LRESULT CALLBACK ClockWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPa
             killedBlink = KillTimer(NULL, blinkTimer);
             killedAgain = KillTimer(hWnd, ID_SECONDS);
             WriteReport(killedSeconds, killedBlink, killedAgain, KillOnDestroyedWindow());
-            DestroyWindow(hWnd);
         }
         return 0;
     case WM_PAINT:

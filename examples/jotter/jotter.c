@@ -195,9 +195,14 @@ LRESULT CALLBACK JotterWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
 
     switch (message) {
     case WM_CHAR:
+        /* Backspace takes the last character back; the letters of the
+           character set above ASCII (0xA0 on) are typed like the others. */
         if (wParam == '\r')
             AddChar('\n');
-        else if (wParam >= ' ' && wParam < 0x7F)
+        else if (wParam == '\b') {
+            if (cchText > 0)
+                cchText--;
+        } else if ((wParam >= ' ' && wParam < 0x7F) || (wParam >= 0xA0 && wParam <= 0xFF))
             AddChar((char)wParam);
         else
             break;

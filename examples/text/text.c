@@ -2,7 +2,8 @@
  *
  * Text is a small text painter grown from the generated skeleton. What is
  * typed goes into lines (Enter starts the next, Backspace takes back); the
- * window shows them as typed, in capitals, centred and right-aligned, and
+ * window shows each as typed and, on the row below it, in capitals
+ * right-aligned to the same edge, the title centred, and
  * all of them word-wrapped into a narrow column, everything measured in
  * cells of the fixed font. Escape or File > Exit ends it and writes what it
  * measured and worked out to text.txt; at start it writes where its client
@@ -139,12 +140,13 @@ static void Paint(HWND hWnd)
     DrawText(hdc, "&Painting text", -1, &rc, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
 
     SetTextColor(hdc, RGB(0, 0, 0));
-    for (i = 0, y = 2 * cyChar; i < lineCount; i++, y += cyChar) {
+    /* A line may fill the MAXCHARS cells: its capitals take the row below. */
+    for (i = 0, y = 2 * cyChar; i < lineCount; i++, y += 2 * cyChar) {
         TextOut(hdc, 0, y, lines[i], lstrlen(lines[i]));
         lstrcpy(upper, lines[i]);
         AnsiUpper(upper);
         SetTextAlign(hdc, TA_RIGHT);
-        TextOut(hdc, 48 * cxChar, y, upper, lstrlen(upper));
+        TextOut(hdc, MAXCHARS * cxChar, y + cyChar, upper, lstrlen(upper));
         SetTextAlign(hdc, TA_LEFT);
     }
 
@@ -162,7 +164,7 @@ static void Paint(HWND hWnd)
     wsprintf(status, "%d lines, the last %ld cells wide", lineCount, extent.cx / cxChar);
     SetBkMode(hdc, OPAQUE);
     SetBkColor(hdc, RGB(255, 255, 192));
-    TextOut(hdc, 0, (MAXLINES + 3) * cyChar, status, lstrlen(status));
+    TextOut(hdc, 0, (2 * MAXLINES + 3) * cyChar, status, lstrlen(status));
     EndPaint(hWnd, &ps);
 }
 

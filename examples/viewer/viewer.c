@@ -2,14 +2,19 @@
  *
  * Viewer is grown from the skeleton Skelmint generates: it reads viewer.txt
  * with the era's file calls into a moveable global memory block and shows it
- * a window at a time. The window's own vertical scroll bar tells where it is
- * and scrolls it; so do Up, Down, Home and End. Each position it scrolls to is
- * written to viewer.log and shown in the title.
+ * a window at a time: the window opens 16 lines high, and pages by the lines
+ * it shows. The window's own vertical scroll bar tells where it is and scrolls
+ * it, its thumb dragged too; so do Up, Down, Page Up, Page Down, Home and End,
+ * which shows the last page. Each position it scrolls to is written to
+ * viewer.log and shown in the title. Without a viewer.txt it says so and ends.
  */
 
 #include <windows.h>
+#include <windowsx.h>
 #include <stdio.h>
 #include "viewer.h"
+
+#define PAGE_LINES 16 /* how many lines the window opens with */
 
 static HINSTANCE hInst;             /* this instance, for the About box */
 static char szAppName[] = "Viewer"; /* the window class and the title */
@@ -17,6 +22,7 @@ static HGLOBAL hFile;               /* the file's bytes */
 static UINT cbFile;                 /* how many */
 static int cLines;                  /* how many lines they make */
 static int nTop;                    /* the first line shown */
+static int nPage = PAGE_LINES;      /* how many lines the window shows */
 static FILE *logFile;
 
 int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine,
@@ -28,7 +34,7 @@ int PASCAL WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine
     if (!hPrevInstance && !InitApplication(hInstance))
         return FALSE;
     if (!InitInstance(hInstance, nCmdShow))
-        return FALSE;
+        return 1;
     while (GetMessage(&msg, NULL, 0, 0)) {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
@@ -83,13 +89,40 @@ static BOOL LoadViewerFile(void)
     return TRUE;
 }
 
+/* The first line that may stand at the top: the last page shows whole. */
+static int LastTop(void)
+{
+    return cLines > nPage ? cLines - nPage : 0;
+}
+
+/* The window made PAGE_LINES lines of text high, its frame, title and menu
+   bar kept as the system sizes them. */
+static void SizeToPage(HWND hWnd)
+{
+    RECT outer, client;
+    TEXTMETRIC tm;
+    HDC hdc = GetDC(hWnd);
+
+    GetTextMetrics(hdc, &tm);
+    ReleaseDC(hWnd, hdc);
+    GetWindowRect(hWnd, &outer);
+    GetClientRect(hWnd, &client);
+    MoveWindow(hWnd, outer.left, outer.top, outer.right - outer.left,
+               outer.bottom - outer.top - client.bottom + PAGE_LINES * tm.tmHeight, FALSE);
+}
+
 BOOL InitInstance(HINSTANCE hInstance, int nCmdShow)
 {
     HWND hWnd;
 
     hInst = hInstance;
+    if (!LoadViewerFile()) {
+        MessageBox(NULL, "viewer.txt cannot be read: Viewer shows that file of its folder.",
+                   "Viewer", MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
     logFile = fopen("viewer.log", "w");
-    if (!logFile || !LoadViewerFile())
+    if (!logFile)
         return FALSE;
     fprintf(logFile, "viewer.txt: %u bytes, %d lines\n", cbFile, cLines);
     hWnd = CreateWindow(szAppName, "Viewer", WS_OVERLAPPEDWINDOW | WS_VSCROLL,
@@ -97,7 +130,7 @@ BOOL InitInstance(HINSTANCE hInstance, int nCmdShow)
                         NULL, NULL, hInstance, NULL);
     if (!hWnd)
         return FALSE;
-    SetScrollRange(hWnd, SB_VERT, 0, cLines - 1, FALSE);
+    SizeToPage(hWnd);
     SetScrollPos(hWnd, SB_VERT, 0, TRUE);
     ShowWindow(hWnd, nCmdShow);
     UpdateWindow(hWnd);
@@ -133,10 +166,10 @@ static void ScrollTo(HWND hWnd, int nLine)
 {
     char title[40];
 
+    if (nLine > LastTop())
+        nLine = LastTop();
     if (nLine < 0)
         nLine = 0;
-    if (nLine > cLines - 1)
-        nLine = cLines - 1;
     if (nLine == nTop)
         return;
     nTop = nLine;
@@ -155,8 +188,25 @@ LRESULT CALLBACK ViewerWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
     case WM_PAINT:
         PaintLines(hWnd);
         return 0;
+    case WM_SIZE:
+        /* The page is the lines the window shows; the bar's range ends at the
+           last page. */
+        {
+            TEXTMETRIC tm;
+            HDC hdc = GetDC(hWnd);
+
+            GetTextMetrics(hdc, &tm);
+            ReleaseDC(hWnd, hdc);
+            nPage = HIWORD(lParam) / tm.tmHeight;
+            if (nPage < 1)
+                nPage = 1;
+        }
+        SetScrollRange(hWnd, SB_VERT, 0, LastTop(), TRUE);
+        if (nTop > LastTop())
+            ScrollTo(hWnd, LastTop());
+        return 0;
     case WM_VSCROLL:
-        switch (LOWORD(wParam)) {
+        switch (GET_WM_VSCROLL_CODE(wParam, lParam)) {
         case SB_LINEUP:
             ScrollTo(hWnd, nTop - 1);
             break;
@@ -164,16 +214,19 @@ LRESULT CALLBACK ViewerWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lP
             ScrollTo(hWnd, nTop + 1);
             break;
         case SB_PAGEUP:
-            ScrollTo(hWnd, nTop - 10);
+            ScrollTo(hWnd, nTop - nPage);
             break;
         case SB_PAGEDOWN:
-            ScrollTo(hWnd, nTop + 10);
+            ScrollTo(hWnd, nTop + nPage);
+            break;
+        case SB_THUMBPOSITION:
+            ScrollTo(hWnd, GET_WM_VSCROLL_POS(wParam, lParam));
             break;
         case SB_TOP:
             ScrollTo(hWnd, 0);
             break;
         case SB_BOTTOM:
-            ScrollTo(hWnd, cLines - 1);
+            ScrollTo(hWnd, LastTop());
             break;
         }
         return 0;

@@ -67,8 +67,25 @@ struct InputEvent {
   std::string text;
   bool cut = false;
   bool shift = false, ctrl = false, alt = false;
-  int x = 0, y = 0;  // cell, for mouse events
-  int button = 0;    // 0 left, 1 middle, 2 right
+  bool keypad = false;  // Key::kChar typed on the numeric keypad (its application mode)
+  int x = 0, y = 0;     // cell, for mouse events
+  int button = 0;       // 0 left, 1 middle, 2 right
+};
+
+// The mouse pointer's shapes, by what they mean; kHidden while the program hides the pointer.
+enum class Pointer : uint8_t {
+  kArrow,
+  kText,
+  kWait,
+  kCross,
+  kUpArrow,
+  kMove,
+  kIcon,
+  kSizeNwse,
+  kSizeNesw,
+  kSizeWe,
+  kSizeNs,
+  kHidden,
 };
 
 class Driver {
@@ -100,6 +117,8 @@ class Driver {
   // count: the host's steady clock, or a scripted one.
   virtual uint64_t Milliseconds() const;
   virtual void Beep() {}
+  // The pointer's shape from now on, for a screen that can show it.
+  virtual void SetPointer(Pointer) {}
 };
 
 // The display the window system draws on. The start-up installs one before WinMain runs.

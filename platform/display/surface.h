@@ -62,6 +62,9 @@ enum Attr : uint8_t {
   kBold = 2,
   kReverse = 4,  // for monochrome screens: the cell stands out
   kDim = 8,
+  kItalic = 16,  // a font's, where the terminal has them
+  kStrikeOut = 32,
+  kPixel = 64,  // a pixel drawn by GDI: where colours cannot show it, a shade shows it
 };
 
 struct Cell {
@@ -86,9 +89,12 @@ class Surface {
   Cell& At(int x, int y) { return cells_[static_cast<size_t>(y) * columns_ + x]; }
   const Cell& At(int x, int y) const { return cells_[static_cast<size_t>(y) * columns_ + x]; }
 
-  // The caret, where the focused edit control wants it.
+  // The caret, where the focused edit control or the program's caret wants it, as a block or a
+  // bar where the terminal can show either, or in the terminal's own shape.
+  enum class CursorShape : uint8_t { kTerminal, kBlock, kBar };
   int cursorX = 0, cursorY = 0;
   bool cursorVisible = false;
+  CursorShape cursorShape = CursorShape::kTerminal;
 
  private:
   int columns_ = 0, rows_ = 0;

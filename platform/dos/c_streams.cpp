@@ -1,7 +1,8 @@
 // The streams of a C program built for the platform (include/crt/stdio.h): host FILEs made with
 // fopencookie over the platform's own streams, so the host's formatting calls write through the
-// era's text mode. They are all closed, and so flushed into the platform's streams, before those
-// are closed at exit; a host FILE left over that late would write into a stream already gone.
+// era's text mode, and seek and tell in the file's own bytes. They are all closed, and so flushed
+// into the platform's streams, before those are closed at exit; a host FILE left over that late
+// would write into a stream already gone.
 #include <cstdio>
 #include <map>
 
@@ -29,6 +30,13 @@ ssize_t Write(void* cookie, const char* buffer, size_t size) {
   return put == 0 && size != 0 ? -1 : static_cast<ssize_t>(put);
 }
 
+int Seek(void* cookie, off64_t* position, int whence) {
+  auto* stream = static_cast<dos::FILE*>(cookie);
+  if (dos::fseek(stream, static_cast<long>(*position), whence) != 0) return -1;
+  *position = dos::ftell(stream);
+  return 0;
+}
+
 int Close(void* cookie) {
   auto* stream = static_cast<dos::FILE*>(cookie);
   ProgramStreams().erase(stream);
@@ -50,14 +58,26 @@ extern "C" {
 ::FILE* dos_fopen(const char* path, const char* mode) {
   dos::FILE* inner = dos::fopen(path, mode);
   if (!inner) return nullptr;
-  cookie_io_functions_t io{Read, Write, nullptr, Close};
+  cookie_io_functions_t io{Read, Write, Seek, Close};
   ::FILE* outer = fopencookie(inner, mode, io);
   if (!outer) {
     dos::fclose(inner);
     return nullptr;
   }
+  // The host's buffer would hold bytes already translated, and the positions it works out from
+  // them would miss text mode's CRs: every byte goes to the platform's stream, which buffers.
+  std::setvbuf(outer, nullptr, _IONBF, 0);
   ProgramStreams()[inner] = outer;
   return outer;
+}
+
+int dos_fflush(::FILE* stream) {
+  int result = std::fflush(stream);
+  if (stream == nullptr) return dos::fflush(nullptr) == 0 ? result : EOF;
+  for (const auto& [inner, outer] : ProgramStreams()) {
+    if (outer == stream && dos::fflush(inner) != 0) return EOF;
+  }
+  return result;
 }
 
 [[noreturn]] void dos_exit(int status) {

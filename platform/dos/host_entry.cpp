@@ -8,8 +8,17 @@ namespace {
 
 void Describe(const struct ::stat& host, HostEntry& entry) {
   entry.isDirectory = S_ISDIR(host.st_mode);
+  if (entry.isDirectory) {
+    entry.kind = HostEntry::Kind::kDirectory;
+  } else if (S_ISFIFO(host.st_mode) || S_ISSOCK(host.st_mode)) {
+    entry.kind = HostEntry::Kind::kPipe;
+  } else if (!S_ISREG(host.st_mode)) {
+    entry.kind = HostEntry::Kind::kDevice;
+  } else {
+    entry.kind = HostEntry::Kind::kFile;
+  }
   entry.writable = (host.st_mode & S_IWUSR) != 0;
-  entry.size = entry.isDirectory ? 0 : static_cast<long>(host.st_size);
+  entry.size = entry.kind != HostEntry::Kind::kFile ? 0 : static_cast<long>(host.st_size);
   entry.modified = static_cast<long>(host.st_mtime);
   entry.device = static_cast<unsigned long>(host.st_dev);
   entry.inode = static_cast<unsigned long long>(host.st_ino);

@@ -8,6 +8,9 @@
 namespace platform::dos_path {
 
 struct HostEntry {
+  // What a platform program may tell apart: a device and a pipe are no files to read or write.
+  enum class Kind { kFile, kDirectory, kDevice, kPipe };
+  Kind kind = Kind::kFile;
   bool isDirectory = false;
   bool writable = false;
   long size = 0;

@@ -27,6 +27,9 @@ constexpr HFILE kFirstHandle = 5;
 constexpr WORD kFileNotFound = 2;
 constexpr WORD kPathNotFound = 3;
 constexpr WORD kAccessDenied = 5;
+constexpr WORD kInvalidData = 13;
+constexpr WORD kNameTooLong = 206;
+constexpr std::size_t kMaxPath = 260;  // the longest path the successor's calls take
 
 std::map<HFILE, int>& OpenFiles() {
   static auto* files = new std::map<HFILE, int>;
@@ -151,6 +154,39 @@ HFILE Open(const char* name, int flags, mode_t permissions, int& error, std::str
   return Register(fd);
 }
 
+// Whole counts of bytes, retried over short transfers; HFILE_ERROR for a bad handle or a failed
+// transfer. Nothing to write ends the file where the handle stands.
+LONG ReadAll(HFILE file, LPVOID buffer, std::size_t bytes) {
+  int fd = HostFd(file);
+  if (fd < 0 || (!buffer && bytes)) return HFILE_ERROR;
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, bytes - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return HFILE_ERROR;
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return static_cast<LONG>(done);
+}
+
+LONG WriteAll(HFILE file, LPCCH buffer, std::size_t bytes) {
+  int fd = HostFd(file);
+  if (fd < 0 || (!buffer && bytes)) return HFILE_ERROR;
+  if (bytes == 0) {
+    off_t here = ::lseek(fd, 0, SEEK_CUR);
+    return here >= 0 && ::ftruncate(fd, here) == 0 ? 0 : HFILE_ERROR;
+  }
+  std::size_t done = 0;
+  while (done < bytes) {
+    ssize_t put = ::write(fd, buffer + done, bytes - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return HFILE_ERROR;
+    done += static_cast<std::size_t>(put);
+  }
+  return static_cast<LONG>(done);
+}
+
 }  // namespace
 
 extern "C" {
@@ -161,6 +197,13 @@ HFILE WINAPI OpenFile(LPCSTR fileName, LPOFSTRUCT of, UINT style) {
   of->nErrCode = 0;
   const char* name = (style & OF_REOPEN) ? of->szPathName : fileName;
   if (!name) return Fail(of, kFileNotFound);
+  // A name whose full path the structure could not hold is refused before anything is written
+  // there: with 206 past the longest path of all, with 13 past the structure's room.
+  if (!(style & OF_REOPEN)) {
+    const std::size_t length = FullPath(name).size();
+    if (length >= kMaxPath) return Fail(of, kNameTooLong);
+    if (length >= OFS_MAXPATHNAME) return Fail(of, kInvalidData);
+  }
   std::string hostPath;
   if (!platform::dos_path::ToHostPath(name, hostPath)) return Fail(of, kPathNotFound);
   of->fFixedDisk = 1;
@@ -196,35 +239,19 @@ HFILE WINAPI _lcreat(LPCSTR pathName, int attribute) {
 }
 
 UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes) {
-  int fd = HostFd(file);
-  if (fd < 0 || (!buffer && bytes)) return static_cast<UINT>(HFILE_ERROR);
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t got = ::read(fd, static_cast<char*>(buffer) + done, bytes - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return static_cast<UINT>(HFILE_ERROR);
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return static_cast<UINT>(done);
+  return static_cast<UINT>(ReadAll(file, buffer, bytes));
 }
 
 UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes) {
-  int fd = HostFd(file);
-  if (fd < 0 || (!buffer && bytes)) return static_cast<UINT>(HFILE_ERROR);
-  if (bytes == 0) {
-    // Nothing to write ends the file where the handle stands.
-    off_t here = ::lseek(fd, 0, SEEK_CUR);
-    return here >= 0 && ::ftruncate(fd, here) == 0 ? 0 : static_cast<UINT>(HFILE_ERROR);
-  }
-  std::size_t done = 0;
-  while (done < bytes) {
-    ssize_t put = ::write(fd, buffer + done, bytes - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return static_cast<UINT>(HFILE_ERROR);
-    done += static_cast<std::size_t>(put);
-  }
-  return static_cast<UINT>(done);
+  return static_cast<UINT>(WriteAll(file, buffer, bytes));
+}
+
+LONG WINAPI _hread(HFILE file, LPVOID buffer, LONG bytes) {
+  return bytes < 0 ? HFILE_ERROR : ReadAll(file, buffer, static_cast<std::size_t>(bytes));
+}
+
+LONG WINAPI _hwrite(HFILE file, LPCCH buffer, LONG bytes) {
+  return bytes < 0 ? HFILE_ERROR : WriteAll(file, buffer, static_cast<std::size_t>(bytes));
 }
 
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin) {

@@ -17,7 +17,11 @@ bool IsBareDrive(const char* path) {
 }
 
 void Fill(const platform::dos_path::HostEntry& entry, stat_t& status) {
-  unsigned short mode = entry.isDirectory ? S_IFDIR : S_IFREG;
+  using Kind = platform::dos_path::HostEntry::Kind;
+  unsigned short mode = entry.kind == Kind::kDirectory ? S_IFDIR
+                        : entry.kind == Kind::kPipe    ? S_IFIFO
+                        : entry.kind == Kind::kDevice  ? S_IFCHR
+                                                       : S_IFREG;
   mode |= S_IREAD;
   if (entry.writable) mode |= S_IWRITE;
   status.st_mode = mode;

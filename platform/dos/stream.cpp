@@ -114,6 +114,15 @@ bool Flush(Stream* s) {
   return ok;
 }
 
+// The bytes read ahead that the file's position does not yet count as read. Text mode counts as
+// the era's runtime does: a Ctrl-Z in what was read, and all after it, count as read already.
+std::size_t UnreadAhead(const Stream* s) {
+  const std::size_t ahead = static_cast<std::size_t>(s->end - s->curp);
+  if (!s->text) return ahead;
+  const auto* ctrlZ = static_cast<const unsigned char*>(std::memchr(s->curp, kCtrlZ, ahead));
+  return ctrlZ ? static_cast<std::size_t>(ctrlZ - s->curp) : ahead;
+}
+
 bool BeginRead(Stream* s) {
   if (!s->canRead) {
     errno = EBADF;
@@ -134,9 +143,9 @@ bool BeginWrite(Stream* s) {
     return false;
   }
   if (s->direction == Stream::Direction::kWriting) return true;
-  if (s->direction == Stream::Direction::kReading && s->curp < s->end) {
+  if (s->direction == Stream::Direction::kReading && UnreadAhead(s) > 0) {
     // Give back what was read ahead, so the write lands where the reader stands.
-    ::lseek(s->fd, -static_cast<off_t>(s->end - s->curp), SEEK_CUR);
+    ::lseek(s->fd, -static_cast<off_t>(UnreadAhead(s)), SEEK_CUR);
   }
   s->direction = Stream::Direction::kWriting;
   s->curp = s->end = s->rend = s->buffer;
@@ -176,6 +185,8 @@ int GetChar(Stream* s) {
   } else if (Fill(s, false)) {
     c = *s->curp++;
     if (s->text && c == kCtrlZ) {
+      // The Ctrl-Z stays where the reading stopped: every later read stops there too.
+      --s->curp;
       s->ctrlZSeen = true;
       s->atEnd = true;
       c = EOF_;
@@ -300,11 +311,15 @@ FILE* fopen(const char* path, const char* mode) {
     return nullptr;
   }
   if (!platform::dos_path::ToHostPath(path, hostPath)) return nullptr;
-  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC, 0666);
+  // Opened without blocking, so that a pipe with no one at its other end cannot hold the program
+  // in the open for ever (and fails at once for writing); the stream itself blocks as usual.
+  int fd = ::open(hostPath.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
     if (errno == EISDIR) errno = EACCES;
+    if (errno == ENXIO) errno = EACCES;
     return nullptr;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   // The host opens a directory for reading; the platform opens only files.
   struct ::stat status {};
   if (::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode)) {
@@ -452,6 +467,75 @@ int fflush(FILE* f) {
     return ok ? 0 : EOF_;
   }
   return Flush(Of(f)) ? 0 : EOF_;
+}
+
+// The position counts the file's own bytes: a line end read or written as CR LF counts two.
+long ftell(FILE* f) {
+  Stream* s = Of(f);
+  const off_t at = ::lseek(s->fd, 0, SEEK_CUR);
+  if (at < 0) return -1L;
+  switch (s->direction) {
+    case Stream::Direction::kReading:
+      return static_cast<long>(at - static_cast<off_t>(UnreadAhead(s)));
+    case Stream::Direction::kWriting:
+      return static_cast<long>(at + (s->curp - s->buffer));
+    case Stream::Direction::kNone:
+      break;
+  }
+  return static_cast<long>(at);
+}
+
+int fseek(FILE* f, long offset, int origin) {
+  Stream* s = Of(f);
+  off_t target = 0;
+  switch (origin) {
+    case SEEK_SET_:
+      target = offset;
+      break;
+    case SEEK_CUR_: {
+      const long here = ftell(f);
+      if (here < 0) return -1;
+      target = here + offset;
+      break;
+    }
+    case SEEK_END_: {
+      if (!Flush(s)) return -1;
+      const off_t end = ::lseek(s->fd, 0, SEEK_END);
+      if (end < 0) return -1;
+      target = end + offset;
+      break;
+    }
+    default:
+      errno = EINVAL;
+      return -1;
+  }
+  if (target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  if (!Flush(s) || ::lseek(s->fd, target, SEEK_SET) < 0) return -1;
+  // Whatever was read ahead is dropped; reading or writing starts afresh from the new place.
+  s->direction = Stream::Direction::kNone;
+  s->curp = s->end = s->rend = s->wend = s->buffer;
+  s->atEnd = false;
+  s->ctrlZSeen = false;
+  return 0;
+}
+
+void rewind(FILE* f) {
+  fseek(f, 0L, SEEK_SET_);
+  Of(f)->failed = false;
+}
+
+int fgetpos(FILE* f, fpos_t* position) {
+  const long at = ftell(f);
+  if (at < 0) return -1;
+  *position = at;
+  return 0;
+}
+
+int fsetpos(FILE* f, const fpos_t* position) {
+  return fseek(f, *position, SEEK_SET_);
 }
 
 int feof(FILE* f) {

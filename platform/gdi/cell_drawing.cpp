@@ -1,6 +1,7 @@
 // Putting text, fills and lines on a context's cells: one cell is one logical unit.
 #include "gdi/dc_state.h"
 #include "gdi/gdi_internal.h"
+#include "gdi/raster_ops.h"
 
 namespace platform::gdi {
 namespace {
@@ -59,20 +60,67 @@ uint16_t HatchGlyph(int hatch) {
 
 }  // namespace
 
+uint8_t FontAttributes(const Object* font) {
+  if (!font || font->kind != ObjectKind::kFont) return 0;
+  const LOGFONT& f = font->font;
+  return static_cast<uint8_t>(
+      (f.lfWeight >= FW_BOLD ? display::kBold : 0) | (f.lfItalic ? display::kItalic : 0) |
+      (f.lfUnderline ? display::kUnderline : 0) | (f.lfStrikeOut ? display::kStrikeOut : 0));
+}
+
+uint32_t BrushPixel(const DeviceContext& dc, const Object& brush, int targetX, int targetY) {
+  if (brush.brushStyle != BrushStyle::kPattern || !brush.bitmap) return ToCellColor(brush.color);
+  const Bitmap& b = *brush.bitmap;
+  // The pattern is laid from the context's logical origin, as a brush's origin is by default.
+  auto wrap = [](int v, int n) { return ((v % n) + n) % n; };
+  const uint32_t pixel =
+      AsStored(b.bitsPixel, PixelOf(b.pixels.At(wrap(targetX + dc.originX, b.width),
+                                                wrap(targetY + dc.originY, b.height))));
+  // A monochrome pattern is drawn in the context's text colour (black) and background colour
+  // (white).
+  if (b.Monochrome()) return pixel ? ToCellColor(dc.now.back) : ToCellColor(dc.now.text);
+  return pixel;
+}
+
 uint8_t DirectionsOf(uint16_t ch) {
   for (const LineGlyph& g : kLineGlyphs)
     if (g.glyph == ch) return g.directions;
   return 0;
 }
 
-void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush) {
-  if (!dc.target || brush.brushStyle == BrushStyle::kNull) return;
+bool MixCell(DeviceContext& dc, int x, int y, uint32_t rgb) {
+  if (!Rop2UsesDestination(dc.now.rop2)) return false;
+  if (display::Cell* cell = CellAt(dc, x, y)) {
+    const int depth = CompatibleBits(dc);
+    cell->fg = AsStored(depth, Rop2Color(dc.now.rop2, rgb, cell->fg));
+    cell->bg = AsStored(depth, Rop2Color(dc.now.rop2, rgb, cell->bg));
+  }
+  return true;
+}
+
+void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush, int rop2) {
+  if (!dc.target || brush.brushStyle == BrushStyle::kNull || rop2 == R2_NOP) return;
   const RECT cells = TargetCells(dc, logical);
-  const uint32_t color = ToCellColor(brush.color);
+  if (Rop2UsesDestination(rop2)) {
+    const int depth = CompatibleBits(dc);
+    for (int y = cells.top; y < cells.bottom; ++y)
+      for (int x = cells.left; x < cells.right; ++x) {
+        display::Cell& cell = dc.target->At(x, y);
+        const uint32_t p = BrushPixel(dc, brush, x, y);
+        cell.fg = AsStored(depth, Rop2Color(rop2, p, cell.fg));
+        cell.bg = AsStored(depth, Rop2Color(rop2, p, cell.bg));
+      }
+    return;
+  }
+  const uint32_t color = Rop2Color(rop2, ToCellColor(brush.color), 0);
   const bool hatched = brush.brushStyle == BrushStyle::kHatched;
   for (int y = cells.top; y < cells.bottom; ++y)
     for (int x = cells.left; x < cells.right; ++x) {
       display::Cell& cell = dc.target->At(x, y);
+      if (brush.brushStyle == BrushStyle::kPattern) {
+        cell = display::Cell{' ', display::kPixel, cell.fg, BrushPixel(dc, brush, x, y)};
+        continue;
+      }
       if (!hatched) {
         cell = display::Cell{' ', 0, cell.fg, color};
         continue;
@@ -88,11 +136,13 @@ void FillWithBrush(DeviceContext& dc, const RECT& logical, const Object& brush) 
 void PutText(DeviceContext& dc, int x, int y, std::string_view text, int underlineAt) {
   if (!dc.target) return;
   const uint32_t fg = ToCellColor(dc.now.text), bg = ToCellColor(dc.now.back);
+  const uint8_t look = FontAttributes(FindObject(dc.now.font));
   for (size_t i = 0; i < text.size(); ++i) {
     display::Cell* cell = CellAt(dc, x + static_cast<int>(i), y);
     if (!cell) continue;
     cell->ch = static_cast<unsigned char>(text[i]);
-    cell->attr = static_cast<int>(i) == underlineAt ? display::kUnderline : 0;
+    cell->attr =
+        static_cast<uint8_t>(look | (static_cast<int>(i) == underlineAt ? display::kUnderline : 0));
     cell->fg = fg;
     if (dc.now.backMode == OPAQUE) cell->bg = bg;
   }
@@ -104,26 +154,36 @@ const Object* DrawingPen(DeviceContext& dc) {
 }
 
 void AddLine(DeviceContext& dc, int x, int y, uint8_t directions, const Object& pen) {
+  if (MixCell(dc, x, y, ToCellColor(pen.color))) return;
   display::Cell* cell = CellAt(dc, x, y);
   if (!cell) return;
   const bool vertical = (directions & (kLeft | kRight)) == 0;
   if (pen.style == PS_DOT) {
     cell->ch = 0xB7;  // ·
   } else if (pen.style == PS_DASH || pen.style == PS_DASHDOT || pen.style == PS_DASHDOTDOT) {
-    cell->ch = vertical ? display::kDashVertical : display::kDashHorizontal;
+    // Dots between the dashes, every other cell or two cells in three along the line.
+    const int along = vertical ? y : x;
+    const int period = pen.style == PS_DASHDOT ? 2 : 3;
+    const bool dot = pen.style != PS_DASH && ((along % period) + period) % period != 0;
+    cell->ch = dot ? 0xB7 : vertical ? display::kDashVertical : display::kDashHorizontal;
   } else {
     cell->ch = GlyphFor(static_cast<uint8_t>(DirectionsOf(cell->ch) | directions));
   }
   cell->attr = 0;
-  cell->fg = ToCellColor(pen.color);
+  cell->fg = PenColor(dc, pen);
 }
 
 void PutLineGlyph(DeviceContext& dc, int x, int y, uint16_t glyph, const Object& pen) {
+  if (MixCell(dc, x, y, ToCellColor(pen.color))) return;
   display::Cell* cell = CellAt(dc, x, y);
   if (!cell) return;
   cell->ch = glyph;
   cell->attr = 0;
-  cell->fg = ToCellColor(pen.color);
+  cell->fg = PenColor(dc, pen);
+}
+
+uint32_t PenColor(const DeviceContext& dc, const Object& pen) {
+  return AsStored(CompatibleBits(dc), Rop2Color(dc.now.rop2, ToCellColor(pen.color), 0));
 }
 
 }  // namespace platform::gdi

@@ -34,8 +34,29 @@ HGDIOBJ* SlotFor(Attributes& a, ObjectKind kind) {
       return &a.pen;
     case ObjectKind::kFont:
       return &a.font;
+    case ObjectKind::kBitmap:
+      break;
   }
   return nullptr;
+}
+
+// Puts a bitmap into a memory context, in place of the one it held.
+HGDIOBJ SelectBitmap(DeviceContext& dc, HGDIOBJ handle, Bitmap& bitmap) {
+  if (!dc.memory) return nullptr;
+  if (handle == dc.bitmap) return handle;
+  // A bitmap is in one context at most; the default one, one black pixel, is in all.
+  const bool shared = handle == DefaultBitmap();
+  if (bitmap.selected && !shared) return nullptr;
+  HGDIOBJ previous = dc.bitmap;
+  if (Bitmap* old = FindBitmap(previous)) old->selected = false;
+  bitmap.selected = !shared;
+  Hold(handle);
+  dc.bitmap = handle;
+  dc.target = &bitmap.pixels;
+  dc.clip = RECT{0, 0, bitmap.width, bitmap.height};
+  dc.arriving = 0;
+  Release(previous);
+  return previous;
 }
 
 void ResetContexts() {
@@ -86,14 +107,17 @@ HDC CreateDeviceContext(display::Surface* target, int originX, int originY, cons
   return handles::ToHandle<HDC>(number);
 }
 
-void DeleteDeviceContext(HDC handle) {
+bool DeleteDeviceContext(HDC handle) {
   uint16_t number = handles::Number(handle);
   auto it = contexts.find(number);
-  if (it == contexts.end()) return;
+  if (it == contexts.end()) return false;
+  if (Bitmap* b = FindBitmap(it->second.bitmap)) b->selected = false;
+  Release(it->second.bitmap);
   ReleaseAll(it->second.now);
   for (const Attributes& a : it->second.saved) ReleaseAll(a);
   contexts.erase(it);
   handles::Release(number);
+  return true;
 }
 
 void DetachSurface(const display::Surface* target) {
@@ -119,6 +143,8 @@ HGDIOBJ WINAPI SelectObject(HDC dc, HGDIOBJ object) {
   auto* context = FindContext(dc);
   platform::gdi::Object* o = FindObject(object);
   if (!context || !o || o->deletePending) return nullptr;
+  if (o->kind == platform::gdi::ObjectKind::kBitmap)
+    return platform::gdi::SelectBitmap(*context, object, *o->bitmap);
   HGDIOBJ* slot = platform::gdi::SlotFor(context->now, o->kind);
   HGDIOBJ previous = *slot;
   platform::gdi::Hold(object);
@@ -177,6 +203,50 @@ int WINAPI SaveDC(HDC dc) {
   context->saved.push_back(context->now);
   platform::gdi::HoldAll(context->now);
   return static_cast<int>(context->saved.size());
+}
+
+HDC WINAPI CreateCompatibleDC(HDC dc) {
+  if (dc && !FindContext(dc)) return nullptr;
+  HGDIOBJ bitmap = platform::gdi::DefaultBitmap();
+  platform::gdi::Bitmap* pixels = platform::gdi::FindBitmap(bitmap);
+  if (!pixels) return nullptr;
+  // The default bitmap is in every memory context at once: it is only ever one black pixel.
+  HDC memory = platform::gdi::CreateDeviceContext(&pixels->pixels, 0, 0, RECT{0, 0, 1, 1});
+  if (auto* context = FindContext(memory)) {
+    context->memory = true;
+    context->bitmap = bitmap;
+    platform::gdi::Hold(bitmap);
+  }
+  return memory;
+}
+
+BOOL WINAPI DeleteDC(HDC dc) {
+  auto* context = FindContext(dc);
+  if (!context || !context->memory) return FALSE;
+  platform::gdi::DeleteDeviceContext(dc);
+  return TRUE;
+}
+
+int WINAPI SetROP2(HDC dc, int mode) {
+  auto* context = FindContext(dc);
+  if (!context || mode < R2_BLACK || mode > R2_WHITE) return 0;
+  return std::exchange(context->now.rop2, mode);
+}
+
+int WINAPI GetROP2(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.rop2 : 0;
+}
+
+int WINAPI SetStretchBltMode(HDC dc, int mode) {
+  auto* context = FindContext(dc);
+  if (!context || mode < BLACKONWHITE || mode > COLORONCOLOR + 1) return 0;
+  return std::exchange(context->now.stretchMode, mode);
+}
+
+int WINAPI GetStretchBltMode(HDC dc) {
+  auto* context = FindContext(dc);
+  return context ? context->now.stretchMode : 0;
 }
 
 BOOL WINAPI RestoreDC(HDC dc, int level) {

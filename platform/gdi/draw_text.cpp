@@ -95,11 +95,28 @@ using namespace platform::gdi;
 
 extern "C" {
 
-int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format) {
+int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT logicalRect, UINT format) {
   DeviceContext* dc = FindContext(handle);
-  if (!dc || !text || !rect) return 0;
+  // A count of 0 draws and measures nothing; the empty string to its end is one empty line.
+  if (!dc || !text || !logicalRect || count == 0) return 0;
+  RECT box = ToCells(*dc, *logicalRect);
+  RECT* rect = &box;
+  // DT_CALCRECT's measure goes back in logical units.
+  auto measured = [&] {
+    const POINT corner = ToLogical(*dc, POINT{rect->right, rect->bottom});
+    logicalRect->right = corner.x;
+    logicalRect->bottom = corner.y;
+  };
   const size_t length = count < 0 ? std::strlen(text) : static_cast<size_t>(count);
   const bool single = format & DT_SINGLELINE;
+  if (length == 0) {
+    if (format & DT_CALCRECT) {
+      rect->right = rect->left;
+      rect->bottom = rect->top + (single ? 1 : 0);
+      measured();
+    }
+    return 1;
+  }
   const int width = rect->right - rect->left;
 
   std::vector<Line> lines;
@@ -122,6 +139,7 @@ int WINAPI DrawText(HDC handle, LPCSTR text, int count, LPRECT rect, UINT format
     for (const Line& line : lines) widest = std::max(widest, static_cast<int>(line.text.size()));
     rect->right = rect->left + widest;
     rect->bottom = rect->top + height;
+    measured();
     return std::max(height, 1);  // no text measures no rows, yet answers a row's height
   }
 

@@ -1,5 +1,5 @@
 // gdi/ is drawing: device contexts, pens, brushes, text, lines and shapes, and the system colours.
-// It may include display/ (the surface), handles/ and include/.
+// It may include display/ (the surface), res/ (the DIB format), handles/ and include/.
 //
 // GDI's side for USER: device contexts drawing on a cell surface, brush colours and the system
 // colour table. GDI knows surfaces and rectangles, never windows.
@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "display/surface.h"
@@ -17,9 +18,12 @@ namespace platform::gdi {
 // A device context draws on target, whose cell (0, 0) is at logical point (-originX, -originY);
 // nothing lands outside clip (target coordinates).
 HDC CreateDeviceContext(display::Surface* target, int originX, int originY, const RECT& clip);
-void DeleteDeviceContext(HDC dc);
+bool DeleteDeviceContext(HDC dc);  // false for a handle that is no context
 // Called when a surface goes away: contexts still drawing on it draw nowhere from now on.
 void DetachSurface(const display::Surface* target);
+
+// A bitmap of a bitmap resource's DIB (res/dib_format.h), or nullptr when it is none.
+HBITMAP BitmapFromPackedDib(const uint8_t* bytes, std::size_t size);
 
 bool IsBrush(HGDIOBJ object);
 // The colour of a brush object or of a system colour's brush (its index + 1).

@@ -5,6 +5,7 @@
 
 #include "gdi/dc_state.h"
 #include "gdi/gdi_internal.h"
+#include "gdi/raster_ops.h"
 
 namespace platform::gdi {
 namespace {
@@ -78,11 +79,27 @@ void SlantingLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
   dc.arriving = 0;
 }
 
+// A line through a raster operation that mixes with what it crosses: every cell it covers but
+// its last point mixed once, joining nothing, so that the same line drawn again undoes it.
+void MixedLine(DeviceContext& dc, POINT from, POINT to, const Object& pen) {
+  const int width = std::abs(to.x - from.x), height = std::abs(to.y - from.y);
+  const int sx = to.x > from.x ? 1 : -1, sy = to.y > from.y ? 1 : -1;
+  int error = width - height, x = from.x, y = from.y;
+  while (x != to.x || y != to.y) {
+    MixCell(dc, x, y, ToCellColor(pen.color));
+    const int twice = 2 * error;
+    if (twice > -height) error -= height, x += sx;
+    if (twice < width) error += width, y += sy;
+  }
+  dc.arriving = 0;
+}
+
 }  // namespace
 
 void DrawLine(DeviceContext& dc, POINT from, POINT to) {
   const Object* pen = DrawingPen(dc);
   if (!pen || !dc.target || (from.x == to.x && from.y == to.y)) return;
+  if (Rop2UsesDestination(dc.now.rop2)) return MixedLine(dc, from, to, *pen);
   if (from.x == to.x || from.y == to.y)
     StraightLine(dc, from, to, *pen);
   else
@@ -99,29 +116,45 @@ void MoveTo(DeviceContext& dc, int x, int y) {
 }  // namespace platform::gdi
 
 using platform::gdi::FindContext;
+using platform::gdi::ToCells;
+using platform::gdi::ToLogical;
 
 extern "C" {
 
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous) {
   auto* context = FindContext(dc);
   if (!context) return FALSE;
-  if (previous) *previous = context->now.position;
-  platform::gdi::MoveTo(*context, x, y);
+  if (previous) *previous = ToLogical(*context, context->now.position);
+  const POINT to = ToCells(*context, POINT{x, y});
+  platform::gdi::MoveTo(*context, to.x, to.y);
   return TRUE;
+}
+
+DWORD WINAPI MoveTo(HDC dc, int x, int y) {
+  POINT previous{};
+  if (!MoveToEx(dc, x, y, &previous)) return 0;
+  return static_cast<DWORD>(MAKELONG(previous.x, previous.y));
 }
 
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position) {
   auto* context = FindContext(dc);
   if (!context || !position) return FALSE;
-  *position = context->now.position;
+  *position = ToLogical(*context, context->now.position);
   return TRUE;
+}
+
+DWORD WINAPI GetCurrentPosition(HDC dc) {
+  POINT position{};
+  if (!GetCurrentPositionEx(dc, &position)) return 0;
+  return static_cast<DWORD>(MAKELONG(position.x, position.y));
 }
 
 BOOL WINAPI LineTo(HDC dc, int x, int y) {
   auto* context = FindContext(dc);
   if (!context) return FALSE;
-  platform::gdi::DrawLine(*context, context->now.position, POINT{x, y});
-  context->now.position = POINT{x, y};
+  const POINT to = ToCells(*context, POINT{x, y});
+  platform::gdi::DrawLine(*context, context->now.position, to);
+  context->now.position = to;
   return TRUE;
 }
 
@@ -130,8 +163,13 @@ BOOL WINAPI Polyline(HDC dc, const POINT* points, int count) {
   if (!context || !points || count < 2) return FALSE;
   // The current position is neither used nor changed.
   const POINT kept = context->now.position;
-  platform::gdi::MoveTo(*context, points[0].x, points[0].y);
-  for (int i = 1; i < count; ++i) platform::gdi::DrawLine(*context, points[i - 1], points[i]);
+  POINT from = ToCells(*context, points[0]);
+  platform::gdi::MoveTo(*context, from.x, from.y);
+  for (int i = 1; i < count; ++i) {
+    const POINT to = ToCells(*context, points[i]);
+    platform::gdi::DrawLine(*context, from, to);
+    from = to;
+  }
   context->now.position = kept;
   context->arriving = 0;
   return TRUE;

@@ -13,21 +13,19 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-RECT Normalized(int left, int top, int right, int bottom) {
-  return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
-              std::max(top, bottom)};
-}
-
 void FillWithSelectedBrush(DeviceContext& dc, const RECT& r) {
-  if (const Object* brush = FindObject(dc.now.brush)) FillWithBrush(dc, r, *brush);
+  if (const Object* brush = FindObject(dc.now.brush)) FillWithBrush(dc, r, *brush, dc.now.rop2);
 }
 
 // The frame of a rectangle on its outer cells; rounded: the corners are arcs.
 void Frame(DeviceContext& dc, const RECT& r, const Object& pen, bool rounded) {
   const int right = r.right - 1, bottom = r.bottom - 1;
-  if (right <= r.left || bottom <= r.top) {  // a line, one cell thin
-    DrawLine(dc, POINT{r.left, r.top},
-             POINT{right + (right <= r.left ? 1 : 0), bottom + (bottom <= r.top ? 1 : 0)});
+  if (right <= r.left) {  // one cell wide: a straight line down its column
+    DrawLine(dc, POINT{r.left, r.top}, POINT{r.left, bottom <= r.top ? r.top + 1 : r.bottom});
+    return;
+  }
+  if (bottom <= r.top) {  // one cell high: a straight line along its row
+    DrawLine(dc, POINT{r.left, r.top}, POINT{r.right, r.top});
     return;
   }
   for (int x = r.left + 1; x < right; ++x) {
@@ -54,7 +52,7 @@ void Frame(DeviceContext& dc, const RECT& r, const Object& pen, bool rounded) {
 BOOL DrawRectangle(HDC handle, int left, int top, int right, int bottom, bool rounded) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(left, top, right, bottom);
+  const RECT r = ToCells(*dc, RECT{left, top, right, bottom});
   const Object* pen = DrawingPen(*dc);
   if (!pen) {
     FillWithSelectedBrush(*dc, RECT{r.left, r.top, r.right - 1, r.bottom - 1});
@@ -194,16 +192,38 @@ void FillOval(DeviceContext& dc, const RECT& r, const Oval& oval, const double* 
         FillWithBrush(dc, RECT{x, y, x + 1, y + 1}, *brush);
 }
 
-enum class ArcKind { kArc, kPie };
+enum class ArcKind { kArc, kPie, kChord };
 
 BOOL DrawArc(HDC handle, const int (&v)[8], ArcKind kind) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(v[0], v[1], v[2], v[3]);
+  const RECT r = ToCells(*dc, RECT{v[0], v[1], v[2], v[3]});
   if (IsEmptyRect(r)) return TRUE;
   const Oval oval(r);
-  const double from = oval.AngleOf(v[4], v[5]), to = oval.AngleOf(v[6], v[7]);
+  const POINT start = ToCells(*dc, POINT{v[4], v[5]}), end = ToCells(*dc, POINT{v[6], v[7]});
+  const double from = oval.AngleOf(start.x, start.y), to = oval.AngleOf(end.x, end.y);
   const POINT saved = dc->now.position;
+  auto endOf = [&](double angle) {
+    return POINT{static_cast<int>(std::lround(oval.cx + oval.rx * std::cos(angle))),
+                 static_cast<int>(std::lround(oval.cy - oval.ry * std::sin(angle)))};
+  };
+  if (kind == ArcKind::kChord) {
+    // The inside on the arc's side of the line joining its ends, then that line.
+    const POINT a = endOf(from), b = endOf(to);
+    auto side = [&](double x, double y) {
+      return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+    };
+    const double middle = (from + (to <= from ? to + 2 * kPi : to)) / 2;
+    const double arcSide =
+        side(oval.cx + oval.rx * std::cos(middle), oval.cy - oval.ry * std::sin(middle));
+    if (const Object* brush = FindObject(dc->now.brush))
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+          if (oval.Inside(x, y) && side(x, y) * arcSide >= 0)
+            FillWithBrush(*dc, RECT{x, y, x + 1, y + 1}, *brush, dc->now.rop2);
+    MoveTo(*dc, b.x, b.y);
+    DrawLine(*dc, b, a);
+  }
   if (kind == ArcKind::kPie) {
     FillOval(*dc, r, oval, &from, &to);
     // The two radii, from the centre to where the outline begins and ends.
@@ -237,7 +257,7 @@ int WINAPI FillRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindContext(handle);
   Object object;
   if (!dc || !rect || !BrushOf(brush, object)) return 0;
-  FillWithBrush(*dc, *rect, object);
+  FillWithBrush(*dc, ToCells(*dc, *rect), object);
   return 1;
 }
 
@@ -245,7 +265,7 @@ int WINAPI FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   DeviceContext* dc = FindContext(handle);
   Object object;
   if (!dc || !rect || !BrushOf(brush, object)) return 0;
-  const RECT& r = *rect;
+  const RECT r = ToCells(*dc, *rect);
   if (IsEmptyRect(r)) return 1;
   FillWithBrush(*dc, RECT{r.left, r.top, r.right, r.top + 1}, object);
   FillWithBrush(*dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, object);
@@ -254,11 +274,32 @@ int WINAPI FrameRect(HDC handle, const RECT* rect, HBRUSH brush) {
   return 1;
 }
 
+void WINAPI DrawFocusRect(HDC handle, const RECT* rect) {
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || !rect || !dc->target || IsEmptyRect(*rect)) return;
+  const RECT& r = *rect;
+  auto invert = [&](int x, int y) {
+    if (platform::display::Cell* cell = CellAt(*dc, x, y)) {
+      cell->fg = ~cell->fg & 0xFFFFFF;
+      cell->bg = ~cell->bg & 0xFFFFFF;
+    }
+  };
+  // Each cell of the frame once, however thin the rectangle.
+  for (int x = r.left; x < r.right; ++x) {
+    invert(x, r.top);
+    if (r.bottom - 1 > r.top) invert(x, r.bottom - 1);
+  }
+  for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+    invert(r.left, y);
+    if (r.right - 1 > r.left) invert(r.right - 1, y);
+  }
+}
+
 BOOL WINAPI InvertRect(HDC handle, const RECT* rect) {
   DeviceContext* dc = FindContext(handle);
   if (!dc || !rect) return FALSE;
   if (!dc->target) return TRUE;
-  const RECT cells = TargetCells(*dc, *rect);
+  const RECT cells = TargetCells(*dc, ToCells(*dc, *rect));
   for (int y = cells.top; y < cells.bottom; ++y)
     for (int x = cells.left; x < cells.right; ++x) {
       platform::display::Cell& cell = dc->target->At(x, y);
@@ -271,17 +312,21 @@ BOOL WINAPI InvertRect(HDC handle, const RECT* rect) {
 COLORREF WINAPI SetPixel(HDC handle, int x, int y, COLORREF color) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return CLR_INVALID;
-  platform::display::Cell* cell = CellAt(*dc, x, y);
+  const POINT at = ToCells(*dc, POINT{x, y});
+  platform::display::Cell* cell = CellAt(*dc, at.x, at.y);
   if (!cell) return CLR_INVALID;
-  *cell = platform::display::Cell{' ', 0, cell->fg, ToCellColor(color & 0xFFFFFF)};
-  return color & 0xFFFFFF;
+  // The colour set is the nearest the context's bitmap holds.
+  const uint32_t stored = AsStored(CompatibleBits(*dc), ToCellColor(color & 0xFFFFFF));
+  *cell = platform::display::Cell{' ', platform::display::kPixel, cell->fg, stored};
+  return FromCellColor(stored);
 }
 
 COLORREF WINAPI GetPixel(HDC handle, int x, int y) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return CLR_INVALID;
-  const platform::display::Cell* cell = CellAt(*dc, x, y);
-  return cell ? FromCellColor(cell->bg) : CLR_INVALID;
+  const POINT at = ToCells(*dc, POINT{x, y});
+  const platform::display::Cell* cell = CellAt(*dc, at.x, at.y);
+  return cell ? FromCellColor(ContextPixel(*dc, *cell)) : CLR_INVALID;
 }
 
 BOOL WINAPI Rectangle(HDC dc, int left, int top, int right, int bottom) {
@@ -295,7 +340,7 @@ BOOL WINAPI RoundRect(HDC dc, int left, int top, int right, int bottom, int, int
 BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom) {
   DeviceContext* dc = FindContext(handle);
   if (!dc) return FALSE;
-  const RECT r = Normalized(left, top, right, bottom);
+  const RECT r = ToCells(*dc, RECT{left, top, right, bottom});
   if (IsEmptyRect(r)) return TRUE;
   const Oval oval(r);
   FillOval(*dc, r, oval, nullptr, nullptr);
@@ -306,6 +351,11 @@ BOOL WINAPI Ellipse(HDC handle, int left, int top, int right, int bottom) {
 BOOL WINAPI Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,
                 int yEnd) {
   return DrawArc(dc, {left, top, right, bottom, xStart, yStart, xEnd, yEnd}, ArcKind::kArc);
+}
+
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart,
+                  int xEnd, int yEnd) {
+  return DrawArc(dc, {left, top, right, bottom, xStart, yStart, xEnd, yEnd}, ArcKind::kChord);
 }
 
 BOOL WINAPI Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd,

@@ -39,7 +39,8 @@ extern "C" {
 BOOL WINAPI TextOut(HDC handle, int x, int y, LPCSTR text, int count) {
   DeviceContext* dc = FindContext(handle);
   if (!dc || (!text && count > 0) || count < 0) return FALSE;
-  const POINT at = Placed(*dc, x, y, count);
+  const POINT cell = ToCells(*dc, POINT{x, y});
+  const POINT at = Placed(*dc, cell.x, cell.y, count);
   if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, static_cast<size_t>(count)));
   return TRUE;
 }
@@ -49,27 +50,36 @@ BOOL WINAPI ExtTextOut(HDC handle, int x, int y, UINT options, const RECT* rect,
   (void)widths;  // every character is one cell wide
   DeviceContext* dc = FindContext(handle);
   if (!dc || (!text && count > 0)) return FALSE;
+  const RECT box = rect ? ToCells(*dc, *rect) : RECT{};
   if (rect && (options & ETO_OPAQUE))
-    FillWithBrush(*dc, *rect, Object{ObjectKind::kBrush, dc->now.back});
+    FillWithBrush(*dc, box, Object{ObjectKind::kBrush, dc->now.back});
   const RECT keptClip = dc->clip;
   if (rect && (options & ETO_CLIPPED)) {
-    const RECT cells = TargetCells(*dc, *rect);
+    const RECT cells = TargetCells(*dc, box);
     dc->clip = cells;
   }
-  const POINT at = Placed(*dc, x, y, count);
+  const POINT cell = ToCells(*dc, POINT{x, y});
+  const POINT at = Placed(*dc, cell.x, cell.y, count);
   if (count > 0) PutText(*dc, at.x, at.y, std::string_view(text, count));
   dc->clip = keptClip;
   return TRUE;
 }
 
+// The one face answers for every font: a cell a character, in the weight and styles asked for.
 BOOL WINAPI GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
-  if (!FindContext(handle) || !metrics) return FALSE;
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || !metrics) return FALSE;
+  const Object* font = FindObject(dc->now.font);
+  const LOGFONT asked = font && font->kind == ObjectKind::kFont ? font->font : LOGFONT{};
   *metrics = TEXTMETRIC{};
   metrics->tmHeight = 1;
   metrics->tmAscent = 1;
   metrics->tmAveCharWidth = 1;
   metrics->tmMaxCharWidth = 1;
-  metrics->tmWeight = FW_NORMAL;
+  metrics->tmWeight = asked.lfWeight >= FW_BOLD ? FW_BOLD : FW_NORMAL;
+  metrics->tmItalic = asked.lfItalic ? 1 : 0;
+  metrics->tmUnderlined = asked.lfUnderline ? 1 : 0;
+  metrics->tmStruckOut = asked.lfStrikeOut ? 1 : 0;
   metrics->tmDigitizedAspectX = 1;
   metrics->tmDigitizedAspectY = 1;
   metrics->tmFirstChar = 0x20;
@@ -81,11 +91,32 @@ BOOL WINAPI GetTextMetrics(HDC handle, LPTEXTMETRIC metrics) {
   return TRUE;
 }
 
+int WINAPI GetTextFace(HDC handle, int size, LPSTR face) {
+  DeviceContext* dc = FindContext(handle);
+  const Object* font = dc ? FindObject(dc->now.font) : nullptr;
+  if (!font || font->kind != ObjectKind::kFont) return 0;
+  // A font asks for a face; the one there is answers to the stock fonts' names and any other.
+  const char* name = font->font.lfFaceName[0] ? font->font.lfFaceName : "System";
+  const int length = static_cast<int>(std::strlen(name));
+  if (!face) return length + 1;
+  if (size <= 0) return 0;
+  const int copied = std::min(length, size - 1);
+  std::memcpy(face, name, static_cast<size_t>(copied));
+  face[copied] = '\0';
+  return copied;
+}
+
 BOOL WINAPI GetTextExtentPoint(HDC handle, LPCSTR text, int count, LPSIZE size) {
-  if (!FindContext(handle) || !size || count < 0 || (!text && count > 0)) return FALSE;
-  size->cx = count;
-  size->cy = 1;
+  DeviceContext* dc = FindContext(handle);
+  if (!dc || !size || count < 0 || (!text && count > 0)) return FALSE;
+  *size = ToLogicalSize(*dc, SIZE{count, 1});
   return TRUE;
+}
+
+DWORD WINAPI GetTextExtent(HDC handle, LPCSTR text, int count) {
+  SIZE size{};
+  if (!GetTextExtentPoint(handle, text, count, &size)) return 0;
+  return static_cast<DWORD>(MAKELONG(size.cx, size.cy));
 }
 
 BOOL WINAPI GetTextExtentPoint32(HDC handle, LPCSTR text, int count, LPSIZE size) {

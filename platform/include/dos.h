@@ -30,6 +30,22 @@ struct _diskfree_t {
    not exist, 87 for a number no drive has. */
 unsigned _getdiskfree(unsigned drive, struct _diskfree_t* diskfree);
 
+/* Directory searches: a path whose last part may hold * and ?, matched in 8.3 fashion without
+   regard to case; plain and read-only files always, directories with _A_SUBDIR and hidden
+   entries (a host name starting with a dot) with _A_HIDDEN. A host name that does not fit 8.3
+   is not found. 0, or the error code: 3 for a directory that is not there, 18 for no (more)
+   entries. The times are the era's packed ones. */
+struct find_t {
+  char reserved[21];
+  char attrib;
+  unsigned short wr_time;
+  unsigned short wr_date;
+  long size;
+  char name[13];
+};
+unsigned _dos_findfirst(const char* path, unsigned attributes, struct find_t* buffer);
+unsigned _dos_findnext(struct find_t* buffer);
+
 #ifdef __cplusplus
 }
 #endif
@@ -45,6 +61,8 @@ unsigned _getdiskfree(unsigned drive, struct _diskfree_t* diskfree);
 #undef S_IFMT
 #undef S_IFDIR
 #undef S_IFREG
+#undef S_IFCHR
+#undef S_IFIFO
 #undef S_IREAD
 #undef S_IWRITE
 #undef st_mtime
@@ -101,7 +119,17 @@ char* _fputroom(FILE* stream, std::size_t need, char** limit);
 int _fputdone(FILE* stream, char* end);  // 0, or EOF_ when the bytes could not be taken
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, FILE* stream);
 std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, FILE* stream);
-int fflush(FILE* stream);
+int fflush(FILE* stream);  // the buffered bytes written to the file: 0, or EOF_
+// Positions are offsets in the file's bytes, a text stream's CR LF counted as two.
+inline constexpr int SEEK_SET_ = 0;
+inline constexpr int SEEK_CUR_ = 1;
+inline constexpr int SEEK_END_ = 2;
+using fpos_t = long;
+long ftell(FILE* stream);                          // -1L on failure
+int fseek(FILE* stream, long offset, int origin);  // 0, or -1; clears the end-of-file indicator
+void rewind(FILE* stream);  // to the start, the end-of-file and error indicators cleared
+int fgetpos(FILE* stream, fpos_t* position);
+int fsetpos(FILE* stream, const fpos_t* position);
 int feof(FILE* stream);
 int ferror(FILE* stream);
 int fileno(FILE* stream);
@@ -113,6 +141,8 @@ long filelength(int handle);
 inline constexpr unsigned short S_IFMT = 0xF000;
 inline constexpr unsigned short S_IFDIR = 0x4000;
 inline constexpr unsigned short S_IFREG = 0x8000;
+inline constexpr unsigned short S_IFCHR = 0x2000;  // a device (NUL, CON)
+inline constexpr unsigned short S_IFIFO = 0x1000;  // a pipe
 inline constexpr unsigned short S_IREAD = 0x0100;
 inline constexpr unsigned short S_IWRITE = 0x0080;
 
@@ -133,6 +163,15 @@ int stat(const char* path, stat_t* status);
 int fstat(int handle, stat_t* status);
 // Creates one directory: 0, or -1 with errno() set.
 int mkdir(const char* path);
+// The current directory, with its drive, into buffer (a new block of size bytes from malloc when
+// buffer is nullptr); nullptr with errno() set when it does not fit.
+char* getcwd(char* buffer, int size);
+// 0, or -1 with errno() set: the current directory changed, a directory removed (it must be
+// empty), a file removed, a file or directory renamed (not over one that exists).
+int chdir(const char* path);
+int rmdir(const char* path);
+int unlink(const char* path);
+int rename(const char* from, const char* to);
 
 // The error number the last failed call left, and its message text.
 int errno_value();

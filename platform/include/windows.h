@@ -167,6 +167,7 @@
 #define WM_ERASEBKGND 0x0014
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
+#define WM_SETCURSOR 0x0020
 #define WM_CANCELMODE 0x001F
 #define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
@@ -231,8 +232,10 @@
 #define MSGF_SCROLLBAR 5
 #define MSGF_USER 4096
 
-/* Window and class data offsets. Those holding a pointer exist in their wide form only, as they
-   do where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr). */
+/* Window and class data offsets. Those holding a pointer exist in their wide form, as they do
+   where a pointer outgrows a LONG (GWLP_WNDPROC with SetWindowLongPtr); GWL_WNDPROC reads a
+   32-bit stand-in for the procedure that CallWindowProc and SetWindowLong take back. */
+#define GWL_WNDPROC (-4)
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
 #define GWL_ID (-12)
@@ -293,10 +296,16 @@
 #define SM_CYMENU 15
 #define SM_CXFULLSCREEN 16
 #define SM_CYFULLSCREEN 17
+#define SM_CYKANJIWINDOW 18
 #define SM_MOUSEPRESENT 19
 #define SM_CYVSCROLL 20
 #define SM_CXHSCROLL 21
+#define SM_DEBUG 22
 #define SM_SWAPBUTTON 23
+#define SM_RESERVED1 24
+#define SM_RESERVED2 25
+#define SM_RESERVED3 26
+#define SM_RESERVED4 27
 #define SM_CXMIN 28
 #define SM_CYMIN 29
 #define SM_CXSIZE 30
@@ -368,9 +377,86 @@
 #define ETO_CLIPPED 0x0004
 #define CLR_INVALID 0xFFFFFFFF
 #define GDI_ERROR (0xFFFFFFFFL)
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_LIGHT 300
 #define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_HEAVY 900
 #define ANSI_CHARSET 0
 #define FF_MODERN (3 << 4)
+/* Mapping modes: those over cells. The metric and English modes are not here. */
+#define MM_TEXT 1
+#define MM_ISOTROPIC 7
+#define MM_ANISOTROPIC 8
+
+/* GDI: bitmaps, raster operations and object kinds. */
+#define SRCCOPY 0x00CC0020L
+#define SRCPAINT 0x00EE0086L
+#define SRCAND 0x008800C6L
+#define SRCINVERT 0x00660046L
+#define SRCERASE 0x00440328L
+#define NOTSRCCOPY 0x00330008L
+#define NOTSRCERASE 0x001100A6L
+#define MERGECOPY 0x00C000CAL
+#define MERGEPAINT 0x00BB0226L
+#define PATCOPY 0x00F00021L
+#define PATPAINT 0x00FB0A09L
+#define PATINVERT 0x005A0049L
+#define DSTINVERT 0x00550009L
+#define BLACKNESS 0x00000042L
+#define WHITENESS 0x00FF0062L
+#define R2_BLACK 1
+#define R2_NOTMERGEPEN 2
+#define R2_MASKNOTPEN 3
+#define R2_NOTCOPYPEN 4
+#define R2_MASKPENNOT 5
+#define R2_NOT 6
+#define R2_XORPEN 7
+#define R2_NOTMASKPEN 8
+#define R2_MASKPEN 9
+#define R2_NOTXORPEN 10
+#define R2_NOP 11
+#define R2_MERGENOTPEN 12
+#define R2_COPYPEN 13
+#define R2_MERGEPENNOT 14
+#define R2_MERGEPEN 15
+#define R2_WHITE 16
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define STRETCH_ANDSCANS 1
+#define STRETCH_ORSCANS 2
+#define STRETCH_DELETESCANS 3
+#define BI_RGB 0L
+#define BI_RLE8 1L
+#define BI_RLE4 2L
+#define DIB_RGB_COLORS 0
+#define DIB_PAL_COLORS 1
+#define CBM_INIT 0x04L
+#define BS_SOLID 0
+#define BS_NULL 1
+#define BS_HOLLOW BS_NULL
+#define BS_HATCHED 2
+#define BS_PATTERN 3
+#define LF_FACESIZE 32
+#define ALTERNATE 1
+#define WINDING 2
+#define FLOODFILLBORDER 0
+#define FLOODFILLSURFACE 1
+#define DEFAULT_PITCH 0
+#define FIXED_PITCH 1
+#define DEFAULT_CHARSET 1
+#define OEM_CHARSET 255
+#define OUT_DEFAULT_PRECIS 0
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define FF_DONTCARE (0 << 4)
+#define FF_ROMAN (1 << 4)
+#define FF_SWISS (2 << 4)
+#define VARIABLE_PITCH 2
 
 /* Size types of WM_SIZE. */
 #define SIZE_RESTORED 0
@@ -383,6 +469,8 @@
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
 #define SC_CLOSE 0xF060
+#define SC_VSCROLL 0xF070
+#define SC_HSCROLL 0xF080
 #define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
 #define SC_RESTORE 0xF120
@@ -422,6 +510,7 @@
 #define MF_UNHILITE 0x0000
 #define MF_HILITE 0x0080
 #define MF_SYSMENU 0x2000
+#define MF_HELP 0x4000
 #define MF_MOUSESELECT 0x8000
 
 /* TrackPopupMenu flags. */
@@ -556,9 +645,31 @@
 #define COLOR_GRAYTEXT 17
 #define COLOR_BTNTEXT 18
 
-/* Hit-test results (WM_NCHITTEST). */
+/* Hit-test results (WM_NCHITTEST, and the low word of WM_SETCURSOR's lParam). */
+#define HTERROR (-2)
 #define HTTRANSPARENT (-1)
+#define HTNOWHERE 0
 #define HTCLIENT 1
+#define HTCAPTION 2
+#define HTSYSMENU 3
+#define HTGROWBOX 4
+#define HTSIZE HTGROWBOX
+#define HTMENU 5
+#define HTHSCROLL 6
+#define HTVSCROLL 7
+#define HTMINBUTTON 8
+#define HTMAXBUTTON 9
+#define HTREDUCE HTMINBUTTON
+#define HTZOOM HTMAXBUTTON
+#define HTLEFT 10
+#define HTRIGHT 11
+#define HTTOP 12
+#define HTTOPLEFT 13
+#define HTTOPRIGHT 14
+#define HTBOTTOM 15
+#define HTBOTTOMLEFT 16
+#define HTBOTTOMRIGHT 17
+#define HTBORDER 18
 
 /* Dialog codes (WM_GETDLGCODE). */
 #define DLGC_WANTARROWS 0x0001
@@ -647,6 +758,7 @@
 #define LB_SETCARETINDEX 0x019E
 #define LB_GETCARETINDEX 0x019F
 #define LB_FINDSTRINGEXACT 0x01A2
+#define LB_DIR 0x018D
 
 /* Combo boxes: results, notifications and messages. */
 #define CB_OKAY 0
@@ -681,6 +793,7 @@
 #define CB_GETDROPPEDCONTROLRECT 0x0152
 #define CB_GETDROPPEDSTATE 0x0157
 #define CB_FINDSTRINGEXACT 0x0158
+#define CB_DIR 0x0145
 
 /* Scroll bars: which bar, and the codes of WM_HSCROLL and WM_VSCROLL. */
 #define SB_HORZ 0
@@ -733,6 +846,22 @@
 #define VK_DOWN 0x28
 #define VK_INSERT 0x2D
 #define VK_DELETE 0x2E
+#define VK_NUMPAD0 0x60
+#define VK_NUMPAD1 0x61
+#define VK_NUMPAD2 0x62
+#define VK_NUMPAD3 0x63
+#define VK_NUMPAD4 0x64
+#define VK_NUMPAD5 0x65
+#define VK_NUMPAD6 0x66
+#define VK_NUMPAD7 0x67
+#define VK_NUMPAD8 0x68
+#define VK_NUMPAD9 0x69
+#define VK_MULTIPLY 0x6A
+#define VK_ADD 0x6B
+#define VK_SEPARATOR 0x6C
+#define VK_SUBTRACT 0x6D
+#define VK_DECIMAL 0x6E
+#define VK_DIVIDE 0x6F
 #define VK_F1 0x70
 #define VK_F2 0x71
 #define VK_F3 0x72
@@ -745,6 +874,18 @@
 #define VK_F10 0x79
 #define VK_F11 0x7A
 #define VK_F12 0x7B
+/* The punctuation keys of the US layout, under the names of the successor's header. */
+#define VK_OEM_1 0xBA
+#define VK_OEM_PLUS 0xBB
+#define VK_OEM_COMMA 0xBC
+#define VK_OEM_MINUS 0xBD
+#define VK_OEM_PERIOD 0xBE
+#define VK_OEM_2 0xBF
+#define VK_OEM_3 0xC0
+#define VK_OEM_4 0xDB
+#define VK_OEM_5 0xDC
+#define VK_OEM_6 0xDD
+#define VK_OEM_7 0xDE
 
 #ifndef RC_INVOKED
 
@@ -803,6 +944,7 @@ DECLARE_HANDLE(HFONT);
 DECLARE_HANDLE(HICON);
 DECLARE_HANDLE(HRSRC);
 DECLARE_HANDLE(HACCEL);
+DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HTASK);
 typedef HICON HCURSOR;
 typedef HANDLE HGLOBAL;
@@ -885,6 +1027,106 @@ typedef struct tagMSG {
 } MSG;
 typedef MSG* LPMSG;
 
+/* A device-dependent bitmap as GetObject describes it; bmBits is always NULL here. */
+typedef struct tagBITMAP {
+  int bmType;
+  int bmWidth;
+  int bmHeight;
+  int bmWidthBytes;
+  BYTE bmPlanes;
+  BYTE bmBitsPixel;
+  void* bmBits;
+} BITMAP;
+typedef BITMAP* LPBITMAP;
+
+typedef struct tagRGBQUAD {
+  BYTE rgbBlue;
+  BYTE rgbGreen;
+  BYTE rgbRed;
+  BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagRGBTRIPLE {
+  BYTE rgbtBlue;
+  BYTE rgbtGreen;
+  BYTE rgbtRed;
+} RGBTRIPLE;
+
+typedef struct tagBITMAPINFOHEADER {
+  DWORD biSize;
+  LONG biWidth;
+  LONG biHeight;
+  WORD biPlanes;
+  WORD biBitCount;
+  DWORD biCompression;
+  DWORD biSizeImage;
+  LONG biXPelsPerMeter;
+  LONG biYPelsPerMeter;
+  DWORD biClrUsed;
+  DWORD biClrImportant;
+} BITMAPINFOHEADER;
+typedef BITMAPINFOHEADER* LPBITMAPINFOHEADER;
+
+typedef struct tagBITMAPINFO {
+  BITMAPINFOHEADER bmiHeader;
+  RGBQUAD bmiColors[1];
+} BITMAPINFO;
+typedef BITMAPINFO* LPBITMAPINFO;
+
+typedef struct tagBITMAPCOREHEADER {
+  DWORD bcSize;
+  WORD bcWidth;
+  WORD bcHeight;
+  WORD bcPlanes;
+  WORD bcBitCount;
+} BITMAPCOREHEADER;
+
+typedef struct tagBITMAPCOREINFO {
+  BITMAPCOREHEADER bmciHeader;
+  RGBTRIPLE bmciColors[1];
+} BITMAPCOREINFO;
+
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+  WORD bfType;
+  DWORD bfSize;
+  WORD bfReserved1;
+  WORD bfReserved2;
+  DWORD bfOffBits;
+} BITMAPFILEHEADER;
+#pragma pack(pop)
+
+typedef struct tagLOGPEN {
+  UINT lopnStyle;
+  POINT lopnWidth;
+  COLORREF lopnColor;
+} LOGPEN;
+
+typedef struct tagLOGBRUSH {
+  UINT lbStyle;
+  COLORREF lbColor;
+  int lbHatch;
+} LOGBRUSH;
+
+typedef struct tagLOGFONTA {
+  int lfHeight;
+  int lfWidth;
+  int lfEscapement;
+  int lfOrientation;
+  int lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+} LOGFONTA;
+typedef LOGFONTA LOGFONT;
+typedef LOGFONT* LPLOGFONT;
+
 typedef struct tagWNDCLASSA {
   UINT style;
   WNDPROC lpfnWndProc;
@@ -946,12 +1188,23 @@ typedef struct _OFSTRUCT {
 #define RT_MENU MAKEINTRESOURCE(4)
 #define RT_DIALOG MAKEINTRESOURCE(5)
 #define RT_STRING MAKEINTRESOURCE(6)
+#define RT_FONTDIR MAKEINTRESOURCE(7)
+#define RT_FONT MAKEINTRESOURCE(8)
 #define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
+#define RT_GROUP_CURSOR MAKEINTRESOURCE(12)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
 #define IDC_ARROW MAKEINTRESOURCE(32512)
 #define IDC_IBEAM MAKEINTRESOURCE(32513)
 #define IDC_WAIT MAKEINTRESOURCE(32514)
+#define IDC_CROSS MAKEINTRESOURCE(32515)
+#define IDC_UPARROW MAKEINTRESOURCE(32516)
+#define IDC_SIZE MAKEINTRESOURCE(32640)
+#define IDC_ICON MAKEINTRESOURCE(32641)
+#define IDC_SIZENWSE MAKEINTRESOURCE(32642)
+#define IDC_SIZENESW MAKEINTRESOURCE(32643)
+#define IDC_SIZEWE MAKEINTRESOURCE(32644)
+#define IDC_SIZENS MAKEINTRESOURCE(32645)
 #define IDI_APPLICATION MAKEINTRESOURCE(32512)
 #define IDI_HAND MAKEINTRESOURCE(32513)
 #define IDI_QUESTION MAKEINTRESOURCE(32514)
@@ -969,6 +1222,17 @@ typedef struct _OFSTRUCT {
 #define LOWORD(l) ((WORD)(l))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
+#define LOBYTE(w) ((BYTE)(w))
+#define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
+/* For C only, as the successor's header has them: C++ has std::min and std::max. */
+#if !defined(__cplusplus) && !defined(NOMINMAX)
+#ifndef max
+#define max(a, b) (((a) > (b)) ? (a) : (b))
+#endif
+#ifndef min
+#define min(a, b) (((a) < (b)) ? (a) : (b))
+#endif
+#endif
 
 /* ---- The program's entry point, called by the platform's start-up. */
 int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nCmdShow);
@@ -981,6 +1245,45 @@ HGLOBAL WINAPI LoadResource(HINSTANCE instance, HRSRC resource);
 LPVOID WINAPI LockResource(HGLOBAL resource);
 BOOL WINAPI FreeResource(HGLOBAL resource);
 DWORD WINAPI SizeofResource(HINSTANCE instance, HRSRC resource);
+
+/* ---- KERNEL: the module and the system. Paths are in the platform's syntax; the Windows
+   directory (where WIN.INI and a profile file named without a directory live) is the host's
+   $XDG_CONFIG_HOME/win16, or $HOME/.config/win16. The version is 3.0 over DOS 5.0, in
+   enhanced mode. GetWindowsDirectory and GetSystemDirectory give the size needed, its zero
+   included, when the buffer is too small. */
+#define WF_PMODE 0x0001
+#define WF_CPU286 0x0002
+#define WF_CPU386 0x0004
+#define WF_CPU486 0x0008
+#define WF_STANDARD 0x0010
+#define WF_WIN286 0x0010
+#define WF_ENHANCED 0x0020
+#define WF_WIN386 0x0020
+#define WF_CPU086 0x0040
+#define WF_CPU186 0x0080
+#define WF_LARGEFRAME 0x0100
+#define WF_SMALLFRAME 0x0200
+#define WF_80x87 0x0400
+int WINAPI GetModuleFileName(HINSTANCE module, LPSTR buffer, int size);
+HMODULE WINAPI GetModuleHandle(LPCSTR moduleName);
+UINT WINAPI GetWindowsDirectory(LPSTR buffer, UINT size);
+UINT WINAPI GetSystemDirectory(LPSTR buffer, UINT size);
+DWORD WINAPI GetVersion(void);
+DWORD WINAPI GetWinFlags(void);
+DWORD WINAPI GetFreeSpace(UINT flags);
+
+/* ---- KERNEL: profile files. Sections and keys are found without regard to case; a NULL key
+   lists the section's keys (a NULL section, the sections), each ended by a zero, with one more
+   after the last; a NULL value deletes the key, a NULL key the whole section. A value is cut to
+   the buffer. Only the lines a change touches are rewritten; new lines end in CR LF. */
+int WINAPI GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                            int size);
+UINT WINAPI GetProfileInt(LPCSTR section, LPCSTR key, int defaultValue);
+BOOL WINAPI WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
+                                   int size, LPCSTR fileName);
+UINT WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName);
+BOOL WINAPI WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);
 
 /* ---- KERNEL: strings. lstrcmp and lstrcmpi sort as words do, not byte by byte. */
 int WINAPI lstrlen(LPCSTR text);
@@ -1041,6 +1344,9 @@ UINT WINAPI _lread(HFILE file, LPVOID buffer, UINT bytes);
 UINT WINAPI _lwrite(HFILE file, LPCCH buffer, UINT bytes);
 LONG WINAPI _llseek(HFILE file, LONG offset, int origin);
 HFILE WINAPI _lclose(HFILE file);
+/* The same for counts beyond a UINT; HFILE_ERROR for a negative one. */
+LONG WINAPI _hread(HFILE file, LPVOID buffer, LONG bytes);
+LONG WINAPI _hwrite(HFILE file, LPCCH buffer, LONG bytes);
 
 /* ---- USER: string tables and accelerators. */
 int WINAPI LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax);
@@ -1105,6 +1411,17 @@ int WINAPI GetWindowTextLength(HWND window);
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+/* Rectangles: right and bottom lie just outside; one with no width or no height is empty. */
+void WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
+void WINAPI SetRectEmpty(LPRECT rect);
+BOOL WINAPI IsRectEmpty(const RECT* rect);
+int WINAPI CopyRect(LPRECT target, const RECT* source);
+void WINAPI InflateRect(LPRECT rect, int dx, int dy);
+void WINAPI OffsetRect(LPRECT rect, int dx, int dy);
+BOOL WINAPI IntersectRect(LPRECT target, const RECT* a, const RECT* b);
+BOOL WINAPI UnionRect(LPRECT target, const RECT* a, const RECT* b);
+BOOL WINAPI EqualRect(const RECT* a, const RECT* b);
+BOOL WINAPI PtInRect(const RECT* rect, POINT point);
 HWND WINAPI SetFocus(HWND window);
 HWND WINAPI GetFocus(void);
 HWND WINAPI GetActiveWindow(void);
@@ -1117,9 +1434,32 @@ HWND WINAPI SetCapture(HWND window);
 BOOL WINAPI ReleaseCapture(void);
 HWND WINAPI GetCapture(void);
 BOOL WINAPI GetCursorPos(LPPOINT point);
+/* The pointer's shape: the system's cursors (LoadCursor with no instance), set by SetCursor
+   (what WM_SETCURSOR's default sets from the class's cursor over a client area, and the arrow
+   or a sizing cursor over the frame) and shown while ShowCursor's count is 0 or more. The
+   terminal shows the shape where it has a way to; the pointer cannot be moved there, so
+   SetCursorPos and ClipCursor change only where the window system takes it to be. */
+HCURSOR WINAPI SetCursor(HCURSOR cursor);
+HCURSOR WINAPI GetCursor(void);
+int WINAPI ShowCursor(BOOL show);
+void WINAPI SetCursorPos(int x, int y);
+void WINAPI ClipCursor(const RECT* rect);
 UINT WINAPI GetDoubleClickTime(void);
 BOOL WINAPI ClientToScreen(HWND window, LPPOINT point);
 BOOL WINAPI ScreenToClient(HWND window, LPPOINT point);
+
+/* ---- USER: the caret, one for the system, owned by the window that made it (usually as it
+   takes the focus); made hidden, each HideCaret undone by a ShowCaret. Shown as the terminal's
+   cursor at a cell of its window's client area while that window has the focus: a block when
+   a cell wide or more, else a bar. */
+void WINAPI CreateCaret(HWND window, HBITMAP bitmap, int width, int height);
+void WINAPI DestroyCaret(void);
+void WINAPI SetCaretPos(int x, int y);
+void WINAPI GetCaretPos(LPPOINT point);
+void WINAPI HideCaret(HWND window);
+void WINAPI ShowCaret(HWND window);
+void WINAPI SetCaretBlinkTime(UINT milliseconds);
+UINT WINAPI GetCaretBlinkTime(void);
 
 /* ---- USER: timers, and the time in milliseconds. A timer's messages are not queued: one
    WM_TIMER comes when nothing else is waiting, however often the timer fell due. */
@@ -1185,6 +1525,27 @@ BOOL WINAPI SetDlgItemInt(HWND dialog, int id, UINT value, BOOL isSigned);
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
+/* Directory lists: LB_DIR and CB_DIR add files by name, directories as [name] and the drive as
+   [-c-], by the DDL_ flags. DlgDirList makes the directory its specification names the current
+   one, writes the pattern alone back into the specification (no longer than it was) and fills
+   the list box and the static control with the path; the select calls give the chosen entry as
+   a name, TRUE for a directory (with its separator) or a drive (with its colon). */
+#define DDL_READWRITE 0x0000
+#define DDL_READONLY 0x0001
+#define DDL_HIDDEN 0x0002
+#define DDL_SYSTEM 0x0004
+#define DDL_DIRECTORY 0x0010
+#define DDL_ARCHIVE 0x0020
+#define DDL_POSTMSGS 0x2000
+#define DDL_DRIVES 0x4000
+#define DDL_EXCLUSIVE 0x8000
+int WINAPI DlgDirList(HWND dialog, LPSTR pathSpec, int listBoxId, int staticId, UINT fileType);
+int WINAPI DlgDirListComboBox(HWND dialog, LPSTR pathSpec, int comboBoxId, int staticId,
+                              UINT fileType);
+BOOL WINAPI DlgDirSelect(HWND dialog, LPSTR buffer, int listBoxId);
+BOOL WINAPI DlgDirSelectEx(HWND dialog, LPSTR buffer, int size, int listBoxId);
+BOOL WINAPI DlgDirSelectComboBox(HWND dialog, LPSTR buffer, int comboBoxId);
+BOOL WINAPI DlgDirSelectComboBoxEx(HWND dialog, LPSTR buffer, int size, int comboBoxId);
 LRESULT WINAPI DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 int WINAPI MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 
@@ -1249,6 +1610,9 @@ HMENU WINAPI CreatePopupMenu(void);
 BOOL WINAPI AppendMenu(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
 BOOL WINAPI ModifyMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, LPCSTR text);
+/* Lights or darkens an item of a window's menu bar (MF_HILITE, MF_UNHILITE), by command or by
+   position. */
+BOOL WINAPI HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags);
 /* DeleteMenu destroys the popup the item opens; RemoveMenu leaves it to the caller. */
 BOOL WINAPI DeleteMenu(HMENU menu, UINT position, UINT flags);
 BOOL WINAPI RemoveMenu(HMENU menu, UINT position, UINT flags);
@@ -1265,7 +1629,8 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, H
                            const RECT* rect);
 
 /* ---- GDI. Coordinates are character cells: one cell is one unit, and the one font is one cell
-   a character. The 16-bit MoveTo is MoveToEx here, as in the real API's successor. */
+   a character. The calls of this API that give back a point or a size pack it in a DWORD, x (or
+   the width) in the low word; the successor's ...Ex forms are here beside them. */
 HBRUSH WINAPI CreateSolidBrush(COLORREF color);
 HBRUSH WINAPI CreateHatchBrush(int hatch, COLORREF color);
 HPEN WINAPI CreatePen(int style, int width, COLORREF color);
@@ -1286,11 +1651,14 @@ UINT WINAPI GetTextAlign(HDC dc);
 BOOL WINAPI GetTextMetrics(HDC dc, LPTEXTMETRIC metrics);
 BOOL WINAPI GetTextExtentPoint(HDC dc, LPCSTR text, int count, LPSIZE size);
 BOOL WINAPI GetTextExtentPoint32(HDC dc, LPCSTR text, int count, LPSIZE size);
+DWORD WINAPI GetTextExtent(HDC dc, LPCSTR text, int count);
 BOOL WINAPI TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 BOOL WINAPI ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR text,
                        UINT count, const INT* widths);
 int WINAPI DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
+DWORD WINAPI MoveTo(HDC dc, int x, int y);
 BOOL WINAPI MoveToEx(HDC dc, int x, int y, LPPOINT previous);
+DWORD WINAPI GetCurrentPosition(HDC dc);
 BOOL WINAPI GetCurrentPositionEx(HDC dc, LPPOINT position);
 BOOL WINAPI LineTo(HDC dc, int x, int y);
 BOOL WINAPI Polyline(HDC dc, const POINT* points, int count);
@@ -1306,6 +1674,96 @@ int WINAPI FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL WINAPI InvertRect(HDC dc, const RECT* rect);
 COLORREF WINAPI SetPixel(HDC dc, int x, int y, COLORREF color);
 COLORREF WINAPI GetPixel(HDC dc, int x, int y);
+/* Mapping: logical units onto cells. In MM_TEXT a logical unit is a cell and the extents are
+   fixed at 1 by 1; MM_ISOTROPIC keeps a unit as long across as down, a cell being twice as tall
+   as it is wide. */
+int WINAPI SetMapMode(HDC dc, int mode);
+int WINAPI GetMapMode(HDC dc);
+DWORD WINAPI SetWindowOrg(HDC dc, int x, int y);
+DWORD WINAPI GetWindowOrg(HDC dc);
+DWORD WINAPI OffsetWindowOrg(HDC dc, int dx, int dy);
+DWORD WINAPI SetViewportOrg(HDC dc, int x, int y);
+DWORD WINAPI GetViewportOrg(HDC dc);
+DWORD WINAPI OffsetViewportOrg(HDC dc, int dx, int dy);
+DWORD WINAPI SetWindowExt(HDC dc, int x, int y);
+DWORD WINAPI GetWindowExt(HDC dc);
+DWORD WINAPI SetViewportExt(HDC dc, int x, int y);
+DWORD WINAPI GetViewportExt(HDC dc);
+BOOL WINAPI SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetWindowOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetWindowOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI SetViewportOrgEx(HDC dc, int x, int y, LPPOINT previous);
+BOOL WINAPI GetViewportOrgEx(HDC dc, LPPOINT origin);
+BOOL WINAPI OffsetViewportOrgEx(HDC dc, int dx, int dy, LPPOINT previous);
+BOOL WINAPI SetWindowExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetWindowExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI SetViewportExtEx(HDC dc, int x, int y, LPSIZE previous);
+BOOL WINAPI GetViewportExtEx(HDC dc, LPSIZE extent);
+BOOL WINAPI DPtoLP(HDC dc, LPPOINT points, int count);
+BOOL WINAPI LPtoDP(HDC dc, LPPOINT points, int count);
+
+/* ---- GDI: bitmaps, memory contexts and raster operations. A bitmap's pixel is one unit, as a
+   cell is. A bitmap compatible with the screen has 32 bits a pixel; a memory context starts with
+   a monochrome bitmap of 1 x 1. A bitmap of more than 4,194,304 pixels cannot be made. */
+HBITMAP WINAPI LoadBitmap(HINSTANCE instance, LPCSTR name);
+HBITMAP WINAPI CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                            const void* bits);
+HBITMAP WINAPI CreateBitmapIndirect(const BITMAP* bitmap);
+HBITMAP WINAPI CreateCompatibleBitmap(HDC dc, int width, int height);
+HBITMAP WINAPI CreateDiscardableBitmap(HDC dc, int width, int height);
+HDC WINAPI CreateCompatibleDC(HDC dc);
+BOOL WINAPI DeleteDC(HDC dc);
+int WINAPI GetObject(HGDIOBJ object, int size, LPVOID buffer);
+LONG WINAPI GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+LONG WINAPI SetBitmapBits(HBITMAP bitmap, DWORD size, const void* bits);
+int WINAPI GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
+                     BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, const void* bits,
+                     const BITMAPINFO* info, UINT usage);
+int WINAPI SetDIBitsToDevice(HDC dc, int x, int y, int width, int height, int xSource,
+                             int ySource, UINT start, UINT lines, const void* bits,
+                             const BITMAPINFO* info, UINT usage);
+HBITMAP WINAPI CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init,
+                              const void* bits, const BITMAPINFO* info, UINT usage);
+/* The 16-bit forms give the size in a DWORD (width in the low word); the Ex forms are the
+   successor's. */
+DWORD WINAPI GetBitmapDimension(HBITMAP bitmap);
+DWORD WINAPI SetBitmapDimension(HBITMAP bitmap, int width, int height);
+BOOL WINAPI GetBitmapDimensionEx(HBITMAP bitmap, LPSIZE size);
+BOOL WINAPI SetBitmapDimensionEx(HBITMAP bitmap, int width, int height, LPSIZE previous);
+HBRUSH WINAPI CreatePatternBrush(HBITMAP bitmap);
+BOOL WINAPI BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                   int ySource, DWORD rop);
+BOOL WINAPI StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int xSource,
+                       int ySource, int sourceWidth, int sourceHeight, DWORD rop);
+BOOL WINAPI PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
+int WINAPI SetStretchBltMode(HDC dc, int mode);
+int WINAPI GetStretchBltMode(HDC dc);
+int WINAPI SetROP2(HDC dc, int mode);
+int WINAPI GetROP2(HDC dc);
+
+/* ---- GDI: fonts. There is one face, a cell a character: a font asks for the terminal's bold
+   (a weight of 700 or more), italic, underline and strike-out, where the terminal has them. */
+HFONT WINAPI CreateFont(int height, int width, int escapement, int orientation, int weight,
+                        DWORD italic, DWORD underline, DWORD strikeOut, DWORD charSet,
+                        DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                        DWORD pitchAndFamily, LPCSTR face);
+HFONT WINAPI CreateFontIndirect(const LOGFONT* font);
+int WINAPI GetTextFace(HDC dc, int size, LPSTR face);
+
+/* ---- GDI: polygons, chords, flood fills and the focus frame. A flood fill spreads from cell to
+   cell across the four sides. */
+BOOL WINAPI Polygon(HDC dc, const POINT* points, int count);
+BOOL WINAPI PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons);
+int WINAPI SetPolyFillMode(HDC dc, int mode);
+int WINAPI GetPolyFillMode(HDC dc);
+BOOL WINAPI Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart,
+                  int xEnd, int yEnd);
+BOOL WINAPI FloodFill(HDC dc, int x, int y, COLORREF color);
+BOOL WINAPI ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+/* Inverts the frame's cells: drawn twice, it is gone. */
+void WINAPI DrawFocusRect(HDC dc, const RECT* rect);
+COLORREF WINAPI GetNearestColor(HDC dc, COLORREF color);
 
 #ifdef __cplusplus
 }

@@ -92,6 +92,28 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+std::string FromUtf8(std::string_view utf8) {
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
+                                        : (lead >> 3) == 30 ? 4
+                                                            : 0;
+    char32_t cp = length == 1 ? lead : length == 0 ? 0 : lead & (0x7F >> length);
+    bool valid = length > 0 && i + length <= utf8.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<uint8_t>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    uint8_t ch = '_';
+    if (valid && !FromUnicode(cp, ch)) ch = '_';
+    out.push_back(static_cast<char>(ch));
+    i += valid ? length : 1;
+  }
+  return out;
+}
+
 std::string ToUtf8(std::string_view text8) {
   std::string out;
   out.reserve(text8.size());

@@ -16,6 +16,9 @@ bool FromUnicode(char32_t codePoint, uint8_t& ch);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 std::string ToUtf8(std::string_view text8);
+// The other way, for names the host gives: a character the set cannot hold, or a byte that is
+// no UTF-8, becomes '_'.
+std::string FromUtf8(std::string_view utf8);
 
 // Case and class of an 8-bit character as the window system sees them: the letters of the set's
 // upper half included (Š, Œ, Ž, Ÿ and the accented ones); ß, µ, ƒ, ª and º are lower-case letters

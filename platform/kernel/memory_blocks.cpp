@@ -39,6 +39,16 @@ constexpr UINT kInvalid = GMEM_INVALID_HANDLE;
 constexpr UINT kDiscarded = GMEM_DISCARDED;
 constexpr unsigned kMaxLocks = GMEM_LOCKCOUNT;
 
+// The largest blocks of the era: 16 MB from the global heap (the 3.0 system in 386 enhanced
+// mode), and from the local heap what its 16-bit sizes can say (it lives in one 64 KB segment).
+// A larger block is refused as the real calls refuse what they cannot give: no handle.
+constexpr std::size_t kMaxGlobalBlock = std::size_t{16} * 1024 * 1024;
+constexpr std::size_t kMaxLocalBlock = 0xFFFF;
+
+bool TooLarge(std::size_t size, UINT discardableFlag) {
+  return size > (discardableFlag == GMEM_DISCARDABLE ? kMaxGlobalBlock : kMaxLocalBlock);
+}
+
 // Memory for a block: at least one byte, so that a fixed block of no bytes still has an
 // address of its own.
 std::unique_ptr<unsigned char[]> NewBytes(std::size_t size, bool zero) {
@@ -92,12 +102,15 @@ LPVOID Lock(HANDLE handle) {
   return b->bytes.get();
 }
 
-// TRUE while the block stays locked. An unlocked or fixed block gives fixedResult and FALSE.
+// TRUE while the block stays locked. A fixed block gives fixedResult, and so does an address
+// that is no moveable block's handle (a freed fixed block): the call only looks at the handle's
+// kind there. Null, an unlocked moveable block or a freed one give FALSE.
 BOOL Unlock(HANDLE handle, BOOL fixedResult) {
+  if (!handle) return FALSE;
   bool fixed;
   Block* b = Find(handle, fixed);
-  if (!b) return FALSE;
   if (fixed) return fixedResult;
+  if (!b) return FALSE;
   if (b->locks == 0) return FALSE;
   return --b->locks != 0;
 }
@@ -116,10 +129,13 @@ HANDLE Free(HANDLE handle) {
   return nullptr;
 }
 
-std::size_t Size(HANDLE handle) {
+// emptyFixed: the size of a fixed block of no bytes, which holds the one byte that gives it its
+// address: the global family counts it, the local one does not.
+std::size_t Size(HANDLE handle, std::size_t emptyFixed) {
   bool fixed;
   Block* b = Find(handle, fixed);
-  return b && b->bytes ? b->size : 0;
+  if (!b || !b->bytes) return 0;
+  return fixed && b->size == 0 ? emptyFixed : b->size;
 }
 
 UINT Flags(HANDLE handle, UINT discardableFlag) {
@@ -143,6 +159,17 @@ HANDLE ReAllocate(HANDLE handle, std::size_t size, UINT flags, UINT discardableF
   Block* b = Find(handle, fixed);
   if (!b) return nullptr;
   if (flags & kModify) {
+    // A fixed block can be made moveable: the same bytes under a handle of its own.
+    if (fixed && (flags & kMoveable)) {
+      const uint16_t number = platform::handles::Allocate();
+      if (number == 0) return nullptr;
+      auto owned = std::move(FixedBlocks()[handle]);
+      FixedBlocks().erase(handle);
+      owned->moveable = true;
+      owned->discardable = (flags & discardableFlag) != 0;
+      MoveableBlocks()[number] = std::move(owned);
+      return platform::handles::ToHandle<HANDLE>(number);
+    }
     // A moveable block can be made discardable; nothing makes it undiscardable again.
     if (!fixed && (flags & discardableFlag)) b->discardable = true;
     return handle;
@@ -181,9 +208,11 @@ HANDLE ReAllocate(HANDLE handle, std::size_t size, UINT flags, UINT discardableF
 extern "C" {
 
 HGLOBAL WINAPI GlobalAlloc(UINT flags, SIZE_T bytes) {
+  if (TooLarge(bytes, GMEM_DISCARDABLE)) return nullptr;
   return Allocate(flags, bytes, GMEM_DISCARDABLE);
 }
 HGLOBAL WINAPI GlobalReAlloc(HGLOBAL memory, SIZE_T bytes, UINT flags) {
+  if (!(flags & kModify) && TooLarge(bytes, GMEM_DISCARDABLE)) return nullptr;
   return ReAllocate(memory, bytes, flags, GMEM_DISCARDABLE);
 }
 LPVOID WINAPI GlobalLock(HGLOBAL memory) {
@@ -196,7 +225,7 @@ HGLOBAL WINAPI GlobalFree(HGLOBAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI GlobalSize(HGLOBAL memory) {
-  return Size(memory);
+  return Size(memory, 1);
 }
 UINT WINAPI GlobalFlags(HGLOBAL memory) {
   return Flags(memory, GMEM_DISCARDABLE);
@@ -206,9 +235,11 @@ HGLOBAL WINAPI GlobalHandle(LPCVOID address) {
 }
 
 HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) {
+  if (TooLarge(bytes, LMEM_DISCARDABLE)) return nullptr;
   return Allocate(flags, bytes, LMEM_DISCARDABLE);
 }
 HLOCAL WINAPI LocalReAlloc(HLOCAL memory, SIZE_T bytes, UINT flags) {
+  if (!(flags & LMEM_MODIFY) && TooLarge(bytes, LMEM_DISCARDABLE)) return nullptr;
   return ReAllocate(memory, bytes, flags, LMEM_DISCARDABLE);
 }
 LPVOID WINAPI LocalLock(HLOCAL memory) {
@@ -221,7 +252,7 @@ HLOCAL WINAPI LocalFree(HLOCAL memory) {
   return Free(memory);
 }
 SIZE_T WINAPI LocalSize(HLOCAL memory) {
-  return Size(memory);
+  return Size(memory, 0);
 }
 UINT WINAPI LocalFlags(HLOCAL memory) {
   return Flags(memory, LMEM_DISCARDABLE);

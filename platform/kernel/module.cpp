@@ -110,6 +110,10 @@ void DestroyInstance(HINSTANCE instance) {
   liveInstances.erase(instance);
 }
 
+HINSTANCE ModuleInstance() {
+  return liveInstances.empty() ? nullptr : *liveInstances.begin();
+}
+
 const char* ModuleName() {
   return platform_module_name ? platform_module_name : "";
 }

@@ -29,6 +29,8 @@ HINSTANCE CreateInstance();
 // True while the instance exists.
 bool IsInstance(HINSTANCE instance);
 void DestroyInstance(HINSTANCE instance);
+// The oldest live instance, which stands for the module itself; nullptr when none is running.
+HINSTANCE ModuleInstance();
 
 const char* ModuleName();         // "" when the build embedded no module record
 const char* ModuleDescription();  // likewise

@@ -18,6 +18,12 @@ int LiveProcInstances() {
   return count;
 }
 
+FARPROC ProcInstanceEndingIn(uint32_t lowBits) {
+  for (const auto& [proc, n] : liveProcs)
+    if (static_cast<uint32_t>(reinterpret_cast<uintptr_t>(proc)) == lowBits) return proc;
+  return nullptr;
+}
+
 }  // namespace platform::kernel
 
 using platform::kernel::liveProcs;

@@ -4,10 +4,16 @@
 #ifndef PLATFORM_KERNEL_PROC_INSTANCE_H
 #define PLATFORM_KERNEL_PROC_INSTANCE_H
 
+#include <windows.h>
+
+#include <cstdint>
+
 namespace platform::kernel {
 
 // Procedure instances made and not yet freed.
 int LiveProcInstances();
+// The live procedure instance whose address ends in these 32 bits; nullptr when none does.
+FARPROC ProcInstanceEndingIn(uint32_t lowBits);
 
 }  // namespace platform::kernel
 

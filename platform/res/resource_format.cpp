@@ -370,6 +370,79 @@ std::vector<uint8_t> WriteIconImage(const IconImage& icon) {
   return std::move(w.bytes);
 }
 
+std::vector<uint8_t> WriteGroupCursor(const std::vector<GroupCursorEntry>& entries) {
+  Writer w;
+  w.Word(0);
+  w.Word(2);
+  w.Word(static_cast<uint16_t>(entries.size()));
+  for (const GroupCursorEntry& e : entries) {
+    w.Word(static_cast<uint16_t>(e.width));
+    w.Word(static_cast<uint16_t>(e.height));
+    w.Word(static_cast<uint16_t>(e.planes));
+    w.Word(static_cast<uint16_t>(e.bitCount));
+    w.Dword(e.bytesInRes);
+    w.Word(e.number);
+  }
+  return std::move(w.bytes);
+}
+
+bool ReadGroupCursor(const uint8_t* bytes, std::size_t size, std::vector<GroupCursorEntry>& out) {
+  out.clear();
+  if (bytes == nullptr) return false;
+  Reader r{bytes, size};
+  uint16_t reserved = 0, kind = 0, count = 0;
+  if (!r.Word(reserved) || !r.Word(kind) || !r.Word(count) || reserved != 0 || kind != 2)
+    return false;
+  for (int i = 0; i < count; ++i) {
+    GroupCursorEntry e;
+    uint16_t width = 0, height = 0, planes = 0, bitCount = 0;
+    if (!r.Word(width) || !r.Word(height) || !r.Word(planes) || !r.Word(bitCount) ||
+        !r.Dword(e.bytesInRes) || !r.Word(e.number)) {
+      out.clear();
+      return false;
+    }
+    e.width = width;
+    e.height = height;
+    e.planes = planes;
+    e.bitCount = bitCount;
+    out.push_back(e);
+  }
+  return true;
+}
+
+std::vector<uint8_t> WriteFontDirectory(const std::vector<FontDirectoryEntry>& entries) {
+  Writer w;
+  w.Word(static_cast<uint16_t>(entries.size()));
+  for (const FontDirectoryEntry& e : entries) {
+    w.Word(e.index);
+    std::vector<uint8_t> head = e.head;
+    head.resize(kFontDirectoryHeadSize);
+    w.Bytes(head.data(), head.size());
+    w.String(e.device);
+    w.String(e.face);
+  }
+  return std::move(w.bytes);
+}
+
+bool ReadFontDirectory(const uint8_t* bytes, std::size_t size,
+                       std::vector<FontDirectoryEntry>& out) {
+  out.clear();
+  if (bytes == nullptr) return false;
+  Reader r{bytes, size};
+  uint16_t count = 0;
+  if (!r.Word(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    FontDirectoryEntry e;
+    if (!r.Word(e.index) || !r.Bytes(e.head, kFontDirectoryHeadSize) || !r.String(e.device) ||
+        !r.String(e.face)) {
+      out.clear();
+      return false;
+    }
+    out.push_back(std::move(e));
+  }
+  return r.Left() == 0 || (out.clear(), false);
+}
+
 bool ReadIconImage(const uint8_t* bytes, std::size_t size, IconImage& out) {
   out = IconImage{};
   if (bytes == nullptr) return false;

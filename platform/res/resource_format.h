@@ -58,6 +58,19 @@
 //                  WORD number of the icon image resource (type 3)
 // Icon image (type 3): a BITMAPINFOHEADER-form image as stored in an .ico file (header with
 //   doubled height, palette, XOR bits, AND mask), rows bottom-up, each padded to 32 bits.
+//
+// Bitmap (type 2): a .bmp file without its 14-byte file header (res/dib_format.h).
+//
+// Group cursor (type 12):
+//   WORD 0; WORD 2 (cursor); WORD count
+//   count entries: WORD width, height (doubled, as the image's header has it), planes, bitCount;
+//                  DWORD bytesInRes; WORD number of the cursor image resource (type 1)
+// Cursor image (type 1): WORD xHotspot, yHotspot, then an image in the icon image's form.
+//
+// Font (type 8): a font file's bytes as they are.
+// Font directory (type 7, one resource, number 1, when the script has fonts):
+//   WORD count; count entries: WORD the font's place among the script's fonts (from 1), the
+//   font file's first 56 bytes, its device name and its face name (NUL-terminated each).
 #ifndef PLATFORM_RES_RESOURCE_FORMAT_H
 #define PLATFORM_RES_RESOURCE_FORMAT_H
 
@@ -180,6 +193,27 @@ struct GroupIconEntry {
 std::vector<uint8_t> WriteGroupIcon(const std::vector<GroupIconEntry>& entries);
 bool ReadGroupIcon(const uint8_t* bytes, std::size_t size, std::vector<GroupIconEntry>& out);
 bool ReadIconImage(const uint8_t* bytes, std::size_t size, IconImage& out);
+
+struct GroupCursorEntry {
+  int width = 0, height = 0, planes = 0, bitCount = 0;  // height doubled, as stored
+  uint32_t bytesInRes = 0;
+  uint16_t number = 0;
+};
+
+std::vector<uint8_t> WriteGroupCursor(const std::vector<GroupCursorEntry>& entries);
+bool ReadGroupCursor(const uint8_t* bytes, std::size_t size, std::vector<GroupCursorEntry>& out);
+
+inline constexpr std::size_t kFontDirectoryHeadSize = 56;
+
+struct FontDirectoryEntry {
+  uint16_t index = 0;
+  std::vector<uint8_t> head;  // kFontDirectoryHeadSize bytes
+  std::string device, face;
+};
+
+std::vector<uint8_t> WriteFontDirectory(const std::vector<FontDirectoryEntry>& entries);
+bool ReadFontDirectory(const uint8_t* bytes, std::size_t size,
+                       std::vector<FontDirectoryEntry>& out);
 // The stored form of an image with 1, 4 or 8 bits a pixel, as ReadIconImage reads it.
 std::vector<uint8_t> WriteIconImage(const IconImage& icon);
 

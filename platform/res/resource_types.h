@@ -10,6 +10,8 @@
 #define RT_MENU_ID 4
 #define RT_DIALOG_ID 5
 #define RT_STRING_ID 6
+#define RT_FONTDIR_ID 7
+#define RT_FONT_ID 8
 #define RT_ACCELERATOR_ID 9
 #define RT_RCDATA_ID 10
 #define RT_GROUP_CURSOR_ID 12

@@ -59,4 +59,31 @@ std::string JoinCommandLine(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::string ShownSafely(const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    // A C1 control comes as one byte in an 8-bit terminal, as two in UTF-8 (0xC2 0x80-0x9F).
+    const bool utf8C1 = byte == 0xc2 && i + 1 < text.size() &&
+                        static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(text[i + 1]) <= 0x9f;
+    if (byte == 0x1b) {
+      shown += "\\e";
+    } else if (byte == 0x07) {
+      shown += "\\a";
+    } else if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte < 0x20 || byte == 0x7f || (byte >= 0x80 && byte <= 0x9f) || utf8C1) {
+      const unsigned char value = utf8C1 ? static_cast<unsigned char>(text[++i]) : byte;
+      shown += "\\x";
+      shown += kHex[value >> 4];
+      shown += kHex[value & 0xf];
+    } else {
+      shown += static_cast<char>(byte);
+    }
+  }
+  return shown;
+}
+
 }  // namespace platform::startup

@@ -24,6 +24,10 @@ StartRequest ReadArguments(const std::vector<std::string>& arguments);
 // quotes, and backslashes are doubled only where they stand before a quote.
 std::string JoinCommandLine(const std::vector<std::string>& arguments);
 
+// Text from outside (an option, TERM) as it may be written to the terminal in a message: every
+// control byte shown as an escape (\e, \a, \x9b), so that none of it acts on the terminal.
+std::string ShownSafely(const std::string& text);
+
 }  // namespace platform::startup
 
 #endif

@@ -151,6 +151,17 @@ Session& Session::Type(std::string_view text) {
   return *this;
 }
 
+Session& Session::TypeOnKeypad(std::string_view text) {
+  for (char c : text) {
+    display::InputEvent e;
+    e.key = display::Key::kChar;
+    e.ch = static_cast<uint8_t>(c);
+    e.keypad = true;
+    impl_->driver.Add(e);
+  }
+  return *this;
+}
+
 Session& Session::Paste(std::string_view text, bool cut) {
   display::InputEvent e;
   e.type = display::InputEvent::Type::kPaste;
@@ -346,10 +357,20 @@ display::Cell Session::CellAt(int x, int y) const {
 }
 
 bool Session::Caret(int& x, int& y) const {
+  display::Surface::CursorShape shape;
+  return Caret(x, y, shape);
+}
+
+display::Pointer Session::PointerShape() const {
+  return impl_->driver.LastPointer();
+}
+
+bool Session::Caret(int& x, int& y, display::Surface::CursorShape& shape) const {
   user::paint::ShowDue();
   const display::Surface& s = impl_->driver.Presented();
   x = s.cursorX;
   y = s.cursorY;
+  shape = s.cursorShape;
   return s.cursorVisible;
 }
 

@@ -45,7 +45,8 @@ class Session {
   Session& operator=(const Session&) = delete;
 
   // ---- The script, consumed in order.
-  Session& Type(std::string_view text);  // each character as a key press (Windows-1252)
+  Session& Type(std::string_view text);          // each character as a key press (Windows-1252)
+  Session& TypeOnKeypad(std::string_view text);  // digits and operators of the numeric keypad
   // Text pasted into the terminal (Windows-1252, line breaks included); cut: it went on with a
   // character the 8-bit set cannot hold.
   Session& Paste(std::string_view text, bool cut = false);
@@ -93,6 +94,9 @@ class Session {
   display::Cell CellAt(int x, int y) const;
   // Where the caret stands; false when none is shown.
   bool Caret(int& x, int& y) const;
+  bool Caret(int& x, int& y, display::Surface::CursorShape& shape) const;
+  // The mouse pointer's shape, as the window system last told the display.
+  display::Pointer PointerShape() const;
   // The first cell (column, row) where text stands on the screen; false when it stands nowhere.
   bool Find(std::string_view text, int& x, int& y) const;
 

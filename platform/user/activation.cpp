@@ -4,6 +4,8 @@
 
 #include "handles/handle_table.h"
 #include "user/activation.h"
+
+#include "user/caret.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -97,11 +99,13 @@ HWND WINAPI SetFocus(HWND handle) {
   HWND old = WindowSystem().focus;
   if (!handle) {
     WindowSystem().focus = nullptr;
+    CaretFocusMoved(old, nullptr);
     if (Find(old)) SendMessage(old, WM_KILLFOCUS, 0, 0);
     return old;
   }
   Window* w = Find(handle);
-  if (!w || w->destroyed) return nullptr;
+  if (!w || w->destroyed || handle == WindowSystem().desktop)
+    return nullptr;  // the desktop takes no keys
   HWND top = TopLevelOf(handle);
   if (WindowSystem().active != top) {
     WindowSystem().focus = handle;  // so the activation does not pick a focus of its own
@@ -110,6 +114,7 @@ HWND WINAPI SetFocus(HWND handle) {
   }
   if (old == handle) return old;
   WindowSystem().focus = handle;
+  CaretFocusMoved(old, handle);
   if (Window* t = Find(top); t && w->IsChild()) t->savedFocus = handle;
   if (Find(old)) SendMessage(old, WM_KILLFOCUS, handles::Number(handle), 0);
   if (WindowSystem().focus == handle) SendMessage(handle, WM_SETFOCUS, handles::Number(old), 0);

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "user/cursors.h"
 #include "user/geometry.h"
-#include "user/key_message.h"
+#include "user/input_message.h"
 #include "user/state.h"
 #include "user/menu/menu.h"
 #include "user/paint/paint.h"
+#include "user/scroll_bars.h"
 #include "user/size_move.h"
 
 namespace platform::user {
@@ -19,6 +21,11 @@ LRESULT SystemCommand(HWND window, WPARAM command, LPARAM lParam) {
     case SC_SIZE:
       TrackSizeMove(window, command,
                     POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+      return 0;
+    case SC_VSCROLL:
+    case SC_HSCROLL:
+      TrackWindowBar(window,
+                     POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
       return 0;
     case SC_MINIMIZE:
       ShowWindow(window, SW_SHOWMINIMIZED);
@@ -82,6 +89,8 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     }
     case WM_NCHITTEST:
       return HTCLIENT;  // the frame's parts are hit-tested by the window system itself
+    case WM_SETCURSOR:
+      return DefaultSetCursor(window, lParam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(w->text.size());
     case WM_SYSKEYDOWN:

@@ -5,16 +5,17 @@
 
 #include "display/driver.h"
 #include "kernel/watch.h"
+#include "user/cursors.h"
 #include "user/geometry.h"
 #include "user/scroll_bars.h"
 #include "user/state.h"
 #include "user/activation.h"
 #include "user/clipboard.h"
 #include "user/input.h"
-#include "user/key_message.h"
 #include "user/input_message.h"
 #include "user/mouse.h"
 #include "user/size_move.h"
+#include "user/virtual_keys.h"
 #include "user/window_show.h"
 
 namespace platform::user {
@@ -28,9 +29,6 @@ struct KeyCode {
   unsigned char ch = 0;
 };
 
-// The virtual key of a typed character: letters and digits have keys of their own.
-constexpr WPARAM kOtherCharacterKey = 0xFF;
-
 KeyCode Translate(const InputEvent& ev) {
   if (ev.key >= Key::kF1 && ev.key <= Key::kF12)
     return {static_cast<WPARAM>(VK_F1 + (static_cast<int>(ev.key) - static_cast<int>(Key::kF1))),
@@ -38,10 +36,7 @@ KeyCode Translate(const InputEvent& ev) {
   switch (ev.key) {
     case Key::kChar: {
       unsigned char ch = ev.ch;
-      WPARAM vk = kOtherCharacterKey;
-      if (ch >= 'a' && ch <= 'z') vk = ch - 'a' + 'A';
-      if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) vk = ch;
-      if (ch == ' ') vk = VK_SPACE;
+      WPARAM vk = CharacterKey(ch, ev.keypad);
       if (ev.ctrl && vk >= 'A' && vk <= 'Z') ch = static_cast<unsigned char>(vk - 'A' + 1);
       return {vk, ch};
     }
@@ -136,7 +131,25 @@ void CancelDroppedLists(int x, int y) {
     if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
 }
 
+// The window under the pointer, asked for its cursor; none while the mouse is captured.
+void SetCursorAt(int x, int y, UINT mouseMessage) {
+  if (Find(WindowSystem().capture)) return;
+  Window* top = TopLevelAt(x, y);
+  if (!top) {
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return;
+  }
+  const bool takes = top->Enabled() && ReachableWhileModal(*top);
+  const int hit = takes ? FrameHitCode(*top, x, y) : HTERROR;
+  const HWND window = hit == HTCLIENT ? ChildAt(*top, x, y)->handle : top->handle;
+  AskForCursor(window, hit, mouseMessage);
+}
+
 void HandleMouseDown(const InputEvent& ev) {
+  SetCursorAt(ev.x, ev.y,
+              ev.button == 0   ? WM_LBUTTONDOWN
+              : ev.button == 1 ? WM_MBUTTONDOWN
+                               : WM_RBUTTONDOWN);
   CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
@@ -164,23 +177,28 @@ void HandleMouseDown(const InputEvent& ev) {
     PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
     return;
   }
-  if (ev.button == 0 && PressWindowBar(*top, ev.x, ev.y)) return;
+  if (WPARAM bar = WindowBarCommandAt(*top, ev.x, ev.y); bar && ev.button == 0) {
+    PostInput(handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+    return;
+  }
   if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
-  if (ev.button == 0 && PressWindowBar(*target, ev.x, ev.y)) return;
+  if (WPARAM bar = WindowBarCommandAt(*target, ev.x, ev.y); bar && ev.button == 0) {
+    PostInput(target->handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+    return;
+  }
   mouse::Press(*target, ev);
 }
 
 void HandleMouseUp(const InputEvent& ev) {
-  if (ev.button == 0 && ReleaseWindowBar(ev.x, ev.y)) return;
   mouse::Release(ev);
 }
 
 // Motion goes to the capture, or to the client area under the pointer of a window that may
 // take input now.
 void HandleMouseMove(const InputEvent& ev) {
-  if (MoveWindowBar(ev.x, ev.y)) return;
+  SetCursorAt(ev.x, ev.y, WM_MOUSEMOVE);
   Window* under = nullptr;
   if (Window* top = TopLevelAt(ev.x, ev.y); top && top->Enabled() && ReachableWhileModal(*top) &&
                                             Contains(ClientScreenRect(*top), ev.x, ev.y))

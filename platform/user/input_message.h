@@ -1,5 +1,6 @@
-// Messages of the user's input: how the input layer posts them into the queue, and how a modal
-// loop tells them from the rest. A header of its own below input and the queue, which reads input.
+// Messages of the user's input: how the input layer posts them into the queue, what a key
+// message's lParam carries, and how a modal loop tells them from the rest. A header of its own
+// below input and the queue, which reads input.
 #ifndef PLATFORM_USER_INPUT_MESSAGE_H
 #define PLATFORM_USER_INPUT_MESSAGE_H
 
@@ -9,6 +10,10 @@
 #include "user/timers.h"
 
 namespace platform::user {
+
+// The context code of a key message's lParam: the key was pressed while Alt was held. (The
+// character travels in the bits where the real system keeps the scan code, for TranslateMessage.)
+inline constexpr LPARAM kAltContextBit = 1L << 29;
 
 // Posts a message of the user's input, stamped with its time and with the pointer's screen cell
 // (MSG's pt), which a modal loop holding the capture reads wherever the pointer is.

@@ -5,6 +5,7 @@
 #include "user/state.h"
 #include "user/input.h"
 #include "user/paint/paint.h"
+#include "user/proc_stand_ins.h"
 #include "user/timers.h"
 
 namespace platform::user {
@@ -167,6 +168,7 @@ LRESULT WINAPI DispatchMessage(const MSG* msg) {
 
 LRESULT WINAPI CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam,
                               LPARAM lParam) {
+  proc = platform::user::Resolved(proc);
   if (!proc) return 0;
   ProcedureCall running;
   return proc(window, message, wParam, lParam);

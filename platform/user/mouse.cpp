@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "user/cursors.h"
 #include "user/geometry.h"
 #include "user/input_message.h"
 #include "user/state.h"
@@ -63,7 +64,7 @@ Window* Captured() {
 }  // namespace
 
 void Track(const InputEvent& event) {
-  WindowSystem().cursor = POINT{event.x, event.y};
+  WindowSystem().cursor = ClippedPointer(POINT{event.x, event.y});
   if (event.button < 0 || event.button > 2) return;
   if (event.type == InputEvent::Type::kMouseDown) WindowSystem().buttonDown[event.button] = true;
   if (event.type == InputEvent::Type::kMouseUp) WindowSystem().buttonDown[event.button] = false;

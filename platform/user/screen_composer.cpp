@@ -9,6 +9,7 @@
 #include "user/paint/paint.h"
 #include "user/size_move.h"
 #include "user/scroll_bars.h"
+#include "user/caret.h"
 #include "user/state.h"
 
 namespace platform::user {
@@ -39,6 +40,11 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
   for (HWND child : window.children)
     if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
+  for (HWND child : window.children) {
+    const Window* c = Find(child);
+    const BuiltInClass* builtIn = c && c->Visible() ? c->BuiltIn() : nullptr;
+    if (builtIn && builtIn->paintOver) builtIn->paintOver(inside.Clipped(ScreenRect(*c)), *c);
+  }
 }
 
 // A cell of the window that the screen shows: inside the client area of every ancestor and under
@@ -61,15 +67,20 @@ bool CellShows(const Window& window, int x, int y) {
 
 void PlaceCaret(display::Surface& screen) {
   screen.cursorVisible = false;
+  screen.cursorShape = display::Surface::CursorShape::kTerminal;
   const Window* focus = Find(WindowSystem().focus);
-  const BuiltInClass* builtIn = focus ? focus->BuiltIn() : nullptr;
-  if (!builtIn || !builtIn->caret || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
+  if (!focus || !ReallyVisible(*focus) || menu::MenuTrackingActive()) return;
   if (TopLevelOf(focus->handle) != WindowSystem().active) return;
+  const BuiltInClass* builtIn = focus->BuiltIn();
   int x = 0, y = 0;
-  if (builtIn->caret(*focus, x, y) && screen.Contains(x, y) && CellShows(*focus, x, y)) {
+  auto shape = display::Surface::CursorShape::kTerminal;
+  const bool placed =
+      builtIn && builtIn->caret ? builtIn->caret(*focus, x, y) : ProgramCaret(x, y, shape);
+  if (placed && screen.Contains(x, y) && CellShows(*focus, x, y)) {
     screen.cursorX = x;
     screen.cursorY = y;
     screen.cursorVisible = true;
+    screen.cursorShape = shape;
   }
 }
 

@@ -266,47 +266,60 @@ void CALLBACK RepeatWindowBar(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-bool PressWindowBar(Window& window, int x, int y) {
-  for (bool vertical : {true, false}) {
-    if (!Contains(WindowBarRect(window, vertical), x, y)) continue;
-    windowDrag.drag.Cancel();
-    windowDrag = WindowBarDrag{};
-    windowDrag.window = window.handle;
-    windowDrag.drag.notify = window.handle;
-    windowDrag.drag.vertical = vertical;
-    windowDrag.drag.repeatProc = RepeatWindowBar;
-    const ScrollRange* range;
-    int length, cell;
-    if (BarCell(window.handle, vertical, x, y, range, length, cell))
-      windowDrag.drag.Press(*range, length, cell);
-    return true;
-  }
-  return false;
-}
-
-bool MoveWindowBar(int x, int y) {
-  if (!windowDrag.drag.Active()) return false;
-  const ScrollRange* range;
-  int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, x, y, range, length, cell))
-    windowDrag.drag.Move(*range, length, cell);
-  return true;
+WPARAM WindowBarCommandAt(const Window& window, int x, int y) {
+  if (Contains(WindowBarRect(window, true), x, y)) return SC_VSCROLL;
+  if (Contains(WindowBarRect(window, false), x, y)) return SC_HSCROLL;
+  return 0;
 }
 
 void ForgetWindowBarDrag() {
   windowDrag = WindowBarDrag{};
 }
 
-bool ReleaseWindowBar(int x, int y) {
-  if (!windowDrag.drag.Active()) return false;
+// The loop holds the mouse through the capture, offers each message to the message filter with
+// MSGF_SCROLLBAR, takes the pointer's moves and the release for itself and dispatches the rest:
+// the repeat's timer, painting, the keys.
+void TrackWindowBar(HWND handle, POINT at) {
+  Window* w = Find(handle);
+  if (!w || windowDrag.drag.Active()) return;
+  const WPARAM command = WindowBarCommandAt(*w, at.x, at.y);
+  if (!command) return;
+  windowDrag = WindowBarDrag{};
+  windowDrag.window = handle;
+  windowDrag.drag.notify = handle;
+  windowDrag.drag.vertical = command == SC_VSCROLL;
+  windowDrag.drag.repeatProc = RepeatWindowBar;
   const ScrollRange* range;
   int length, cell;
-  if (BarCell(windowDrag.window, windowDrag.drag.vertical, x, y, range, length, cell))
-    windowDrag.drag.Release(*range, length, cell);
-  else
-    windowDrag.drag.Cancel();
-  windowDrag = WindowBarDrag{};
-  return true;
+  if (!BarCell(handle, windowDrag.drag.vertical, at.x, at.y, range, length, cell)) return;
+  SetCapture(handle);
+  windowDrag.drag.Press(*range, length, cell);
+  while (windowDrag.drag.Active() && windowDrag.window == handle && Find(handle)) {
+    MSG msg;
+    if (!GetMessage(&msg, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(msg.wParam));  // for the loop that waits outside
+      windowDrag.drag.Cancel();
+      break;
+    }
+    if (CallMsgFilter(&msg, MSGF_SCROLLBAR)) continue;
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONUP) {
+      if (!BarCell(handle, windowDrag.drag.vertical, msg.pt.x, msg.pt.y, range, length, cell)) {
+        windowDrag.drag.Cancel();
+        break;
+      }
+      if (msg.message == WM_MOUSEMOVE) {
+        windowDrag.drag.Move(*range, length, cell);
+      } else {
+        windowDrag.drag.Release(*range, length, cell);
+        break;
+      }
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+  }
+  if (windowDrag.window == handle) windowDrag = WindowBarDrag{};
+  if (GetCapture() == handle) ReleaseCapture();
 }
 
 }  // namespace platform::user
@@ -341,10 +354,13 @@ void SetBarStyle(Window& w, DWORD style) {
 extern "C" {
 
 int WINAPI SetScrollPos(HWND window, int bar, int pos, BOOL redraw) {
-  if (bar == SB_CTL)
-    return Find(window) ? static_cast<int>(
-                              SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw))
-                        : 0;
+  if (bar == SB_CTL) {
+    if (!Find(window)) return 0;
+    // The position comes back as the control's 16-bit word: signed, as the range is.
+    const auto previous =
+        static_cast<int16_t>(SendMessage(window, kScrollSetPos, static_cast<WPARAM>(pos), redraw));
+    return previous;
+  }
   ScrollRange* range = OwnBar(window, bar);
   if (!range) return 0;
   const int previous = range->pos;

@@ -89,13 +89,12 @@ struct ScrollDrag {
 bool HasWindowBar(const Window& window, bool vertical);
 RECT WindowBarRect(const Window& window, bool vertical);
 void DrawWindowBars(const paint::Canvas& canvas, const Window& window);
-// A press at screen cell (x, y): true when it fell on one of the window's bars, which then
-// follows it to the release.
-bool PressWindowBar(Window& window, int x, int y);
-// The release of the pointer while a window's bar follows a press: true when a bar took it.
-bool ReleaseWindowBar(int x, int y);
-// The pointer moving while a window's bar follows a press: true when a bar took it.
-bool MoveWindowBar(int x, int y);
+// WM_SYSCOMMAND's wParam for a press at screen cell (x, y) on one of the window's own bars:
+// SC_VSCROLL or SC_HSCROLL, 0 where it falls on neither.
+WPARAM WindowBarCommandAt(const Window& window, int x, int y);
+// Runs a press on one of the window's bars at a screen cell to its release, the bar following the
+// pointer (its arrow or track repeating while held, its thumb tracking), in a loop over the queue.
+void TrackWindowBar(HWND window, POINT at);
 // A fresh window system holds no press: the one held when the last ended is forgotten.
 void ForgetWindowBarDrag();
 

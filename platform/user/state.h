@@ -65,6 +65,21 @@ struct State {
 
   HWND focus = nullptr;
   HWND active = nullptr;
+  // The one caret a program makes: its window's, at a cell of that window's client area, shown
+  // while hidden is 0 and the window has the focus. width 0 is the thin caret.
+  struct Caret {
+    HWND owner = nullptr;
+    int width = 0, height = 0;
+    POINT at{0, 0};
+    int hidden = 1;  // made hidden; each HideCaret needs its ShowCaret
+  } caret;
+  UINT caretBlinkTime = 530;
+  // The pointer: the cursor SetCursor set, ShowCursor's count (shown at 0 and above) and the
+  // rectangle ClipCursor keeps it in.
+  HCURSOR pointer = nullptr;
+  int pointerCount = 0;
+  bool pointerClipped = false;
+  RECT pointerClip{};
   HWND mouseTarget = nullptr;  // the window that saw the last button press
   HWND capture = nullptr;      // SetCapture: every mouse message goes there
   POINT cursor{0, 0};          // the pointer's screen cell, as the last report put it

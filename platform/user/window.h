@@ -47,6 +47,9 @@ struct BuiltInClass {
   // it WM_CANCELMODE.
   bool dropped = false;
   UINT classStyle = 0;  // CS_DBLCLKS: its windows are told of double clicks
+  // Drawn again once its siblings are, over the cells of theirs left blank: a frame that the
+  // controls inside it may overlap by a cell, where pixels would leave it room.
+  void (*paintOver)(const paint::Canvas& canvas, const Window& window) = nullptr;
 };
 
 struct WindowClass {

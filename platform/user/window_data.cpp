@@ -1,12 +1,14 @@
 // A window's and a class's data by offset: the extra bytes a class asks for (cbWndExtra on each
 // window, cbClsExtra on itself) at offsets from 0, the system's fields at negative ones. An
-// offset the bytes do not hold, or a field a LONG cannot hold on this host (a procedure, an
-// instance), reads 0 and changes nothing, as on the real API where a pointer outgrows a LONG.
+// offset the bytes do not hold, or a field a LONG cannot hold on this host (an instance, a
+// parent), reads 0 and changes nothing, as on the real API where a pointer outgrows a LONG; the
+// procedure reads as a LONG stand-in for it (proc_stand_ins.h), as the real API hands out.
 #include <windows.h>
 
 #include <cstring>
 
 #include "user/class_registry.h"
+#include "user/proc_stand_ins.h"
 #include "user/state.h"
 #include "user/window.h"
 
@@ -48,8 +50,8 @@ bool SystemField(const Window& w, int index, bool wide, LONG_PTR& value) {
       value = wide ? w.userData : static_cast<LONG>(w.userData);
       return true;
     case GWLP_WNDPROC:
-      value = Pointer(reinterpret_cast<void*>(w.proc));
-      return wide;
+      value = wide ? Pointer(reinterpret_cast<void*>(w.proc)) : StandInFor(w.proc);
+      return true;
     case GWLP_HINSTANCE:
       value = Pointer(w.instance);
       return wide;
@@ -94,9 +96,13 @@ LONG_PTR SetLong(HWND handle, int index, LONG_PTR value, bool wide) {
       w->userData = wide ? value : static_cast<LONG>(value);
       break;
     // Subclassing: the window's messages go to the new procedure from now on.
-    case GWLP_WNDPROC:
-      w->proc = reinterpret_cast<WNDPROC>(value);
+    case GWLP_WNDPROC: {
+      WNDPROC proc = wide ? Resolved(reinterpret_cast<WNDPROC>(value))
+                          : ProcFromLong(static_cast<LONG>(value));
+      if (!proc) return 0;
+      w->proc = proc;
       break;
+    }
     case GWLP_HINSTANCE:
       w->instance = reinterpret_cast<HINSTANCE>(value);
       break;

@@ -71,7 +71,7 @@ using namespace platform::user;
 extern "C" BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int width, int height,
                                     UINT flags) {
   Window* w = Find(window);
-  if (!w) return FALSE;
+  if (!w || window == WindowSystem().desktop) return FALSE;  // the desktop stays the screen's
   if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {
     const RECT r = w->rect;
     if (flags & SWP_NOMOVE) x = r.left, y = r.top;

@@ -142,7 +142,8 @@ extern "C" {
 
 BOOL WINAPI ShowWindow(HWND handle, int command) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop)
+    return FALSE;  // the desktop stays shown, behind every window
   BOOL wasVisible = w->Visible();
   if (command == SW_HIDE) {
     if (!wasVisible) return FALSE;
@@ -237,7 +238,7 @@ BOOL WINAPI IsZoomed(HWND handle) {
 
 BOOL WINAPI EnableWindow(HWND handle, BOOL enable) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop) return FALSE;
   BOOL wasDisabled = !w->Enabled();
   if (enable)
     w->style &= ~WS_DISABLED;
@@ -276,7 +277,7 @@ BOOL WINAPI GetWindowRect(HWND handle, LPRECT rect) {
 
 BOOL WINAPI MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) {
   Window* w = Find(handle);
-  if (!w) return FALSE;
+  if (!w || handle == WindowSystem().desktop) return FALSE;  // the desktop stays the screen's size
   if (!w->IsChild()) ChosenPlace(*w);
   if (w->show != ShowState::kNormal && !w->IsChild()) {
     w->restoreRect = RECT{x, y, x + width, y + height};

@@ -5,6 +5,7 @@
 #include "gdi/gdi_internal.h"
 #include "handles/handle_table.h"
 #include "user/activation.h"
+#include "user/caret.h"
 #include "user/class_registry.h"
 #include "user/geometry.h"
 #include "user/menu/menu.h"
@@ -139,6 +140,7 @@ BOOL WINAPI DestroyWindow(HWND handle) {
   w->buffer.Resize(0, 0);
   if (WindowSystem().mouseTarget == handle) WindowSystem().mouseTarget = nullptr;
   if (WindowSystem().focus == handle) WindowSystem().focus = nullptr;
+  ForgetCaretOf(handle);
 
   uint16_t number = handles::Number(handle);
   auto it = WindowSystem().windows.find(number);

@@ -25,7 +25,11 @@ start_from_shell "$terminal_run" "$terminal_program"
 wait_for "File"
 keys -l "hello"
 keys Enter
-keys -l "world"
+# An accented letter, taken back with Backspace: "world" stands only if both were taken.
+keys -l "worlé"
+wait_for "worlé"
+keys BSpace
+keys -l "d"
 wait_for "world"
 keys F2
 wait_for "Saved 11 characters"
@@ -41,7 +45,9 @@ wine_run "$windows_program"
 wine_wait_focus "$(wine_wait_window "$(wine_exact Jotter)" 120)" 60
 wine_type "hello"
 wine_keys Return
-wine_type "world"
+wine_type "worlé"
+wine_keys BackSpace
+wine_type "d"
 wine_keys F2
 wine_wait_window "$(wine_exact "Saved 11 characters")" 60 >/dev/null
 wine_keys alt+f x

@@ -4,14 +4,16 @@
 # under Wine; the file it writes must come out byte for byte the same from both.
 #
 # The input is a script of lines, in cells of the program's client area:
-#   key NAME          a key, as xdotool names it (q, Return, Escape, BackSpace, alt+f)
+#   key NAME [COUNT]  a key, as xdotool names it (q, Return, Escape, BackSpace, Left, alt+f),
+#                     COUNT times (once unless given)
 #   type TEXT         the characters of TEXT
 #   click X Y [right] a click, of the left button unless right is said
 #   dblclick X Y      a double click
 #   drag X1 Y1 X2 Y2  the left button pressed at one cell, moved cell by cell along one row or
 #                     column to the other and released there
+#   wait FILE         until the program has written FILE (a line of it, ended) in its folder
 # The program writes NAME-where.txt first ("X Y WIDTH HEIGHT": the screen point of its client
-# area's corner and the size of a cell, in the units of its display) and NAME.txt as it ends.
+# area's corner and the size of a cell, in the units of its display) and NAME.txt by its end.
 # Usage: run_example.sh NAME SOURCE_DIR BUILD_DIR [terminal|windows|both]
 set -euo pipefail
 
@@ -52,6 +54,7 @@ terminal_key() {
     Tab) keys Tab ;;
     BackSpace) keys BSpace ;;
     space) keys Space ;;
+    Up | Down | Left | Right) keys "$1" ;;
     alt+?) keys "M-${1#alt+}" ;;
     *) keys -l "$1" ;;
   esac
@@ -60,8 +63,9 @@ terminal_step() {
   local verb=$1
   shift
   case $verb in
-    key) terminal_key "$1" ;;
+    key) for ((i = 0; i < ${2:-1}; i++)); do terminal_key "$1"; done ;;
     type) keys -l "$*" ;;
+    wait) wait_written "$dir/$1" ;;
     click)
       where "$1" "$2"
       local b=0
@@ -116,8 +120,9 @@ windows_step() {
   local verb=$1
   shift
   case $verb in
-    key) wine_keys "$1" ;;
+    key) for ((i = 0; i < ${2:-1}; i++)); do wine_keys "$1"; done ;;
     type) wine_type "$*" ;;
+    wait) wait_written "$dir/$1" ;;
     click)
       where "$1" "$2"
       xdotool mousemove "$px" "$py" click "$([[ ${3:-} == right ]] && echo 3 || echo 1)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # examples/viewer reading a file of its run folder in a real terminal and under Wine, scrolled with
-# the same keys: Down, End, Up, Home and Page Down through its window scroll bar's messages. Both
-# runs write the same viewer.log, and the terminal shows the bar's thumb moved down.
+# the same keys: Down, End (the last page of its 16 lines), Up, Home and Page Down (a page of the
+# 16) through its window scroll bar's messages. Both runs write the same viewer.log. In the
+# terminal too: the bar's thumb dragged to the end shows the last page, and without a viewer.txt
+# the program says so and ends with status 1.
 # Usage: viewer.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 
@@ -26,10 +28,10 @@ done
 steps=(
   "Down|Down|Viewer: line 2 of 40"
   "Down|Down|Viewer: line 3 of 40"
-  "End|End|Viewer: line 40 of 40"
-  "Up|Up|Viewer: line 39 of 40"
+  "End|End|Viewer: line 25 of 40"
+  "Up|Up|Viewer: line 24 of 40"
   "Home|Home|Viewer: line 1 of 40"
-  "NPage|Next|Viewer: line 11 of 40"
+  "NPage|Next|Viewer: line 17 of 40"
 )
 
 scenario="terminal"
@@ -41,12 +43,51 @@ for step in "${steps[@]}"; do
   keys "$tmux_key"
   wait_for "$title"
 done
-wait_for "Line 11 of the file"
-screen | grep -qF "Line 10 of the file" && fail "line 10 is still shown at line 11"
+wait_for "Line 17 of the file"
+screen | grep -qF "Line 16 of the file" && fail "line 16 is still shown at line 17"
 keys M-f
 wait_for "Exit"
 keys x
 check_restored 0
+
+scenario="terminal: the thumb"
+thumb_run=$work/run-thumb
+mkdir -p "$thumb_run"
+cp "$terminal_run/viewer.txt" "$thumb_run/"
+tm kill-session -t test
+start_from_shell "$thumb_run" "$terminal_program"
+wait_for "Line 01 of the file"
+# The bar: the column of its arrows; the thumb at the top of the track, dragged to its last cell.
+bar_x="" up_y="" down_y="" y=0
+while IFS= read -r line; do
+  if [[ -z $up_y && $line == *▲* && $line != *"[▲]"* ]]; then
+    before=${line%%▲*}
+    bar_x=$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$before")  # columns, not bytes
+    up_y=$y
+  elif [[ -n $up_y && -z $down_y && $line == *▼* && $line != *"[▼]"* ]]; then
+    down_y=$y
+  fi
+  y=$((y + 1))
+done < <(screen)
+[[ -n $bar_x && -n $down_y ]] || fail "no scroll bar on the screen"
+keys -l $'\e[<0;'"$((bar_x + 1));$((up_y + 2))M"
+keys -l $'\e[<32;'"$((bar_x + 1));$((down_y))M"
+keys -l $'\e[<0;'"$((bar_x + 1));$((down_y))m"
+wait_for "Viewer: line 25 of 40"
+wait_for "Line 40 of the file"
+keys M-f
+wait_for "Exit"
+keys x
+check_restored 0
+
+scenario="terminal: no file"
+missing_run=$work/run-missing
+mkdir -p "$missing_run"
+tm kill-session -t test
+start_from_shell "$missing_run" "$terminal_program"
+wait_for "viewer.txt cannot be read"
+keys Enter
+check_restored 1
 
 scenario="Wine"
 wine_start "$work/wine"
@@ -68,10 +109,10 @@ same_files viewer.log
 expected='viewer.txt: 840 bytes, 40 lines
 top 1, the bar at 1
 top 2, the bar at 2
-top 39, the bar at 39
-top 38, the bar at 38
+top 24, the bar at 24
+top 23, the bar at 23
 top 0, the bar at 0
-top 10, the bar at 10'
+top 16, the bar at 16'
 cmp <(printf '%s\n' "$expected" | sed 's/$/\r/') "$terminal_run/viewer.log" ||
   fail "viewer.log is not what the keys should give: $(cat "$terminal_run/viewer.log")"
 echo "PASS"

@@ -68,11 +68,11 @@ done
 grep -q gcc-mingw-w64-x86-64 <<<"$(dpkg-deb -f "$deb" Suggests)" ||
   fail "the package does not suggest the cross compiler"
 
-# Debian's checks: no error and no warning but the two about the mail address the project does
-# not have; each note at info level is one the package page explains.
+# Debian's checks: no error and no warning but one about the placeholder mail host, should lintian
+# name it; each note at info level is one the package page explains.
 lintian --pedantic --display-info "$deb" >"$work/lintian" 2>&1 || true
 unexplained=$(grep -E '^[EW]: ' "$work/lintian" |
-  grep -vE '^E: skelmint: (malformed-contact Maintainer The|bogus-mail-host-in-debian-changelog The Skelmint developers <>)( |$)' || true)
+  grep -vE '^[EW]: skelmint: bogus-mail-host(-in-debian-changelog)? .*developers@skelmint\.invalid' || true)
 [[ -z $unexplained ]] || fail "lintian: $unexplained"
 while read -r tag; do
   grep -qF -- "\`$tag\`" "$source_dir/docs/package.md" || fail "lintian says $tag, which docs/package.md does not explain"
@@ -130,6 +130,7 @@ grep -qF "${kit#.}/" "$work/man" || fail "skelmint-build's manual page names no 
 # The installed builder's usage and a refusal.
 [[ $(command -v skelmint-build) == /usr/bin/skelmint-build ]] || fail "skelmint-build is not on the PATH"
 skelmint-build --help | grep -qF "usage: skelmint-build [--windows] DIRECTORY" || fail "skelmint-build --help"
+[[ $(skelmint-build --version) == "skelmint-build $version" ]] || fail "skelmint-build --version"
 status=0
 skelmint-build "$work/absent" >"$work/out" 2>&1 || status=$?
 [[ $status == 1 && $(cat "$work/out") == "skelmint-build: no such directory: $work/absent" ]] ||

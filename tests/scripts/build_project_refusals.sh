@@ -77,6 +77,9 @@ for args in "" "--windows" "--bogus $work/hello" "$work/hello $work/two"; do
     bash "$script" $args
 done
 
+version=$(bash "$script" --version) || fail "--version: status $?"
+[[ $version =~ ^build-project\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
+
 # A tree whose compiler is not installed.
 mkdir "$work/tree"
 sed 's/^kit_cc=.*/kit_cc=no-such-cc/' "$SKELMINT_BUILD_DIR/project-kit.sh" >"$work/tree/project-kit.sh"

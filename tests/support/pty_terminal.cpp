@@ -3,7 +3,10 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <stdexcept>
@@ -41,6 +44,29 @@ void PtyTerminal::Type(const std::string& bytes) {
   if (write(master_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
     throw std::runtime_error("cannot type into the pty");
   }
+}
+
+int WaitForChild(int pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    poll(nullptr, 0, 10);
+  }
+  return status;
+}
+
+std::thread PtyTerminal::TypeWhileKeysAreRead(std::string bytes) {
+  return std::thread([this, bytes = std::move(bytes)] {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while ((Settings().c_lflag & ISIG) != 0 && std::chrono::steady_clock::now() < deadline) {
+    }
+    Type(bytes);
+  });
 }
 
 std::string PtyTerminal::Drain() {

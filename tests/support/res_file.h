@@ -17,6 +17,7 @@ namespace testsupport {
 struct ResRecord {
   // A type or name given by number is "#number"; one given as text is that text.
   std::string type, name;
+  uint16_t flags = 0;  // the memory flags: moveable, pure, preload, discardable
   std::string data;
 };
 
@@ -48,6 +49,9 @@ inline bool ReadResFile(const std::string& path, std::vector<ResRecord>& out) {
     ResRecord record;
     field(record.type);
     field(record.name);
+    p = (p + 3) & ~std::size_t{3};
+    if (p + 6 <= at + headerSize)
+      record.flags = static_cast<uint16_t>(LittleEndian(file, p + 4, 2));
     record.data = file.substr(at + headerSize, dataSize);
     if (record.type != "#0") out.push_back(std::move(record));
     at = (at + headerSize + dataSize + 3) & ~std::size_t{3};

@@ -16,9 +16,9 @@ setup_tmux_test
 source "$source_dir/tests/support/make_project.sh"
 
 # Quotes, a backslash, a comment's end, a per cent sign and an ampersand in the description;
-# letters beyond ASCII in the author's name.
-description='Ann'\''s "demo" \ */ 5% & co'
-author='José Roe €'
+# letters beyond ASCII in the author's name; each as long as its field takes (32 characters).
+description='Ann'\''s "demo" \ */ 5% & co, Ltd.!'
+author='José Roe € and Ünïcödé Äuthor Jr'
 make_project "$program" "$source_dir" "$work" hello proj "$description" "$author"
 for f in hello.c hello.h hello.def hello.rc hello hello.ico; do
   [[ -f $work/proj/$f ]] || fail "Make Program wrote no proj/$f"
@@ -38,8 +38,11 @@ keys M-f
 wait_for "About Hello..."
 screen | grep -qF "Exit" || fail "the File popup has no Exit"
 keys a
-wait_for "Written by $author"
-screen | grep -qF -- "$description" || fail "the About box does not show the description as typed"
+wait_for "Written by José Roe €"
+# The box's lines, their frames and margins taken away, joined again at the breaks between words.
+shown=$(screen | sed 's/[║│═─╔╗╚╝]/ /g; s/^ *//; s/ *$//' | grep -v '^$' | tr '\n' ' ' | tr -s ' ')
+[[ $shown == *"$description"* ]] || fail "the About box does not show the description whole"
+[[ $shown == *"Written by $author"* ]] || fail "the About box does not show the author whole"
 keys Enter
 wait_gone "Written by"
 keys M-f

@@ -6,6 +6,7 @@
 #   SCENARIO: menus (main window, menus, About box, a click, resize), exit (File > Exit, chosen
 #             by its mnemonic: "&Exit" underlines the E), sigterm (ended by SIGTERM),
 #             interrupt-main, interrupt-menu, interrupt-about, interrupt-dialog,
+#             first-start (a directory without the template and the icon: said after the run),
 #             interrupt-message (Ctrl+C alone, in the main window, an open menu, the About box,
 #             the program dialog, a message box: each ends the program with status 0),
 #             paste (a multi-line paste and a character outside the 8-bit set, in a UTF-8
@@ -21,7 +22,10 @@ socket="skelmint-tmux-$scenario-$$"
 # shellcheck source-path=SCRIPTDIR source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
 setup_tmux_test
-cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
+# A first start finds neither file in its directory.
+if [[ $scenario != first-start ]]; then
+  cp "$source_dir/data/skelmint.dat" "$source_dir/data/target.ico" "$work/"
+fi
 
 # A left click at a cell (0-based), pressed and released, as an xterm-compatible terminal
 # reports it with SGR mouse mode on.
@@ -102,11 +106,22 @@ case $scenario in
     keys e
     check_restored 0
     ;;
+  first-start)
+    # The run is as ever; once the terminal is back, the program says what the directory lacks
+    # and where the shipped files are, and says it on no other start.
+    keys M-f
+    wait_for "About Skelmint"
+    keys e
+    check_restored 0
+    wait_for "holds no skelmint.dat (the template) and no target.ico (the icon)"
+    screen | grep -qF "cp $source_dir/data/* ." || fail "no word of where the shipped files are"
+    ;;
   exit)
     keys M-f
     wait_for "About Skelmint"
     keys e
     check_restored 0
+    ! screen | grep -qF "holds no" || fail "a notice about files the directory has"
     ;;
   sigterm)
     kill -TERM "$(cat "$work/pid")"

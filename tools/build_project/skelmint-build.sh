@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# skelmint-build [--windows] DIRECTORY
+# skelmint-build [--windows] DIRECTORY | --help | --version
 # Builds a project that Skelmint generated. For the terminal (the default): its .c compiled as C
 # against the platform's windows.h, its .rc through the platform's resource compiler, its .def
 # checked against the procedures the program defines, all linked with the platform's libraries
@@ -15,6 +15,7 @@ set -euo pipefail
 
 build_name=${build_name:-skelmint-build}
 build_usage=${build_usage:-skelmint-build [--windows] DIRECTORY}
+build_version=${build_version:-skelmint-build @PROJECT_VERSION@}
 cross=x86_64-w64-mingw32-
 cross_packages="gcc-mingw-w64-x86-64 binutils-mingw-w64-x86-64"
 
@@ -44,6 +45,10 @@ for arg in "$@"; do
   case $arg in
     --help)
       echo "usage: $build_usage"
+      exit 0
+      ;;
+    --version)
+      echo "$build_version"
       exit 0
       ;;
     --windows) windows=1 ;;
@@ -131,9 +136,11 @@ build_terminal() {
   local out="$project/build-terminal"
   mkdir -p "$out"
   echo "Compiling $name.c"
-  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone.
+  # crt/ puts the C library's stdio and exit over the platform's runtime, for C alone. The
+  # project's own headers are found beside its source; <...> finds the platform's alone, so a
+  # project named after one of them (windows) still gets the platform's.
   "$kit_cc" -std=c89 -Wall -Wextra "${werror[@]}" "${refuse_undeclared[@]}" -O1 -g \
-    -I "$project" -I "$kit_include" \
+    -I "$kit_include" \
     -isystem "$kit_include/crt" -c "$project/$name.c" -o "$out/$name.o" ||
     refuse "$name.c does not compile"
   echo "Compiling $name.rc"

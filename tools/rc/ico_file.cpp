@@ -83,4 +83,60 @@ std::vector<uint8_t> WriteIcoFile(const std::vector<IcoImage>& images) {
   return b;
 }
 
+bool ReadCurFile(const std::vector<uint8_t>& bytes, std::vector<CurImage>& out,
+                 std::string& error) {
+  out.clear();
+  if (bytes.size() < kDirectorySize || Word(bytes, 0) != 0 || Word(bytes, 2) != 2) {
+    error = "not a cursor file";
+    return false;
+  }
+  const std::size_t count = Word(bytes, 4);
+  if (count == 0 || bytes.size() < kDirectorySize + count * kEntrySize) {
+    error = count == 0 ? "cursor file holds no image" : "cursor file directory cut short";
+    return false;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = kDirectorySize + i * kEntrySize;
+    CurImage image;
+    image.width = bytes[at];
+    image.height = bytes[at + 1];
+    image.xHotspot = Word(bytes, at + 4);
+    image.yHotspot = Word(bytes, at + 6);
+    const uint32_t size = Dword(bytes, at + 8), offset = Dword(bytes, at + 12);
+    if (offset > bytes.size() || size > bytes.size() - offset) {
+      error = "cursor image " + std::to_string(i + 1) + " lies outside the file";
+      return false;
+    }
+    image.data.assign(bytes.begin() + offset, bytes.begin() + offset + size);
+    platform::res::IconImage decoded;
+    if (!platform::res::ReadIconImage(image.data.data(), image.data.size(), decoded)) {
+      error = "cursor image " + std::to_string(i + 1) + " is not a readable 1, 4 or 8-bit image";
+      return false;
+    }
+    out.push_back(std::move(image));
+  }
+  return true;
+}
+
+std::vector<uint8_t> WriteCurFile(const std::vector<CurImage>& images) {
+  std::vector<uint8_t> b;
+  PutWord(b, 0);
+  PutWord(b, 2);
+  PutWord(b, static_cast<uint16_t>(images.size()));
+  uint32_t offset = static_cast<uint32_t>(kDirectorySize + images.size() * kEntrySize);
+  for (const CurImage& image : images) {
+    b.push_back(image.width);
+    b.push_back(image.height);
+    b.push_back(0);
+    b.push_back(0);
+    PutWord(b, image.xHotspot);
+    PutWord(b, image.yHotspot);
+    PutDword(b, static_cast<uint32_t>(image.data.size()));
+    PutDword(b, offset);
+    offset += static_cast<uint32_t>(image.data.size());
+  }
+  for (const CurImage& image : images) b.insert(b.end(), image.data.begin(), image.data.end());
+  return b;
+}
+
 }  // namespace rc

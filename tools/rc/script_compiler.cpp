@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ico_file.h"
+#include "res/dib_format.h"
 #include "script_lexer.h"
 
 namespace rc {
@@ -18,6 +19,8 @@ namespace {
 namespace res = platform::res;
 
 constexpr uint16_t kDefaultLoadFlags = res::kMoveable | res::kPure | res::kDiscardable;
+// Cursors and fonts are not pure unless the script says so.
+constexpr uint16_t kImpureLoadFlags = res::kMoveable | res::kDiscardable;
 constexpr uint32_t kControlBase = WS_CHILD | WS_VISIBLE;
 // Parentheses and unary operators deeper than this are refused rather than followed down the
 // stack.
@@ -42,6 +45,19 @@ std::string Upper(std::string s) {
   return s;
 }
 
+// Statements other compilers take that this one does not: filing one under a type of the
+// script's own would turn a resource the program asks for by its type into one never found.
+constexpr const char* kUntakenStatements[] = {
+    "ANICURSOR",    "ANIICON",  "DIALOGEX", "DLGINCLUDE",  "DLGINIT", "HTML",    "MENUEX",
+    "MESSAGETABLE", "PLUGPLAY", "TOOLBAR",  "VERSIONINFO", "VXD",     "FONTDIR", "MANIFEST",
+};
+
+bool IsUntakenStatement(const std::string& word) {
+  for (const char* untaken : kUntakenStatements)
+    if (SameWord(word, untaken)) return true;
+  return false;
+}
+
 // Types a script names itself are numbered down from here, below the name table's flag bit.
 constexpr uint16_t kHighestTypeNumber = 0x7FFF;
 
@@ -53,7 +69,9 @@ struct Pending {
   uint16_t number = 0;
   uint16_t flags = 0;
   std::vector<uint8_t> data;
-  std::vector<IcoImage> images;  // a group icon's images
+  std::vector<IcoImage> images;   // a group icon's images
+  std::vector<CurImage> cursors;  // a group cursor's images
+  res::FontDirectoryEntry font;   // a font's entry in the font directory
   Location where;
 };
 
@@ -100,7 +118,7 @@ class Parser {
   bool Id(uint16_t& value);
   bool Style(uint32_t base, uint32_t& style);
   bool String(const char* what, std::string& value);
-  uint16_t LoadOptions();
+  uint16_t LoadOptions(uint16_t flags = kDefaultLoadFlags);
   bool Begin(const char* what, const Token*& begin);
 
   bool Dialog(Pending& p);
@@ -112,6 +130,9 @@ class Parser {
   bool Menu(Pending& p);
   bool MenuItems(const Token& begin, std::vector<res::MenuItem>& items, int depth);
   bool Icon(Pending& p);
+  bool Bitmap(Pending& p);
+  bool Cursor(Pending& p);
+  bool Font(Pending& p);
   bool RawData(Pending& p);
   bool InlineData(std::vector<uint8_t>& data);
   bool StringTable();
@@ -217,8 +238,7 @@ bool Parser::String(const char* what, std::string& value) {
   return true;
 }
 
-uint16_t Parser::LoadOptions() {
-  uint16_t flags = kDefaultLoadFlags;
+uint16_t Parser::LoadOptions(uint16_t flags) {
   for (;;) {
     const Token& token = Peek();
     if (IsWord(token, "MOVEABLE")) {
@@ -281,11 +301,19 @@ bool Parser::Script(std::vector<Pending>& out) {
       ok = Menu(p);
     } else if (IsWord(type, "ICON")) {
       ok = Icon(p);
+    } else if (IsWord(type, "BITMAP")) {
+      ok = Bitmap(p);
+    } else if (IsWord(type, "CURSOR")) {
+      ok = Cursor(p);
+    } else if (IsWord(type, "FONT")) {
+      ok = Font(p);
     } else if (IsWord(type, "ACCELERATORS")) {
       ok = Accelerators(p);
     } else if (IsWord(type, "RCDATA")) {
       p.type = RT_RCDATA_ID;
       ok = RawData(p);
+    } else if (type.kind == TokenKind::kName && IsUntakenStatement(type.text)) {
+      return Fail(type, Upper(type.text) + " statements are not taken by this compiler");
     } else if (type.kind == TokenKind::kName) {
       // Any other word is a type of the program's own, its data as for RCDATA.
       p.typeName = Upper(type.text);
@@ -530,7 +558,7 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
     if (!popup && (!Expect(',', "after the text") || !Id(item.id))) return false;
     static constexpr std::pair<const char*, uint16_t> kOptions[] = {
         {"CHECKED", MF_CHECKED},           {"GRAYED", MF_GRAYED},       {"INACTIVE", MF_DISABLED},
-        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK},
+        {"MENUBARBREAK", MF_MENUBARBREAK}, {"MENUBREAK", MF_MENUBREAK}, {"HELP", MF_HELP},
     };
     for (;;) {
       bool comma = IsPunct(Peek(), ',');
@@ -587,6 +615,61 @@ bool Parser::Icon(Pending& p) {
   std::string why;
   if (!ReadIcoFile(bytes, p.images, why))
     return Fail(fileToken, "icon file " + Quoted(name) + " is not an icon: " + why);
+  return true;
+}
+
+bool Parser::Bitmap(Pending& p) {
+  p.type = RT_BITMAP_ID;
+  p.flags = LoadOptions();
+  const Token& fileToken = Peek();
+  std::string name;
+  std::vector<uint8_t> bytes;
+  if (!ReadFile("bitmap file", name, bytes)) return false;
+  std::string why;
+  if (!res::BitmapFileToResource(bytes.data(), bytes.size(), p.data, why))
+    return Fail(fileToken, "bitmap file " + Quoted(name) + " is not a bitmap: " + why);
+  return true;
+}
+
+bool Parser::Cursor(Pending& p) {
+  p.type = RT_GROUP_CURSOR_ID;
+  p.flags = LoadOptions(kImpureLoadFlags);
+  const Token& fileToken = Peek();
+  std::string name;
+  std::vector<uint8_t> bytes;
+  if (!ReadFile("cursor file", name, bytes)) return false;
+  std::string why;
+  if (!ReadCurFile(bytes, p.cursors, why))
+    return Fail(fileToken, "cursor file " + Quoted(name) + " is not a cursor: " + why);
+  return true;
+}
+
+// The font's bytes as they are; its directory entry takes its first bytes and the device and
+// face names the header points to.
+bool Parser::Font(Pending& p) {
+  p.type = RT_FONT_ID;
+  p.flags = LoadOptions(kImpureLoadFlags);
+  const Token& fileToken = Peek();
+  std::string name;
+  if (!ReadFile("font file", name, p.data)) return false;
+  const std::vector<uint8_t>& b = p.data;
+  if (b.size() < res::kFontDirectoryHeadSize)
+    return Fail(fileToken, "font file " + Quoted(name) + " is not a font: shorter than its header");
+  auto text = [&](std::size_t at, std::string& out) {
+    const std::size_t offset = static_cast<std::size_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) |
+                               static_cast<std::size_t>(b[at + 3]) << 24;
+    out.clear();
+    if (offset == 0 || offset >= b.size()) return true;  // no name there
+    for (std::size_t i = offset; i < b.size(); ++i) {
+      if (b[i] == 0) return true;
+      out += static_cast<char>(b[i]);
+    }
+    return false;
+  };
+  if (!text(44, p.font.device) || !text(48, p.font.face))
+    return Fail(fileToken,
+                "font file " + Quoted(name) + " is not a font: a name runs past its end");
+  p.font.head.assign(b.begin(), b.begin() + res::kFontDirectoryHeadSize);
   return true;
 }
 
@@ -818,9 +901,42 @@ bool CompileScript(const std::string& preprocessed, const std::string& scriptPat
 
   std::vector<res::NameEntry> names;
   std::vector<res::Resource> resources;
-  std::size_t iconImages = 0;
+  std::size_t iconImages = 0, cursorImages = 0;
+  std::vector<res::FontDirectoryEntry> fonts;
+  uint16_t fontDirectoryFlags = 0;
   for (Pending& p : pending) {
     if (!p.name.empty()) names.push_back({p.type, p.number, p.name});
+    if (p.type == RT_FONT_ID) {
+      p.font.index = static_cast<uint16_t>(fonts.size() + 1);
+      fonts.push_back(std::move(p.font));
+      fontDirectoryFlags = p.flags;  // the last font's, for want of any better
+    }
+    if (p.type == RT_GROUP_CURSOR_ID) {
+      if (p.cursors.size() > kMaxIconImages - cursorImages) {
+        error = Describe(p.where) + ": more than " + std::to_string(kMaxIconImages) +
+                " cursor images in one script";
+        out.clear();
+        return false;
+      }
+      std::vector<res::GroupCursorEntry> entries;
+      std::vector<res::Resource> images;
+      for (CurImage& image : p.cursors) {
+        const auto number = static_cast<uint16_t>(++cursorImages);
+        std::vector<uint8_t> data = {
+            static_cast<uint8_t>(image.xHotspot), static_cast<uint8_t>(image.xHotspot >> 8),
+            static_cast<uint8_t>(image.yHotspot), static_cast<uint8_t>(image.yHotspot >> 8)};
+        data.insert(data.end(), image.data.begin(), image.data.end());
+        // The directory's planes and bit count of a cursor mean its hot spot: one plane of one
+        // bit is what every cursor has.
+        entries.push_back(
+            {image.width, 2 * image.height, 1, 1, static_cast<uint32_t>(data.size()), number});
+        images.push_back({RT_CURSOR_ID, number, p.flags, std::move(data)});
+      }
+      resources.insert(resources.end(), std::make_move_iterator(images.begin()),
+                       std::make_move_iterator(images.end()));
+      resources.push_back({p.type, p.number, p.flags, res::WriteGroupCursor(entries)});
+      continue;
+    }
     if (p.type != RT_GROUP_ICON_ID) {
       resources.push_back({p.type, p.number, p.flags, std::move(p.data)});
       continue;
@@ -843,6 +959,12 @@ bool CompileScript(const std::string& preprocessed, const std::string& scriptPat
     resources.push_back({p.type, p.number, p.flags, res::WriteGroupIcon(entries)});
     resources.insert(resources.end(), images.begin(), images.end());
   }
+  if (fonts.size() > UINT16_MAX) {
+    error = Describe(pending.back().where) + ": more than 65535 fonts in one script";
+    return false;
+  }
+  if (!fonts.empty())
+    resources.push_back({RT_FONTDIR_ID, 1, fontDirectoryFlags, res::WriteFontDirectory(fonts)});
   if (!names.empty() || !types.empty())
     out.push_back({RT_NAMETABLE_ID, 1, kDefaultLoadFlags, res::WriteNameTable(names, types)});
   out.insert(out.end(), resources.begin(), resources.end());

@@ -32,6 +32,8 @@ class HeadlessDriver : public Driver {
   bool ArrivedEvent(InputEvent& event) override;
   uint64_t Milliseconds() const override { return now_; }
   void Beep() override { ++beeps_; }
+  void SetPointer(Pointer pointer) override { pointer_ = pointer; }
+  Pointer LastPointer() const { return pointer_; }
   bool ShowsEveryChange() const override { return false; }
 
   // A kResize event carries the new size in x (columns) and y (rows). What a running check adds
@@ -71,6 +73,7 @@ class HeadlessDriver : public Driver {
   std::function<void()> dry_;
   Surface presented_;
   int beeps_ = 0;
+  Pointer pointer_ = Pointer::kArrow;
 };
 
 }  // namespace platform::display

@@ -75,6 +75,8 @@ TerminalStrings WriterStrings() {
   s.underline = Sent("smul");
   s.underlineOff = Sent("rmul");
   s.reverse = Sent("rev");
+  s.italic = Sent("sitm");
+  s.strikeOut = Sent("smxx");
   s.hideCursor = Sent("civis");
   s.showCursor = Sent("cnorm");
   s.marginsOff = Sent("rmam");
@@ -87,6 +89,8 @@ TerminalStrings WriterStrings() {
   if (std::string cup = Capability("cup"); !cup.empty()) {
     s.moveTo = [cup](int row, int column) { return Padded(tiparm(cup.c_str(), row, column)); };
   }
+  s.cursorStyle = one("Ss");
+  s.cursorStyleReset = Sent("Se");
   s.column = one("hpa");
   s.row = one("vpa");
   s.right = one("cuf");

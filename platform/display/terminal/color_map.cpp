@@ -112,17 +112,26 @@ int TerminalColor(uint32_t rgb, ColorDepth depth) {
   return -1;
 }
 
-CellLook LookOf(const Cell& cell, ColorDepth depth) {
+CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour) {
   CellLook look;
   look.bold = cell.attr & kBold;
   look.underline = cell.attr & kUnderline;
+  look.italic = cell.attr & kItalic;
+  look.strikeOut = cell.attr & kStrikeOut;
   if (depth == ColorDepth::kMonochrome) {
-    // Whatever stands out by colour (a title bar, a highlighted item) stands out reversed.
-    look.reverse = (cell.attr & kReverse) || Luminance(cell.bg) < Luminance(cell.fg);
+    // Whatever stands out by colour (a title bar, a highlighted item) stands out reversed; a
+    // pixel stands out by its shade instead (ShownGlyph).
+    const bool shaded = (cell.attr & kPixel) && cell.ch == ' ';
+    look.reverse = (cell.attr & kReverse) || (!shaded && Luminance(cell.bg) < Luminance(cell.fg));
     look.dim = cell.attr & kDim;
     return look;
   }
   look.bg = TerminalColor(cell.bg, depth);
+  if (look.underline && !underlineWithColour) {
+    look.underline = false;
+    // Cyan on a light background, blue on a dark one: both basic colours, distinct from grey.
+    look.bg = TerminalColor(Luminance(cell.bg) >= Luminance(0x808080) ? 0x008080 : 0x000080, depth);
+  }
   if (depth == ColorDepth::k8) {
     // Eight colours show the bright half as bold on the dark one.
     int fg = NearestBasic(cell.fg & 0xffffff, 16);
@@ -135,6 +144,15 @@ CellLook LookOf(const Cell& cell, ColorDepth depth) {
     look.fg = TerminalColor(cell.fg, depth);
   }
   return look;
+}
+
+uint16_t ShownGlyph(const Cell& cell, ColorDepth depth) {
+  if (depth != ColorDepth::kMonochrome || !(cell.attr & kPixel) || cell.ch != ' ') return cell.ch;
+  const int light = Luminance(cell.bg & 0xFFFFFF);
+  if (light >= 192 * 1000) return ' ';
+  if (light >= 128 * 1000) return kShadeLight;
+  if (light >= 64 * 1000) return kShadeMedium;
+  return kBlockFull;
 }
 
 }  // namespace platform::display::terminal

@@ -28,10 +28,18 @@ int TerminalColor(uint32_t rgb, ColorDepth depth);
 struct CellLook {
   int fg = -1, bg = -1;  // -1 in monochrome
   bool bold = false, underline = false, reverse = false, dim = false;
+  bool italic = false, strikeOut = false;
   bool operator==(const CellLook&) const = default;
 };
 
-CellLook LookOf(const Cell& cell, ColorDepth depth);
+// underlineWithColour false: the terminal drops underlining where colours show (the Linux
+// console), so an underlined cell takes a background of its own instead: an empty edit field
+// still stands out from the dialog around it.
+CellLook LookOf(const Cell& cell, ColorDepth depth, bool underlineWithColour = true);
+
+// The character a cell shows: a blank pixel (kPixel) on a screen without colour is a shade of
+// its colour's darkness (blank, light, medium, full); any other cell its own character.
+uint16_t ShownGlyph(const Cell& cell, ColorDepth depth);
 
 }  // namespace platform::display::terminal
 

@@ -107,6 +107,8 @@ Key LetterKey(int final) {
 }
 
 constexpr int kMaxParameters = 4;
+// The longest sequence kept: every key and mouse report the decoder knows is much shorter.
+constexpr int kMaxSequence = 32;
 
 }  // namespace
 
@@ -229,6 +231,7 @@ Decoded InputDecoder::AfterEscape(InputEvent& event) {
   }
   if (byte == '[') return Csi(event);
   if (byte == 'O') return Ss3(event);
+  if (byte == ']') return Osc(event);
   if (byte == 0x1b) {
     // Some terminals send Alt with a special key as ESC before the key's own sequence.
     int next = ReadFollowing();
@@ -276,7 +279,8 @@ Decoded InputDecoder::Csi(InputEvent& event) {
   bool inParameter = false;
   // Parameter bytes 0x30-0x3F, intermediates 0x20-0x2F, one final byte 0x40-0x7E.
   for (int length = 0;; byte = ReadFollowing(), ++length) {
-    if (byte < 0 || length > 32) return Decoded::kDropped;
+    if (byte < 0) return Decoded::kDropped;
+    if (length > kMaxSequence) return SkipSequence(byte);
     if (byte >= '0' && byte <= '9') {
       if (count < kMaxParameters) {
         if (!inParameter) ++count;
@@ -321,12 +325,39 @@ Decoded InputDecoder::Csi(InputEvent& event) {
   return Decoded::kEvent;
 }
 
+// The rest of a sequence longer than any the decoder knows, up to its final byte, one byte at a
+// time and kept nowhere: none of it may come out as keys.
+Decoded InputDecoder::SkipSequence(int byte) {
+  while (byte >= 0x20 && byte <= 0x3f) byte = ReadFollowing();
+  if (byte < 0x40 || byte > 0x7e) Unread(byte);
+  return Decoded::kDropped;
+}
+
+// An operating system command (ESC ], as a terminal answers a query of its colours or title),
+// which no key sends: dropped up to its end, BEL or ESC \, however long. Alt+] alone is the key.
+Decoded InputDecoder::Osc(InputEvent& event) {
+  int byte = ReadFollowing();
+  if (byte < 0) {
+    event = CharEvent(']');
+    event.alt = true;
+    return Decoded::kEvent;
+  }
+  for (; byte >= 0 && byte != 0x07; byte = ReadFollowing()) {
+    if (byte != 0x1b) continue;
+    byte = ReadFollowing();
+    if (byte != '\\') Unread(byte);
+    break;
+  }
+  return Decoded::kDropped;
+}
+
 // Everything up to the closing mark ESC [ 201 ~ is text, whatever keys its bytes would otherwise
 // be: a line break inside a paste must never press a button.
 Decoded InputDecoder::Paste(InputEvent& event) {
   static constexpr std::string_view kEnd = "\x1b[201~";
   std::string raw;
-  size_t matched = 0;  // bytes of the closing mark seen so far
+  bool longer = false;  // bytes came past what is kept
+  size_t matched = 0;   // bytes of the closing mark seen so far
   for (;;) {
     int byte = Read(kPasteGapMs);
     if (byte < 0) {  // the mark never came: what arrived is the paste
@@ -340,10 +371,17 @@ Decoded InputDecoder::Paste(InputEvent& event) {
     // A false start of the mark is text after all; a byte that starts it anew begins a match.
     if (raw.size() < kMaxPaste) raw.append(kEnd.substr(0, matched));
     matched = static_cast<char>(byte) == kEnd[0] ? 1 : 0;
-    if (matched == 0 && raw.size() < kMaxPaste) raw += static_cast<char>(byte);
+    if (matched == 0) {
+      if (raw.size() < kMaxPaste) {
+        raw += static_cast<char>(byte);
+      } else {
+        longer = true;
+      }
+    }
   }
   event = InputEvent{};
   event.type = InputEvent::Type::kPaste;
+  event.cut = longer;
   for (size_t i = 0; i < raw.size() && event.text.size() < kMaxPaste;) {
     auto lead = static_cast<unsigned char>(raw[i]);
     char32_t cp = lead;
@@ -406,6 +444,7 @@ Decoded InputDecoder::Ss3(InputEvent& event) {
   static constexpr char kKeypad[] = "*+,-./0123456789";  // ESC O j to ESC O y
   if (byte >= 'j' && byte <= 'y') {
     event = CharEvent(static_cast<uint8_t>(kKeypad[byte - 'j']));
+    event.keypad = true;
     return Decoded::kEvent;
   }
   if (byte == 'X') {

@@ -51,7 +51,8 @@ class InputDecoder {
   InputDecoder(ByteSource& source, int escapeDelayMs, bool utf8)
       : InputDecoder(source, escapeDelayMs, utf8 ? InputCharset::Utf8() : InputCharset::Latin1()) {}
 
-  // A paste (between the bracketed-paste marks) longer than this keeps only its beginning.
+  // A paste (between the bracketed-paste marks) longer than this keeps only its beginning, and
+  // is marked cut.
   static constexpr size_t kMaxPaste = 64 * 1024;
   // A paste whose closing mark has not come this long after its last byte is taken as ended.
   static constexpr int kPasteGapMs = 500;
@@ -74,6 +75,8 @@ class InputDecoder {
   Decoded Utf8(int lead, InputEvent& event);
   Decoded AfterEscape(InputEvent& event);
   Decoded Csi(InputEvent& event);
+  Decoded SkipSequence(int byte);
+  Decoded Osc(InputEvent& event);
   Decoded Ss3(InputEvent& event);
   Decoded X10Mouse(InputEvent& event);
   Decoded Paste(InputEvent& event);

@@ -34,8 +34,9 @@ TerminalCell TerminalCell::Of(std::string_view bytes, const CellLook& look) {
   if (bytes.empty() || bytes.size() > sizeof cell.text) bytes = "?";
   std::memcpy(cell.text, bytes.data(), bytes.size());
   cell.size = static_cast<uint8_t>(bytes.size());
-  cell.attrs = static_cast<uint8_t>((look.bold ? kBold : 0) | (look.underline ? kUnderline : 0) |
-                                    (look.reverse ? kReverse : 0) | (look.dim ? kDim : 0));
+  cell.attrs = static_cast<uint8_t>(
+      (look.bold ? kBold : 0) | (look.underline ? kUnderline : 0) | (look.reverse ? kReverse : 0) |
+      (look.dim ? kDim : 0) | (look.italic ? kItalic : 0) | (look.strikeOut ? kStrikeOut : 0));
   return cell;
 }
 
@@ -51,7 +52,8 @@ ScreenWriter::ScreenWriter(TerminalStrings strings, std::function<void(std::stri
   combinable_ = SplitSgr(s.resetAttrs, prefix, params) &&
                 (params.empty() || params == "0" || params.starts_with("0;")) && IsSgr(s.bold) &&
                 IsSgr(s.dim) && IsSgr(s.underline) && IsSgr(s.underlineOff) && IsSgr(s.reverse) &&
-                (!s.fg || IsSgr(s.fg(1))) && (!s.bg || IsSgr(s.bg(1)));
+                IsSgr(s.italic) && IsSgr(s.strikeOut) && (!s.fg || IsSgr(s.fg(1))) &&
+                (!s.bg || IsSgr(s.bg(1)));
 }
 
 void ScreenWriter::Resize(int columns, int rows) {
@@ -67,6 +69,7 @@ void ScreenWriter::Forget(bool cursorHidden) {
   penKnown_ = false;
   cursorKnown_ = false;
   cursorShown_ = cursorHidden ? 0 : -1;
+  styleShown_ = 0;  // giving the terminal back put its own shape back
 }
 
 bool ScreenWriter::Same(const TerminalCell& shown, const TerminalCell& wanted) {
@@ -79,7 +82,8 @@ bool ScreenWriter::ClearsInto(const TerminalCell& blank) const {
   return strings_.eraseInColour || blank.bg < 0;
 }
 
-void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY) {
+void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY,
+                          int caretStyle) {
   wanted_ = &wanted;
   out_.clear();
   caretVisible = caretVisible && caretX >= 0 && caretY >= 0 && caretX < columns_ && caretY < rows_;
@@ -101,6 +105,12 @@ void ScreenWriter::Update(const WantedCells& wanted, bool caretVisible, int care
   }
   if (caretVisible) {
     MoveTo(caretX, caretY);
+    if (caretStyle != styleShown_ && strings_.cursorStyle) {
+      out_ += caretStyle == 0 && !strings_.cursorStyleReset.empty()
+                  ? strings_.cursorStyleReset
+                  : strings_.cursorStyle(caretStyle);
+      styleShown_ = caretStyle;
+    }
     if (cursorShown_ != 1) {
       out_ += strings_.showCursor;
       cursorShown_ = 1;
@@ -275,12 +285,15 @@ void ScreenWriter::SetPen(const TerminalCell& wanted) {
     target.attrs = pen_.attrs & (TerminalCell::kBold | TerminalCell::kDim);
   }
   if (target.fg >= 0 || target.bg >= 0) target.attrs &= ~s.attrsWithoutColour;
+  // A font's italic and strike-out only where the terminal has them.
+  if (s.italic.empty()) target.attrs &= ~TerminalCell::kItalic;
+  if (s.strikeOut.empty()) target.attrs &= ~TerminalCell::kStrikeOut;
   // Without a reset nothing can be switched off again, so nothing is switched on.
   if (s.resetAttrs.empty()) target.attrs = 0;
   if (penKnown_ && target.fg == pen_.fg && target.bg == pen_.bg && target.attrs == pen_.attrs) {
     return;
   }
-  std::string pieces[9];
+  std::string pieces[11];
   int count = 0;
   TerminalCell from = pen_;
   uint8_t off = penKnown_ ? pen_.attrs & ~target.attrs : 0;
@@ -302,6 +315,8 @@ void ScreenWriter::SetPen(const TerminalCell& wanted) {
       }
       if (off & TerminalCell::kUnderline) pieces[count++] = "\033[24m";
       if (off & TerminalCell::kReverse) pieces[count++] = "\033[27m";
+      if (off & TerminalCell::kItalic) pieces[count++] = "\033[23m";
+      if (off & TerminalCell::kStrikeOut) pieces[count++] = "\033[29m";
     }
     from.attrs &= ~off;
   }
@@ -310,6 +325,8 @@ void ScreenWriter::SetPen(const TerminalCell& wanted) {
   if (on & TerminalCell::kDim) pieces[count++] = s.dim;
   if (on & TerminalCell::kUnderline) pieces[count++] = s.underline;
   if (on & TerminalCell::kReverse) pieces[count++] = s.reverse;
+  if (on & TerminalCell::kItalic) pieces[count++] = s.italic;
+  if (on & TerminalCell::kStrikeOut) pieces[count++] = s.strikeOut;
   if (target.fg != from.fg)
     pieces[count++] = target.fg < 0 ? "\033[39m" : s.fg ? s.fg(target.fg) : "";
   if (target.bg != from.bg)

@@ -24,11 +24,20 @@ struct TerminalCell {
   char text[4] = {' ', 0, 0, 0};
   uint8_t size = 1;  // bytes of text used; 0 for a cell whose content is not known
   uint8_t attrs = 0;
-  enum : uint8_t { kBold = 1, kUnderline = 2, kReverse = 4, kDim = 8 };
+  enum : uint8_t {
+    kBold = 1,
+    kUnderline = 2,
+    kReverse = 4,
+    kDim = 8,
+    kItalic = 16,
+    kStrikeOut = 32
+  };
 
   static TerminalCell Of(std::string_view bytes, const CellLook& look);
   // A space that shows only its background: its foreground, bold and dim do not show.
-  bool Blank() const { return size == 1 && text[0] == ' ' && !(attrs & (kUnderline | kReverse)); }
+  bool Blank() const {
+    return size == 1 && text[0] == ' ' && !(attrs & (kUnderline | kReverse | kStrikeOut));
+  }
   bool operator==(const TerminalCell&) const = default;
 };
 
@@ -37,7 +46,12 @@ struct TerminalCell {
 struct TerminalStrings {
   std::string clear, clearToLineEnd, carriageReturn, home, left;
   std::string resetAttrs, bold, dim, underline, underlineOff, reverse;
+  std::string italic, strikeOut;  // a font's; switched off by SGR 23 and 29, or by the reset
   std::string hideCursor, showCursor, marginsOff, marginsOn;
+  // The cursor's shape by number (1 a blinking block, 5 a blinking bar), and back to the
+  // terminal's own shape.
+  std::function<std::string(int)> cursorStyle;
+  std::string cursorStyleReset;
   std::function<std::string(int row, int column)> moveTo;
   std::function<std::string(int)> column, row, right, leftBy, down, up, eraseChars, fg, bg;
   bool autoMargins = false;        // writing the last column wraps...
@@ -64,8 +78,10 @@ class ScreenWriter {
   void Forget(bool cursorHidden);
 
   // Sends what differs between wanted and what the terminal shows, and leaves the cursor at the
-  // caret (shown) or wherever the last change left it (hidden).
-  void Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY);
+  // caret (shown) or wherever the last change left it (hidden). caretStyle: the cursor's shape
+  // by number, 0 for the terminal's own, where the terminal can change it.
+  void Update(const WantedCells& wanted, bool caretVisible, int caretX, int caretY,
+              int caretStyle = 0);
 
  private:
   TerminalCell& Shown(int x, int y) { return shown_[static_cast<size_t>(y) * columns_ + x]; }
@@ -92,6 +108,7 @@ class ScreenWriter {
   int cursorX_ = 0, cursorY_ = 0;
   bool cursorKnown_ = false;
   int cursorShown_ = -1;  // -1: unknown
+  int styleShown_ = 0;    // the terminal starts in its own shape
   std::string out_;
 };
 

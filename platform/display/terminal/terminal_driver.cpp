@@ -50,6 +50,47 @@ bool UsesMouseReports() {
   return false;
 }
 
+// Terminals that set the pointer's shape by name (OSC 22), as xterm and those after it do;
+// elsewhere the shape stays the window system's state alone.
+bool TakesPointerShapes() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || std::getenv("TMUX") != nullptr) return false;
+  for (const char* prefix : {"xterm", "foot", "kitty"})
+    if (std::strncmp(term, prefix, std::strlen(prefix)) == 0) return true;
+  return false;
+}
+
+// The X cursor names the terminals take; none for a hidden pointer, which they cannot show.
+const char* PointerName(Pointer pointer) {
+  switch (pointer) {
+    case Pointer::kArrow:
+      return "left_ptr";
+    case Pointer::kText:
+      return "xterm";
+    case Pointer::kWait:
+      return "watch";
+    case Pointer::kCross:
+      return "crosshair";
+    case Pointer::kUpArrow:
+      return "sb_up_arrow";
+    case Pointer::kMove:
+      return "fleur";
+    case Pointer::kIcon:
+      return "icon";
+    case Pointer::kSizeNwse:
+      return "bottom_right_corner";
+    case Pointer::kSizeNesw:
+      return "bottom_left_corner";
+    case Pointer::kSizeWe:
+      return "sb_h_double_arrow";
+    case Pointer::kSizeNs:
+      return "sb_v_double_arrow";
+    case Pointer::kHidden:
+      break;
+  }
+  return nullptr;
+}
+
 GlyphSet ChooseGlyphSet() {
   if (!LocaleIsUtf8()) return GlyphSet::kAscii;
   const char* term = std::getenv("TERM");
@@ -71,6 +112,7 @@ class TerminalDriver final : public Driver {
   bool WaitEventFor(int timeoutMs, InputEvent& event) override;
   bool PollEvent(InputEvent& event) override;
   void Beep() override;
+  void SetPointer(Pointer pointer) override;
 
  private:
   bool TooSmall() const { return columns_ < kMinColumns || rows_ < kMinRows; }
@@ -80,13 +122,18 @@ class TerminalDriver final : public Driver {
   void ForgetScreen(bool cursorHidden);
   bool HandleNoted(InputEvent& event);
   bool Next(int timeoutMs, InputEvent& event);
+  class ReadingKeys;
 
   int inFd_, outFd_;
+  termios reading_{};  // raw: Ctrl+C and Ctrl+Z come as keys
+  termios busy_{};     // raw, but Ctrl+C and Ctrl+Z make the terminal's signals
   bool entryLoaded_ = false;
-  bool owner_ = false;  // this driver holds the terminal (a second one is refused)
+  bool owner_ = false;          // this driver holds the terminal (a second one is refused)
+  bool pointerShaped_ = false;  // the pointer's shape has been set, so it is set back on exit
   bool signalsInstalled_ = false;
   int columns_ = 0, rows_ = 0;
   ColorDepth depth_ = ColorDepth::kMonochrome;
+  bool underlineWithColour_ = true;  // false where the entry's ncv takes underlining from colours
   GlyphSet glyphs_ = GlyphSet::kAscii;
   TerminalCell text8_[256];  // what each 8-bit character becomes in this locale
   std::unordered_map<uint64_t, CellLook> looks_;
@@ -152,6 +199,12 @@ bool TerminalDriver::Open(std::string& error) {
   rawSettings.c_cc[VTIME] = 0;
   tcsetattr(inFd_, TCSADRAIN, &rawSettings);
   modes::PushSettings(inFd_, rawSettings, original);
+  reading_ = rawSettings;
+  busy_ = rawSettings;
+  busy_.c_lflag |= ISIG;
+  busy_.c_cc[VINTR] = 'C' - '@';
+  busy_.c_cc[VSUSP] = 'Z' - '@';
+  busy_.c_cc[VQUIT] = _POSIX_VDISABLE;  // Ctrl+\ stays a key for when keys are read again
 
   // The alternate screen, with its smcup; a terminal without one has its screen cleared on exit
   // instead. Then what an earlier program may have left: a scroll region, insert mode, attributes.
@@ -172,6 +225,8 @@ bool TerminalDriver::Open(std::string& error) {
   }
   [[maybe_unused]] ssize_t pasteOn = write(outFd_, kPasteOn, sizeof kPasteOn - 1);
   modes::PushSequence(kPasteOn, kPasteOff);
+  // The cursor's shape, which a caret may change, goes back to the terminal's own.
+  if (!Capability("Ss").empty()) modes::PushSequence("", Sent("Se"));
   std::string cursorOff = Sent("civis");
   modes::Write(cursorOff);
   modes::PushSequence(cursorOff, Sent("cnorm"));
@@ -181,7 +236,9 @@ bool TerminalDriver::Open(std::string& error) {
   // The screen writer leaves the attributes as its last cell wanted them: they are reset only
   // when the terminal is given back.
   modes::PushSequence("", Sent("sgr0") + Sent("op"));
-  writer_ = std::make_unique<ScreenWriter>(WriterStrings(), modes::Write);
+  TerminalStrings strings = WriterStrings();
+  underlineWithColour_ = !(strings.attrsWithoutColour & TerminalCell::kUnderline);
+  writer_ = std::make_unique<ScreenWriter>(std::move(strings), modes::Write);
 
   for (int ch = 0; ch < 256; ++ch) {
     text8_[ch].size = 0;  // not yet known, so Shown finds it out
@@ -192,6 +249,7 @@ bool TerminalDriver::Open(std::string& error) {
   decoder_ = std::make_unique<InputDecoder>(*source_, kEscapeDelayMs, LocaleInputCharset());
   ReadSize();
   ForgetScreen(true);
+  tcsetattr(inFd_, TCSANOW, &busy_);
   return true;
 }
 
@@ -231,17 +289,19 @@ TerminalCell TerminalDriver::Shown(const Cell& cell) {
       uint64_t{cell.fg & 0xffffff} | uint64_t{cell.bg & 0xffffff} << 24 | uint64_t{cell.attr} << 48;
   if (key != lastKey_) {
     auto found = looks_.find(key);
-    if (found == looks_.end()) found = looks_.emplace(key, LookOf(cell, depth_)).first;
+    if (found == looks_.end())
+      found = looks_.emplace(key, LookOf(cell, depth_, underlineWithColour_)).first;
     lastKey_ = key;
     lastLook_ = found->second;
   }
-  if (cell.ch < 0x100 && text8_[cell.ch].size != 0) {
+  const uint16_t ch = ShownGlyph(cell, depth_);
+  if (ch < 0x100 && text8_[ch].size != 0) {
     TerminalCell shown = TerminalCell::Of({}, lastLook_);
-    std::memcpy(shown.text, text8_[cell.ch].text, sizeof shown.text);
-    shown.size = text8_[cell.ch].size;
+    std::memcpy(shown.text, text8_[ch].text, sizeof shown.text);
+    shown.size = text8_[ch].size;
     return shown;
   }
-  char32_t cp = ShownCharacter(cell.ch, glyphs_);
+  char32_t cp = ShownCharacter(ch, glyphs_);
   char bytes[MB_LEN_MAX];
   std::mbstate_t state{};
   size_t size = std::wcrtomb(bytes, static_cast<wchar_t>(cp), &state);
@@ -265,12 +325,20 @@ void TerminalDriver::Present(const Surface& surface) {
 void TerminalDriver::Paint() {
   const Surface& source = TooSmall() ? notice_ : last_;
   bool caret = source.cursorVisible && source.Contains(source.cursorX, source.cursorY);
+  const int style = source.cursorShape == Surface::CursorShape::kBlock ? 1
+                    : source.cursorShape == Surface::CursorShape::kBar ? 5
+                                                                       : 0;
   writer_->Update([&](int x, int y) { return Shown(CellAt(source, x, y)); }, caret, source.cursorX,
-                  source.cursorY);
+                  source.cursorY, style);
 }
 
 bool TerminalDriver::HandleNoted(InputEvent& event) {
   signals::Noted noted = signals::Take();
+  if (noted.interrupted) {
+    event = InputEvent{};
+    event.type = InputEvent::Type::kInterrupt;
+    return true;
+  }
   if (!noted.resized && !noted.resumed) return false;
   int columns = Columns(), rows = Rows();
   ReadSize();
@@ -283,7 +351,23 @@ bool TerminalDriver::HandleNoted(InputEvent& event) {
   return true;
 }
 
+// Keys are read only here. Everywhere else (the program at work, or held in a wait of the
+// host's) the terminal's own interrupt is on, so that Ctrl+C still ends the program.
+class TerminalDriver::ReadingKeys {
+ public:
+  explicit ReadingKeys(const TerminalDriver& driver) : driver_(driver) {
+    tcsetattr(driver_.inFd_, TCSANOW, &driver_.reading_);
+  }
+  ~ReadingKeys() { tcsetattr(driver_.inFd_, TCSANOW, &driver_.busy_); }
+  ReadingKeys(const ReadingKeys&) = delete;
+  ReadingKeys& operator=(const ReadingKeys&) = delete;
+
+ private:
+  const TerminalDriver& driver_;
+};
+
 bool TerminalDriver::Next(int timeoutMs, InputEvent& event) {
+  const ReadingKeys reading(*this);
   for (;;) {
     if (HandleNoted(event)) return true;
     switch (decoder_->Next(timeoutMs, event)) {
@@ -339,6 +423,17 @@ bool TerminalDriver::PollEvent(InputEvent& event) {
 void TerminalDriver::Beep() {
   std::string bell = Sent("bel");
   modes::Write(bell.empty() ? Sent("flash") : bell);
+}
+
+void TerminalDriver::SetPointer(Pointer pointer) {
+  const char* name = PointerName(pointer);
+  if (!name || !TakesPointerShapes()) return;
+  if (!pointerShaped_) {
+    // The terminal's own pointer comes back when the terminal is given back.
+    modes::PushSequence("", "\033]22;left_ptr\033\\");
+    pointerShaped_ = true;
+  }
+  modes::Write(std::string("\033]22;") + name + "\033\\");
 }
 
 }  // namespace

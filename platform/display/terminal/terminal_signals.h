@@ -1,6 +1,9 @@
 // The signals that concern a terminal program. Ending signals (SIGINT, SIGTERM, SIGHUP, SIGQUIT)
 // and fatal ones (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) run the process's exit steps and are
-// raised again with their default action, so the exit status still tells the signal. SIGTSTP
+// raised again with their default action, so the exit status still tells the signal; they run
+// on a stack of their own, so that a stack overflow is given back too. The terminal's own SIGINT
+// (Ctrl+C while no keys are read) is noted for the driver to hand on as the key, or ends the
+// process with status 0 where the program does not look for its keys within a second. SIGTSTP
 // switches the terminal modes off, stops, and switches them on again when continued. SIGWINCH
 // and SIGCONT are noted for the driver, which a wake-up descriptor tells without delay.
 #ifndef PLATFORM_DISPLAY_TERMINAL_TERMINAL_SIGNALS_H
@@ -20,7 +23,8 @@ int WakeFd();
 
 struct Noted {
   bool resized = false;
-  bool resumed = false;  // continued after a stop: the screen must be drawn anew
+  bool resumed = false;      // continued after a stop: the screen must be drawn anew
+  bool interrupted = false;  // Ctrl+C while no keys were read: to be handed on as the key
 };
 // What was noted since the last call, and clears it.
 Noted Take();

@@ -2,8 +2,10 @@
    files the program opens put over the platform's runtime, so that text mode is the era's (CR LF
    written for LF, CR LF read as LF, Ctrl-Z the end of the file) and binary mode translates
    nothing. The stream is the host's FILE, so every call of the header (fprintf, fscanf, fgets,
-   fread, ...) works on it; only the bytes underneath go through the platform. Streams opened
-   this way do not seek. The build puts this folder on the search path for C programs only. */
+   fread, fseek, ftell, ...) works on it; only the bytes underneath go through the platform, and
+   positions count the file's bytes (a text stream's CR LF as two). fflush writes what the
+   platform holds too, so the bytes are in the file after it. The build puts this folder on the
+   search path for C programs only. */
 #ifndef PLATFORM_CRT_STDIO_H
 #define PLATFORM_CRT_STDIO_H
 
@@ -14,11 +16,13 @@ extern "C" {
 #endif
 
 FILE* dos_fopen(const char* path, const char* mode);
+int dos_fflush(FILE* stream);
 
 #ifdef __cplusplus
 }
 #endif
 
 #define fopen dos_fopen
+#define fflush dos_fflush
 
 #endif

@@ -71,11 +71,11 @@ void Arrow(HWND dialog, HWND focus, bool previous) {
     SendMessage(next, BM_CLICK, 0, 0);
 }
 
+// A plain window the dialog keys are given to has no default id: IDOK stands for it.
 void Enter(HWND dialog) {
   DialogState* state = DialogOf(dialog);
-  if (!state) return;
   HWND button = nullptr;
-  UINT id = state->defaultId;
+  UINT id = state ? state->defaultId : IDOK;
   if (const Window* f = Find(ControlOf(dialog, WindowSystem().focus));
       f && controls::IsPushButton(*f)) {
     button = f->handle;
@@ -153,6 +153,7 @@ extern "C" {
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
   const Window* d = Find(dialog);
   if (!d || d->children.empty()) return nullptr;
+  if (control == dialog) control = nullptr;  // the search starts at the first control
   const size_t n = d->children.size();
   size_t at = control ? IndexOf(*d, control) : std::string::npos;
   if (control && at == std::string::npos) return nullptr;
@@ -169,6 +170,7 @@ HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   const Window* d = Find(dialog);
   if (!d || d->children.empty()) return nullptr;
+  if (control == dialog) control = nullptr;
   if (!control) {
     if (previous) return nullptr;
     for (HWND child : d->children)

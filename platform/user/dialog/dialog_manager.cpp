@@ -191,6 +191,8 @@ extern "C" {
 
 INT_PTR WINAPI DialogBoxParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  // An owner that is no window fails before the template is looked at, with 0, not -1.
+  if (owner && !IsWindow(owner)) return 0;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return -1;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));
@@ -208,6 +210,7 @@ INT_PTR WINAPI DialogBox(HINSTANCE instance, LPCSTR templateName, HWND owner, DL
 
 HWND WINAPI CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner,
                               DLGPROC dialogProc, LPARAM initParam) {
+  if (owner && !IsWindow(owner)) return nullptr;
   platform::res::DialogTemplate t;
   if (!ReadTemplate(instance, templateName, t)) return nullptr;
   HWND dialog = CreateDialogWindow(instance, t, owner, PlaceDialog(t, owner));

@@ -8,7 +8,7 @@
 
 #include "kernel/module.h"
 #include "res/resource_format.h"
-#include "user/key_message.h"
+#include "user/input_message.h"
 #include "user/menu/menu.h"
 #include "user/state.h"
 #include "user/window.h"

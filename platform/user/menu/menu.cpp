@@ -20,7 +20,7 @@ void Build(HMENU target, const std::vector<res::MenuItem>& items) {
   for (const res::MenuItem& source : items) {
     MenuItem item;
     item.flags = source.flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_POPUP | MF_SEPARATOR |
-                                 MF_MENUBREAK | MF_MENUBARBREAK);
+                                 MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP);
     // An item with no id and no text is how a template stores a separator.
     if (!(source.flags & MF_POPUP) && source.id == 0 && source.text.empty())
       item.flags |= MF_SEPARATOR;
@@ -68,6 +68,12 @@ bool LocateItem(HMENU menu, UINT idOrPosition, UINT flags, HMENU& holder, std::s
     return true;
   }
   return HolderByCommand(menu, idOrPosition, holder, index);
+}
+
+ItemText SplitItemText(const std::string& text) {
+  const std::size_t tab = text.find('\t');
+  if (tab == std::string::npos) return ItemText{StripMnemonic(text), ""};
+  return ItemText{StripMnemonic(std::string_view(text).substr(0, tab)), text.substr(tab + 1)};
 }
 
 Menu* FindMenu(HMENU menu) {
@@ -169,10 +175,21 @@ UINT WINAPI GetMenuState(HMENU menu, UINT id, UINT flags) {
   MenuItem* item = Locate(menu, id, flags);
   if (!item) return static_cast<UINT>(-1);
   UINT state = item->flags & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_SEPARATOR | MF_POPUP |
-                              MF_MENUBREAK | MF_MENUBARBREAK);
+                              MF_MENUBREAK | MF_MENUBARBREAK | MF_HELP | MF_HILITE);
   if (item->popup)
     if (Menu* popup = FindMenu(item->popup)) state |= static_cast<UINT>(popup->items.size() << 8);
   return state;
+}
+
+BOOL WINAPI HiliteMenuItem(HWND window, HMENU menu, UINT item, UINT flags) {
+  Window* w = Find(window);
+  MenuItem* found = Locate(menu, item, flags);
+  if (!w || !found) return FALSE;
+  if (flags & MF_HILITE)
+    found->flags |= MF_HILITE;
+  else
+    found->flags &= ~static_cast<UINT>(MF_HILITE);
+  return DrawMenuBar(window);
 }
 
 BOOL WINAPI DrawMenuBar(HWND window) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "user/paint/canvas.h"
+#include "user/text_util.h"
 #include "user/window.h"
 
 namespace platform::user::menu {
@@ -26,6 +27,13 @@ struct MenuItem {
 struct Menu {
   std::vector<MenuItem> items;
 };
+
+// An item's text as drawn in a popup: the label with its mnemonic, and the text after a tab.
+struct ItemText {
+  LabelText label;
+  std::string shortcut;
+};
+ItemText SplitItemText(const std::string& text);
 
 Menu* FindMenu(HMENU menu);
 // The menu that holds an item and the item's index there: by position in menu itself, or by

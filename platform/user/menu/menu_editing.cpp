@@ -10,8 +10,8 @@ namespace platform::user::menu {
 namespace {
 
 // The item flags a menu keeps; MF_BYPOSITION and the like only say how a call finds its item.
-constexpr UINT kKeptFlags =
-    MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK | MF_MENUBREAK | MF_SEPARATOR;
+constexpr UINT kKeptFlags = MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_MENUBARBREAK |
+                            MF_MENUBREAK | MF_SEPARATOR | MF_HELP | MF_HILITE;
 
 // The item the flags describe; false for what this platform cannot show (bitmaps, owner-drawn
 // items) and for a popup that is no menu.

@@ -31,7 +31,8 @@ void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
     const MenuItem& item = menu->items[i];
     RECT cell = BarItemRect(window.handle, i);
     if (IsEmpty(cell)) break;
-    bool lit = t.active && !t.system && !t.floating && t.window == window.handle && t.bar == i;
+    bool lit = (t.active && !t.system && !t.floating && t.window == window.handle && t.bar == i) ||
+               (item.flags & MF_HILITE);
     ItemColors c = ColorsFor(item, lit);
     LabelText label = StripMnemonic(item.text);
     // A mark on a bar item is kept, and reported by GetMenuState, but not drawn: the bar has no
@@ -42,18 +43,20 @@ void DrawMenuBar(const paint::Canvas& canvas, const Window& window) {
   }
 }
 
-void DrawOpenMenus(const paint::Canvas& canvas) {
-  Menu* menu = FindMenu(OpenPopup());
+namespace {
+
+void DrawPopup(const paint::Canvas& canvas, int level) {
+  Menu* menu = FindMenu(OpenPopupAt(level));
   if (!menu) return;
-  RECT box = OpenPopupRect();
+  RECT box = OpenPopupRectAt(level);
   uint32_t fg = gdi::SysCellColor(COLOR_MENUTEXT), bg = gdi::SysCellColor(COLOR_MENU);
   canvas.Fill(box, fg, bg);
   paint::DrawBox(canvas, box, fg, bg, false);
 
-  const MenuTracking& t = Tracking();
+  const int lit = LitItemAt(level);
   for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
     const MenuItem& item = menu->items[i];
-    RECT cell = PopupItemRect(i);
+    RECT cell = PopupItemRectAt(level, i);
     int y = cell.top;
     // A column begun by MF_MENUBARBREAK has a line before it.
     if ((item.flags & MF_MENUBARBREAK) && cell.left > box.left + 1)
@@ -67,12 +70,23 @@ void DrawOpenMenus(const paint::Canvas& canvas) {
       if (cell.right == box.right - 1) canvas.Put(box.right - 1, y, display::kBoxTeeRight, fg, bg);
       continue;
     }
-    ItemColors c = ColorsFor(item, t.item == i);
+    ItemColors c = ColorsFor(item, lit == i || (item.flags & MF_HILITE));
     canvas.Fill(cell, c.fg, c.bg);
     if (item.flags & MF_CHECKED) canvas.Put(cell.left, y, display::kCheckMark, c.fg, c.bg);
-    LabelText label = StripMnemonic(item.text);
-    canvas.Text(cell.left + 1, y, label.text, c.fg, c.bg, 0, label.mnemonicAt);
+    const ItemText text = SplitItemText(item.text);
+    canvas.Text(cell.left + 1, y, text.label.text, c.fg, c.bg, 0, text.label.mnemonicAt);
+    if (!text.shortcut.empty())
+      canvas.Text(PopupShortcutColumnAt(level, i), y, text.shortcut, c.fg, c.bg);
+    // A popup item's arrow stands at its end, where the cascade opens.
+    if (item.popup) canvas.Put(cell.right - 2, y, display::kArrowRight, c.fg, c.bg);
   }
+}
+
+}  // namespace
+
+// The popup and its cascades, each over the one it opened from.
+void DrawOpenMenus(const paint::Canvas& canvas) {
+  for (int level = 0; level < OpenLevels(); ++level) DrawPopup(canvas, level);
 }
 
 }  // namespace platform::user::menu

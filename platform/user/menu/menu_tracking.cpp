@@ -82,14 +82,16 @@ void SelectedItem(HMENU& menu, int& index) {
   menu = nullptr;
   index = -1;
   if (!tracking.active) return;
-  if (HMENU popup = OpenPopup(); popup && tracking.item >= 0) {
-    menu = popup;
-    index = tracking.item;
-  } else if (!tracking.system && !tracking.floating) {
-    Window* w = Find(tracking.window);
-    menu = w ? w->menu : nullptr;
-    index = tracking.bar;
-  }
+  for (int level = OpenLevels() - 1; level >= 0; --level)
+    if (LitItemAt(level) >= 0) {
+      menu = OpenPopupAt(level);
+      index = LitItemAt(level);
+      return;
+    }
+  if (tracking.system || tracking.floating) return;
+  Window* w = Find(tracking.window);
+  menu = w ? w->menu : nullptr;
+  index = tracking.bar;
 }
 
 // The era's form: wParam the item's command (or its popup's handle), lParam its flags in the
@@ -147,6 +149,7 @@ void OpenBarItem(int index) {
   tracking.bar = index;
   tracking.open = false;
   tracking.item = -1;
+  tracking.cascades.clear();
   MenuItem* item = BarItem(index);
   if (!item || !item->popup) return;
   tracking.open = true;
@@ -178,6 +181,7 @@ void SelectBarItem(int index) {
   tracking.bar = index;
   tracking.open = false;
   tracking.item = -1;
+  tracking.cascades.clear();
 }
 
 // Menu mode begins: the window is told which menu (its bar, its system menu or a popup of its
@@ -249,9 +253,22 @@ RECT BarItemRect(HWND window, int index) {
   Menu* menu = FindMenu(w->menu);
   RECT bar = MenuBarRect(*w);
   if (!menu || IsEmpty(bar)) return RECT{};
+  // The items from the first with MF_HELP on stand at the bar's right end, where there is room.
+  const int count = static_cast<int>(menu->items.size());
+  auto widthOf = [&](int i) {
+    return static_cast<int>(StripMnemonic(menu->items[i].text).text.size()) + 2;
+  };
+  int help = count, rightWidth = 0;
+  for (int i = 0; i < count; ++i)
+    if (menu->items[i].flags & MF_HELP) {
+      help = i;
+      break;
+    }
+  for (int i = help; i < count; ++i) rightWidth += widthOf(i);
   int x = bar.left;
-  for (int i = 0; i < static_cast<int>(menu->items.size()); ++i) {
-    int width = static_cast<int>(StripMnemonic(menu->items[i].text).text.size()) + 2;
+  for (int i = 0; i < count; ++i) {
+    if (i == help) x = std::max(x, static_cast<int>(bar.right) - rightWidth);
+    const int width = widthOf(i);
     if (i == index) return Intersect(RECT{x, bar.top, x + width, bar.bottom}, bar);
     x += width;
   }
@@ -266,40 +283,72 @@ HMENU OpenPopup() {
   return item ? item->popup : nullptr;
 }
 
+int OpenLevels() {
+  return OpenPopup() ? 1 + static_cast<int>(tracking.cascades.size()) : 0;
+}
+
+HMENU OpenPopupAt(int level) {
+  if (level == 0) return OpenPopup();
+  if (level < 0 || level >= OpenLevels()) return nullptr;
+  return tracking.cascades[level - 1].menu;
+}
+
+int LitItemAt(int level) {
+  if (level == 0) return tracking.item;
+  if (level < 0 || level >= OpenLevels()) return -1;
+  return tracking.cascades[level - 1].item;
+}
+
 // Where each item of a popup stands: its column and its row in it. An item with MF_MENUBREAK or
 // MF_MENUBARBREAK begins a new column; a column is as wide as its longest text, with room for a
-// mark before it and a blank after, and columns are one cell apart.
+// mark before it and a blank after, and columns are one cell apart. The text after a tab (an
+// accelerator's name) stands in a column of its own, two cells after the column's longest label.
 struct PopupLayout {
-  std::vector<int> column, row, columnLeft, columnWidth;
+  std::vector<int> column, row, columnLeft, columnWidth, shortcutAt;
   int width = 0, rows = 0;
 };
 
 PopupLayout LayOut(const Menu& menu) {
   PopupLayout layout;
+  std::vector<int> labelWidth, shortcutWidth;
   int row = 0;
-  for (std::size_t i = 0; i < menu.items.size(); ++i) {
-    const MenuItem& item = menu.items[i];
-    if (layout.columnWidth.empty() || (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
-      layout.columnLeft.push_back(layout.width + (layout.columnWidth.empty() ? 0 : 1));
-      layout.columnWidth.push_back(2);
-      layout.width = layout.columnLeft.back() + 2;
+  for (const MenuItem& item : menu.items) {
+    if (labelWidth.empty() || (item.flags & (MF_MENUBREAK | MF_MENUBARBREAK))) {
+      labelWidth.push_back(0);
+      shortcutWidth.push_back(0);
       row = 0;
     }
-    int& width = layout.columnWidth.back();
-    width = std::max(width, static_cast<int>(StripMnemonic(item.text).text.size()) + 2);
-    layout.width = layout.columnLeft.back() + width;
-    layout.column.push_back(static_cast<int>(layout.columnWidth.size()) - 1);
+    const ItemText text = SplitItemText(item.text);
+    labelWidth.back() = std::max(labelWidth.back(), static_cast<int>(text.label.text.size()));
+    // A popup item shows an arrow where a shortcut would stand.
+    const int shortcut = std::max(static_cast<int>(text.shortcut.size()), item.popup ? 1 : 0);
+    shortcutWidth.back() = std::max(shortcutWidth.back(), shortcut);
+    layout.column.push_back(static_cast<int>(labelWidth.size()) - 1);
     layout.row.push_back(row++);
     layout.rows = std::max(layout.rows, row);
   }
+  for (std::size_t c = 0; c < labelWidth.size(); ++c) {
+    const int left = c == 0 ? 0 : layout.width + 1;
+    const int shortcut = shortcutWidth[c] ? 2 + shortcutWidth[c] : 0;
+    layout.columnLeft.push_back(left);
+    layout.columnWidth.push_back(labelWidth[c] + shortcut + 2);
+    layout.shortcutAt.push_back(1 + labelWidth[c] + 2);
+    layout.width = left + layout.columnWidth.back();
+  }
   return layout;
+}
+
+// A popup's box: a column's cells within a frame.
+POINT BoxSize(const Menu& menu) {
+  PopupLayout layout = LayOut(menu);
+  return POINT{std::max(layout.width, 2) + 2, layout.rows + 2};
 }
 
 RECT OpenPopupRect() {
   Menu* menu = PopupMenu();
   if (!menu) return RECT{};
-  PopupLayout layout = LayOut(*menu);
-  int width = std::max(layout.width, 2) + 2, height = layout.rows + 2;
+  const POINT size = BoxSize(*menu);
+  const int width = size.x, height = size.y;
   POINT anchor = tracking.systemAnchor;
   if (tracking.floating) {
     if (tracking.floatFlags & TPM_CENTERALIGN) anchor.x -= width / 2;
@@ -315,6 +364,23 @@ RECT OpenPopupRect() {
   int top = std::max(0, static_cast<int>(anchor.y));
   if (top + height > rows) top = std::max(0, rows - height);
   return RECT{left, top, left + width, top + height};
+}
+
+// A cascade stands right of the popup it opened from, level with the item that opened it, or
+// left of it where the screen has no room on the right.
+RECT OpenPopupRectAt(int level) {
+  if (level == 0) return OpenPopupRect();
+  Menu* menu = FindMenu(OpenPopupAt(level));
+  if (!menu) return RECT{};
+  const POINT size = BoxSize(*menu);
+  const RECT parent = OpenPopupRectAt(level - 1);
+  const RECT from = PopupItemRectAt(level - 1, LitItemAt(level - 1));
+  const int columns = WindowSystem().screen.Columns(), rows = WindowSystem().screen.Rows();
+  int left = parent.right;
+  if (left + size.x > columns) left = std::max(0, static_cast<int>(parent.left) - size.x);
+  int top = std::max(0, static_cast<int>(from.top) - 1);
+  if (top + size.y > rows) top = std::max(0, rows - size.y);
+  return RECT{left, top, left + size.x, top + size.y};
 }
 
 static void StartKeyboard(HWND window, unsigned char letter) {
@@ -370,18 +436,73 @@ static void StartMouse(HWND window, int x, int y) {
     }
 }
 
-static bool Key(WPARAM key, unsigned char ch) {
+namespace {
+
+int& LitAt(int level) {
+  return level == 0 ? tracking.item : tracking.cascades[level - 1].item;
+}
+
+// What the program changed since the last event: a lit item gone, a cascade whose menu is gone
+// or no longer opened by the item lit before it.
+void Prune() {
+  for (int level = 0; level < OpenLevels(); ++level) {
+    Menu* menu = FindMenu(OpenPopupAt(level));
+    int& lit = LitAt(level);
+    if (!menu) {
+      tracking.cascades.resize(level > 0 ? level - 1 : 0);
+      return;
+    }
+    if (lit >= static_cast<int>(menu->items.size())) lit = -1;
+    if (level + 1 < OpenLevels() &&
+        (lit < 0 || menu->items[lit].popup != tracking.cascades[level].menu)) {
+      tracking.cascades.resize(level);
+      return;
+    }
+  }
+}
+
+// Opens the popup of the item lit at a level, as the next level; keyboard: its first item lit.
+void OpenCascade(int level, bool keyboard) {
+  Menu* menu = FindMenu(OpenPopupAt(level));
+  const int lit = LitItemAt(level);
+  if (!menu || lit < 0 || !menu->items[lit].popup || !ItemUsable(menu->items[lit])) return;
+  tracking.cascades.resize(level);
+  const HMENU popup = menu->items[lit].popup;
+  tracking.cascades.push_back(MenuTracking::Cascade{popup, -1});
+  if (Notifies())
+    SendMessage(tracking.window, WM_INITMENUPOPUP, handles::Number(popup), MAKELONG(lit, FALSE));
+  if (!tracking.active) return;
+  Prune();
+  if (keyboard && OpenLevels() == level + 2)
+    tracking.cascades.back().item = FirstUsable(FindMenu(popup), 0, 1);
+}
+
+// An item of a popup taken by Enter, its letter or the mouse's release: a popup item opens its
+// cascade, any other is chosen.
+void TakeItem(int level, int index, bool keyboard) {
+  Menu* menu = FindMenu(OpenPopupAt(level));
+  if (!menu || index < 0) return;
+  LitAt(level) = index;
+  if (menu->items[index].popup)
+    OpenCascade(level, keyboard);
+  else
+    Choose(menu->items[index]);
+}
+
+bool Key(WPARAM key, unsigned char ch) {
   if (!tracking.active) return false;
-  Menu* popup = PopupMenu();
-  // The program may have changed the open menu since the last key.
-  if (popup && tracking.item >= static_cast<int>(popup->items.size())) tracking.item = -1;
+  Prune();
+  const int deepest = OpenLevels() - 1;
+  Menu* popup = deepest >= 0 ? FindMenu(OpenPopupAt(deepest)) : nullptr;
   if (!tracking.system && !tracking.floating && tracking.bar >= BarCount()) {
     End();
     return true;
   }
   switch (key) {
     case VK_ESCAPE:
-      if (tracking.open && !tracking.system)
+      if (deepest > 0)
+        tracking.cascades.pop_back();
+      else if (tracking.open && !tracking.system)
         tracking.open = false, tracking.item = -1;
       else
         End();
@@ -390,8 +511,17 @@ static bool Key(WPARAM key, unsigned char ch) {
     case VK_MENU:
       End();
       return true;
-    case VK_LEFT:
-    case VK_RIGHT: {
+    case VK_RIGHT:
+      if (popup && LitItemAt(deepest) >= 0 && popup->items[LitItemAt(deepest)].popup) {
+        OpenCascade(deepest, true);
+        return true;
+      }
+      [[fallthrough]];
+    case VK_LEFT: {
+      if (key == VK_LEFT && deepest > 0) {
+        tracking.cascades.pop_back();
+        return true;
+      }
       int n = BarCount();
       if (tracking.system || tracking.floating || n == 0) return true;
       int step = key == VK_RIGHT ? 1 : -1;
@@ -399,6 +529,7 @@ static bool Key(WPARAM key, unsigned char ch) {
       tracking.bar = (tracking.bar + step + n) % n;
       tracking.open = false;
       tracking.item = -1;
+      tracking.cascades.clear();
       if (wasOpen) OpenBarItem(tracking.bar);
       return true;
     }
@@ -411,13 +542,14 @@ static bool Key(WPARAM key, unsigned char ch) {
       int n = static_cast<int>(popup->items.size());
       if (n == 0) return true;
       int step = key == VK_DOWN ? 1 : -1;
-      int from = tracking.item < 0 ? (step > 0 ? 0 : n - 1) : (tracking.item + step + n) % n;
-      tracking.item = FirstUsable(popup, from, step);
+      int& lit = LitAt(deepest);
+      int from = lit < 0 ? (step > 0 ? 0 : n - 1) : (lit + step + n) % n;
+      lit = FirstUsable(popup, from, step);
       return true;
     }
     case VK_RETURN:
       if (popup) {
-        if (tracking.item >= 0) Choose(popup->items[tracking.item]);
+        TakeItem(deepest, LitItemAt(deepest), true);
       } else {
         ActivateBarItem(tracking.bar, true);
       }
@@ -429,7 +561,7 @@ static bool Key(WPARAM key, unsigned char ch) {
     if (popup) {
       int index = MnemonicIndex(popup, ch);
       if (index >= 0)
-        Choose(popup->items[index]);
+        TakeItem(deepest, index, true);
       else
         MessageBeep(0);
     } else {
@@ -443,15 +575,23 @@ static bool Key(WPARAM key, unsigned char ch) {
   return true;
 }
 
-namespace {
+// The item of an open popup at a cell, the deepest popup first: its level, and its index or -1
+// (a separator is no item). Level -1: in no popup.
+struct PopupHit {
+  int level = -1;
+  int item = -1;
+};
 
-// The item of the open popup at a cell, or -1; a separator is no item.
-int PopupItemAt(int x, int y) {
-  Menu* popup = PopupMenu();
-  if (!popup) return -1;
-  for (int i = 0; i < static_cast<int>(popup->items.size()); ++i)
-    if (Contains(PopupItemRect(i), x, y)) return (popup->items[i].flags & MF_SEPARATOR) ? -1 : i;
-  return -1;
+PopupHit PopupAt(int x, int y) {
+  for (int level = OpenLevels() - 1; level >= 0; --level) {
+    if (!Contains(OpenPopupRectAt(level), x, y)) continue;
+    Menu* menu = FindMenu(OpenPopupAt(level));
+    for (int i = 0; menu && i < static_cast<int>(menu->items.size()); ++i)
+      if (Contains(PopupItemRectAt(level, i), x, y))
+        return PopupHit{level, (menu->items[i].flags & MF_SEPARATOR) ? -1 : i};
+    return PopupHit{level, -1};
+  }
+  return PopupHit{};
 }
 
 // The bar item at a cell, or -1; none while the system menu or a tracked popup is open.
@@ -462,19 +602,29 @@ int BarItemAt(int x, int y) {
   return -1;
 }
 
-bool InPopup(int x, int y) {
-  return PopupMenu() && Contains(OpenPopupRect(), x, y);
+// The pointer on a popup item lights it, closing the cascades beyond its popup and opening its
+// own where it has one.
+void PointAt(const PopupHit& hit) {
+  tracking.cascades.resize(hit.level);
+  LitAt(hit.level) = hit.item;
+  if (Menu* menu = FindMenu(OpenPopupAt(hit.level)); menu && menu->items[hit.item].popup)
+    OpenCascade(hit.level, false);
 }
 
 // As people use menus by the mouse: a press lights or opens what it falls on (and anywhere else
-// ends the menu); moving lights the item under the pointer and, with a popup of the bar open or
-// a button held, opens the popup of the bar item under it; the release chooses the item it falls
-// on. A press on the menu released off it cancels; a release that follows no press on the menu
-// (of the press a tracked popup was opened by, say) changes nothing.
+// ends the menu); moving lights the item under the pointer, opens the cascade of a popup item
+// and, with a popup of the bar open or a button held, opens the popup of the bar item under it;
+// the release chooses the item it falls on. A press on the menu released off it cancels; a
+// release that follows no press on the menu (of the press a tracked popup was opened by, say)
+// changes nothing.
 void MouseDown(int x, int y) {
+  Prune();
   tracking.closeOnRelease = false;
-  if (int item = PopupItemAt(x, y); item >= 0) {
-    tracking.item = item;
+  const PopupHit hit = PopupAt(x, y);
+  if (hit.item >= 0) {
+    PointAt(hit);
+  } else if (hit.level >= 0) {
+    // On a popup's frame or a separator: held, nothing lit.
   } else if (int bar = BarItemAt(x, y); bar >= 0) {
     if (bar == tracking.bar && (tracking.open || !BarItem(bar) || !BarItem(bar)->popup))
       tracking.closeOnRelease = tracking.open;
@@ -482,7 +632,7 @@ void MouseDown(int x, int y) {
       SelectBarItem(bar);
   } else if (Contains(tracking.opener, x, y)) {
     tracking.closeOnRelease = true;
-  } else if (!InPopup(x, y)) {
+  } else {
     End();
     return;
   }
@@ -490,8 +640,10 @@ void MouseDown(int x, int y) {
 }
 
 void MouseMove(int x, int y) {
-  if (int item = PopupItemAt(x, y); item >= 0) {
-    tracking.item = item;
+  Prune();
+  const PopupHit hit = PopupAt(x, y);
+  if (hit.item >= 0) {
+    if (hit.level != OpenLevels() - 1 || LitItemAt(hit.level) != hit.item) PointAt(hit);
     return;
   }
   if (int bar = BarItemAt(x, y); bar >= 0) {
@@ -501,16 +653,20 @@ void MouseMove(int x, int y) {
     }
     return;
   }
-  if (tracking.pressed) tracking.item = -1;
+  if (tracking.pressed && hit.level < 0 && OpenLevels() > 0) LitAt(OpenLevels() - 1) = -1;
 }
 
 void MouseUp(int x, int y) {
+  Prune();
   const bool pressed = tracking.pressed, closing = tracking.closeOnRelease;
   tracking.pressed = tracking.closeOnRelease = false;
   if (!pressed) return;
-  if (int item = PopupItemAt(x, y); item >= 0) {
-    tracking.item = item;
-    Choose(PopupMenu()->items[item]);
+  const PopupHit hit = PopupAt(x, y);
+  if (hit.item >= 0) {
+    Menu* menu = FindMenu(OpenPopupAt(hit.level));
+    if (menu && !menu->items[hit.item].popup) TakeItem(hit.level, hit.item, false);
+  } else if (hit.level >= 0) {
+    // Let go on a frame or a separator: the menu stays.
   } else if (int bar = BarItemAt(x, y); bar >= 0) {
     if (MenuItem* chosen = BarItem(bar); chosen && !chosen->popup)
       Choose(*chosen);
@@ -518,7 +674,7 @@ void MouseUp(int x, int y) {
       End();
   } else if (Contains(tracking.opener, x, y)) {
     if (closing) End();
-  } else if (!InPopup(x, y)) {
+  } else {
     End();
   }
 }
@@ -530,11 +686,18 @@ void CancelMenu() {
 }
 
 // Every way in reports the selection it leaves lit.
-RECT PopupItemRect(int index) {
-  Menu* menu = PopupMenu();
+int PopupShortcutColumnAt(int level, int index) {
+  Menu* menu = FindMenu(OpenPopupAt(level));
+  if (!menu || index < 0 || index >= static_cast<int>(menu->items.size())) return 0;
+  PopupLayout layout = LayOut(*menu);
+  return PopupItemRectAt(level, index).left + layout.shortcutAt[layout.column[index]];
+}
+
+RECT PopupItemRectAt(int level, int index) {
+  Menu* menu = FindMenu(OpenPopupAt(level));
   if (!menu || index < 0 || index >= static_cast<int>(menu->items.size())) return RECT{};
   PopupLayout layout = LayOut(*menu);
-  RECT box = OpenPopupRect();
+  RECT box = OpenPopupRectAt(level);
   const int column = layout.column[index];
   const int left = box.left + 1 + layout.columnLeft[column], top = box.top + 1 + layout.row[index];
   return RECT{left, top, left + layout.columnWidth[column], top + 1};

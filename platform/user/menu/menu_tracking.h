@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "user/window.h"
 
 namespace platform::user::menu {
@@ -25,6 +27,13 @@ struct MenuTracking {
   int bar = 0;        // the selected bar item
   bool open = false;  // its popup is open
   int item = -1;      // the lit item of the open popup, -1 for none
+  // Popups opened from a popup item (cascades), each from the lit item of the one before, the
+  // deepest last, with its own lit item.
+  struct Cascade {
+    HMENU menu = nullptr;
+    int item = -1;
+  };
+  std::vector<Cascade> cascades;
   POINT systemAnchor{};
   // The mouse: the cells whose press opened the system menu (its box, or the icon); a button
   // pressed on the menu and not yet released; a press on what is open already, which closes it
@@ -47,8 +56,16 @@ UINT TrackFloatingPopup(HMENU menu, UINT flags, int x, int y, HWND window);
 RECT BarItemRect(HWND window, int index);
 HMENU OpenPopup();  // the popup menu on the screen, or nullptr
 RECT OpenPopupRect();
-// The cells of one item of the open popup: its column's width, one row.
-RECT PopupItemRect(int index);
+// The popups on the screen by level: 0 the one of the bar, the system menu or TrackPopupMenu,
+// each next one a cascade opened from the one before.
+int OpenLevels();
+HMENU OpenPopupAt(int level);
+int LitItemAt(int level);
+RECT OpenPopupRectAt(int level);
+// The cells of one item of an open popup: its column's width, one row.
+RECT PopupItemRectAt(int level, int index);
+// The screen column where the text after an item's tab begins.
+int PopupShortcutColumnAt(int level, int index);
 
 }  // namespace platform::user::menu
 

@@ -153,6 +153,11 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* paint) {
 }
 
 HDC WINAPI GetDC(HWND window) {
+  // The screen's: it measures as every context does; what is drawn on it the next composition
+  // of the windows covers.
+  if (!window)
+    return platform::gdi::CreateDeviceContext(
+        nullptr, 0, 0, RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
   Window* w = Find(window);
   if (!w) return nullptr;
   return platform::gdi::CreateDeviceContext(&w->buffer, 0, 0,
@@ -171,7 +176,7 @@ HDC WINAPI GetWindowDC(HWND window) {
 }
 
 int WINAPI ReleaseDC(HWND window, HDC dc) {
-  platform::gdi::DeleteDeviceContext(dc);
+  if (!platform::gdi::DeleteDeviceContext(dc)) return 0;
   // What was drawn outside painting reaches the screen now, as it would drawn straight on it.
   if (Window* w = Find(window)) ShowNow(*w);
   return 1;

@@ -12,6 +12,7 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <windows.h>
 
 #include <cstddef>
@@ -21,6 +22,8 @@
 #undef S_IFMT
 #undef S_IFDIR
 #undef S_IFREG
+#undef S_IFCHR
+#undef S_IFIFO
 #undef S_IREAD
 #undef S_IWRITE
 
@@ -102,6 +105,8 @@ inline long filelength(int handle) {
 inline constexpr unsigned short S_IFMT = _S_IFMT;
 inline constexpr unsigned short S_IFDIR = _S_IFDIR;
 inline constexpr unsigned short S_IFREG = _S_IFREG;
+inline constexpr unsigned short S_IFCHR = _S_IFCHR;
+inline constexpr unsigned short S_IFIFO = _S_IFIFO;
 inline constexpr unsigned short S_IREAD = _S_IREAD;
 inline constexpr unsigned short S_IWRITE = _S_IWRITE;
 
@@ -154,6 +159,21 @@ inline int fstat(int handle, stat_t* status) {
 inline int mkdir(const char* path) {
   return ::_mkdir(path);
 }
+inline char* getcwd(char* buffer, int size) {
+  return ::_getcwd(buffer, size);
+}
+inline int chdir(const char* path) {
+  return ::_chdir(path);
+}
+inline int rmdir(const char* path) {
+  return ::_rmdir(path);
+}
+inline int unlink(const char* path) {
+  return ::_unlink(path);
+}
+inline int rename(const char* from, const char* to) {
+  return ::rename(from, to);
+}
 
 inline int errno_value() {
   return errno;
@@ -174,5 +194,62 @@ inline constexpr int EFBIG_ = EFBIG;
 }
 
 }  // namespace dos
+
+// Directory searches under the era's names, over the host's: the search handle kept in the
+// reserved bytes; names longer than 8.3 are passed over, as the stand-in does.
+struct find_t {
+  char reserved[21];
+  char attrib;
+  unsigned short wr_time;
+  unsigned short wr_date;
+  long size;
+  char name[13];
+};
+namespace dos::detail {
+inline bool Give(const ::_finddata_t& found, unsigned attributes, struct find_t* buffer) {
+  const unsigned a = found.attrib;
+  if ((a & _A_SUBDIR) && !(attributes & _A_SUBDIR)) return false;
+  if ((a & _A_HIDDEN) && !(attributes & _A_HIDDEN)) return false;
+  if ((a & _A_SYSTEM) && !(attributes & _A_SYSTEM)) return false;
+  if (::strlen(found.name) > 12) return false;
+  buffer->attrib = static_cast<char>(a);
+  struct tm local {};
+  const time_t when = found.time_write;
+  ::localtime_s(&local, &when);
+  buffer->wr_time =
+      static_cast<unsigned short>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  buffer->wr_date = static_cast<unsigned short>(((local.tm_year - 80) << 9) |
+                                                ((local.tm_mon + 1) << 5) | local.tm_mday);
+  buffer->size = static_cast<long>(found.size);
+  ::strcpy(buffer->name, found.name);
+  return true;
+}
+inline unsigned Continue(struct find_t* buffer, bool first, ::_finddata_t& found) {
+  intptr_t search;
+  unsigned attributes;
+  ::memcpy(&search, buffer->reserved, sizeof search);
+  ::memcpy(&attributes, buffer->reserved + sizeof search, sizeof attributes);
+  for (bool have = first; have || ::_findnext(search, &found) == 0; have = false)
+    if (Give(found, attributes, buffer)) return 0;
+  ::_findclose(search);
+  ::memset(buffer->reserved, 0, sizeof buffer->reserved);
+  return 18;
+}
+}  // namespace dos::detail
+inline unsigned _dos_findfirst(const char* path, unsigned attributes, struct find_t* buffer) {
+  ::_finddata_t found;
+  const intptr_t search = ::_findfirst(path, &found);
+  if (search == -1) return errno == ENOENT ? 18 : 3;
+  ::memcpy(buffer->reserved, &search, sizeof search);
+  ::memcpy(buffer->reserved + sizeof search, &attributes, sizeof attributes);
+  return dos::detail::Continue(buffer, true, found);
+}
+inline unsigned _dos_findnext(struct find_t* buffer) {
+  intptr_t search;
+  ::memcpy(&search, buffer->reserved, sizeof search);
+  if (search == 0 || search == -1) return 18;
+  ::_finddata_t found;
+  return dos::detail::Continue(buffer, false, found);
+}
 
 #endif

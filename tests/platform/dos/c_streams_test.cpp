@@ -9,6 +9,7 @@
 #include "support/scratch_dir.h"
 
 extern "C" FILE* dos_fopen(const char* path, const char* mode);
+extern "C" int dos_fflush(FILE* stream);
 
 namespace {
 
@@ -48,6 +49,42 @@ TEST(CStreams, TextModeIsTheErasAndBinaryModeTranslatesNothing) {
 
   EXPECT_EQ(dos_fopen("no/such/dir/x.txt", "w"), nullptr);
   EXPECT_EQ(dos_fopen("Q:\\x.txt", "r"), nullptr);
+}
+
+// A program that measures a file and reads it again, and one that writes a log line by line.
+TEST(CStreams, StreamsSeekInTheFilesBytesAndFflushReachesTheFile) {
+  ScratchDir scratch;
+  WriteBytes("in.txt", "first line\r\nsecond line\r\n\r\n");
+  FILE* in = dos_fopen("in.txt", "r");
+  ASSERT_NE(in, nullptr);
+  char line[32];
+  ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+  EXPECT_EQ(std::ftell(in), 12);
+  EXPECT_EQ(std::fseek(in, 0, SEEK_END), 0);
+  EXPECT_EQ(std::ftell(in), 27);
+  std::rewind(in);
+  ASSERT_NE(std::fgets(line, sizeof line, in), nullptr);
+  EXPECT_STREQ(line, "first line\n");
+  fpos_t mark;
+  ASSERT_EQ(std::fgetpos(in, &mark), 0);
+  EXPECT_EQ(std::fgetc(in), 's');
+  ASSERT_EQ(std::fsetpos(in, &mark), 0);
+  EXPECT_EQ(std::fgetc(in), 's');
+  EXPECT_EQ(std::fseek(in, -3, SEEK_CUR), 0);
+  EXPECT_EQ(std::ftell(in), 10);
+  EXPECT_EQ(std::fgetc(in), '\n');
+  std::fclose(in);
+
+  FILE* log = dos_fopen("log.txt", "w");
+  ASSERT_NE(log, nullptr);
+  std::fprintf(log, "%d\n", 1);
+  EXPECT_EQ(dos_fflush(log), 0);
+  EXPECT_EQ(ReadBytes("log.txt"), "1\r\n");
+  EXPECT_EQ(std::ftell(log), 3);
+  std::fputs("2\n", log);
+  EXPECT_EQ(dos_fflush(nullptr), 0);
+  EXPECT_EQ(ReadBytes("log.txt"), "1\r\n2\r\n");
+  std::fclose(log);
 }
 
 TEST(CStreams, StreamsLeftOpenAreFlushedAtTheExit) {

@@ -50,8 +50,19 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
     WORD error;
     const char* path;
   };
+  // Measured under Wine: a full path past the structure's 128 bytes fails with 13, past the
+  // longest path of all (260) with 206.
+  ASSERT_LT(here.size(), 100u);
+  const std::string fitName(OFS_MAXPATHNAME - 2 - here.size(), 'f');
+  const std::string fitPath = "\\" + fitName;
+  const std::string longName(OFS_MAXPATHNAME - here.size(), 'n');
+  const std::string longestName(260, 'n');
   const Case cases[] = {
       {"exists: 1, nothing left open", "made.txt", OF_EXIST, 1, 0, "\\made.txt"},
+      {"a full path of 127 bytes", fitName.c_str(), OF_READ, HFILE_ERROR, 2, fitPath.c_str()},
+      {"a full path the structure cannot hold", longName.c_str(), OF_CREATE, HFILE_ERROR, 13,
+       nullptr},
+      {"a path longer than any", longestName.c_str(), OF_CREATE, HFILE_ERROR, 206, nullptr},
       {"a path through the platform's syntax", "sub\\..\\MADE.TXT", OF_PARSE, 0, 0, "\\MADE.TXT"},
       {"a missing file", "nothere.txt", OF_READ, HFILE_ERROR, 2, nullptr},
       {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
@@ -68,6 +79,11 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
       EXPECT_EQ(std::string(of.szPathName), here + c.path);
     }
   }
+  // The refused name left the structure's path as it was, and made no file.
+  std::memset(&of, 0x55, sizeof of);
+  EXPECT_EQ(OpenFile(longName.c_str(), &of, OF_CREATE), HFILE_ERROR);
+  EXPECT_EQ(of.szPathName[0], 0x55);
+  EXPECT_FALSE(fs::exists(longName));
 
   HFILE read = OpenFile("made.txt", &of, OF_READ);
   ASSERT_NE(read, HFILE_ERROR);
@@ -110,7 +126,28 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
     EXPECT_EQ(_lwrite(bad, "x", 1), static_cast<UINT>(HFILE_ERROR)) << bad;
     EXPECT_EQ(_llseek(bad, 0, FILE_BEGIN), HFILE_ERROR) << bad;
     EXPECT_EQ(_lclose(bad), HFILE_ERROR) << bad;
+    EXPECT_EQ(_hread(bad, buffer, 5), HFILE_ERROR) << bad;
+    EXPECT_EQ(_hwrite(bad, "x", 1), HFILE_ERROR) << bad;
   }
+}
+
+// The long forms move more than a UINT holds in one call, and refuse a negative count.
+TEST(KernelFiles, LongReadsAndWritesPassTheUintsLimit) {
+  ScratchDir scratch;
+  const std::string big(70000, 'q');
+  HFILE file = _lcreat("big.bin", 0);
+  ASSERT_NE(file, HFILE_ERROR);
+  EXPECT_EQ(_hwrite(file, big.data(), static_cast<LONG>(big.size())), 70000);
+  EXPECT_EQ(_hwrite(file, "x", -1), HFILE_ERROR);
+  EXPECT_EQ(_llseek(file, 0, FILE_BEGIN), 0);
+  std::string back(80000, '\0');
+  EXPECT_EQ(_hread(file, back.data(), 80000), 70000);
+  EXPECT_EQ(back.substr(0, 70000), big);
+  EXPECT_EQ(_hread(file, back.data(), -5), HFILE_ERROR);
+  EXPECT_EQ(_llseek(file, 10, FILE_BEGIN), 10);
+  EXPECT_EQ(_hwrite(file, "", 0), 0);  // ends the file there, as _lwrite does
+  EXPECT_EQ(_lclose(file), 0);
+  EXPECT_EQ(testsupport::ReadBytes("big.bin"), std::string(10, 'q'));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -133,6 +134,37 @@ TEST(PathStatus, IdentityFollowsTheFileNotThePath) {
   EXPECT_EQ(handle.st_size, 1);
   dos::fclose(open);
   EXPECT_EQ(dos::fstat(-1, &handle), -1);
+}
+
+// A program tells a file from a pipe or a device, and a pipe that nobody writes is opened for
+// reading at once, never waited on; for writing, with nobody reading it, it cannot be opened.
+TEST(PathStatus, TellsFilesFromPipesAndDevices) {
+  ScratchDir scratch;
+  testsupport::WriteBytes("file", "x");
+  fs::create_directory("dir");
+  ASSERT_EQ(mkfifo("pipe", 0666), 0);
+  struct Case {
+    const char* path;
+    unsigned short kind;
+  } cases[] = {{"file", dos::S_IFREG},
+               {"dir", dos::S_IFDIR},
+               {"pipe", dos::S_IFIFO},
+               {"/dev/zero", dos::S_IFCHR},
+               {"C:\\dev\\null", dos::S_IFCHR}};
+  for (const Case& c : cases) {
+    dos::stat_t status{};
+    ASSERT_EQ(dos::stat(c.path, &status), 0) << c.path;
+    EXPECT_EQ(status.st_mode & dos::S_IFMT, c.kind) << c.path;
+  }
+  dos::FILE* reading = dos::fopen("pipe", "r");
+  ASSERT_NE(reading, nullptr);
+  dos::stat_t open{};
+  EXPECT_EQ(dos::fstat(dos::fileno(reading), &open), 0);
+  EXPECT_EQ(open.st_mode & dos::S_IFMT, dos::S_IFIFO);
+  EXPECT_EQ(dos::fgetc(reading), dos::EOF_) << "nobody writes: the pipe ends at once";
+  dos::fclose(reading);
+  EXPECT_EQ(dos::fopen("pipe", "w"), nullptr);
+  EXPECT_EQ(dos::errno_value(), dos::EACCES_);
 }
 
 TEST(MakeDirectory, CreatesOneLevelOnly) {

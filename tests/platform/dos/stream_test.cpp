@@ -348,6 +348,101 @@ TEST(Streams, ByteCallsGoThroughTheDirectionChecks) {
   dos::fclose(f);
 }
 
+TEST(Seeking, PositionsCountTheFilesBytesInTextMode) {
+  ScratchDir scratch;
+  WriteBytes("in", "one\r\ntwo\r\nlast");
+  dos::FILE* f = dos::fopen("in", "r+");
+  ASSERT_NE(f, nullptr);
+  char line[16];
+  EXPECT_EQ(dos::ftell(f), 0);
+  ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+  EXPECT_EQ(dos::ftell(f), 5);  // "one" and its CR LF
+  dos::fpos_t second = 0;
+  EXPECT_EQ(dos::fgetpos(f, &second), 0);
+  ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+  ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+  EXPECT_EQ(dos::fgets(line, sizeof line, f), nullptr);
+  EXPECT_TRUE(dos::feof(f));
+  EXPECT_EQ(dos::ftell(f), 14);
+
+  EXPECT_EQ(dos::fsetpos(f, &second), 0);
+  EXPECT_FALSE(dos::feof(f));
+  ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "two\n");
+  dos::rewind(f);
+  ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "one\n");
+  EXPECT_EQ(dos::fseek(f, 0, dos::SEEK_END_), 0);
+  EXPECT_EQ(dos::ftell(f), 14);
+  EXPECT_EQ(dos::fseek(f, -4, dos::SEEK_CUR_), 0);
+  EXPECT_EQ(dos::fgetc(f), 'l');
+  EXPECT_EQ(dos::fseek(f, -1, dos::SEEK_SET_), -1);
+  EXPECT_EQ(dos::ftell(f), 11);  // a failed seek moves nothing
+
+  // Written bytes count as the file holds them, and a write after a seek lands there.
+  EXPECT_EQ(dos::fseek(f, 5, dos::SEEK_SET_), 0);
+  dos::fputs("2\n", f);
+  EXPECT_EQ(dos::ftell(f), 8);
+  EXPECT_EQ(dos::fseek(f, 0, dos::SEEK_SET_), 0);
+  EXPECT_EQ(dos::fgetc(f), 'o');
+  EXPECT_EQ(dos::fclose(f), 0);
+  EXPECT_EQ(ReadBytes("in"), "one\r\n2\r\n\r\nlast");
+}
+
+// As the era's runtime counts (measured under Wine): a Ctrl-Z in what a read brought in, and all
+// after it, count as read already, so every position from there on is that much further, and a
+// write after reading to the Ctrl-Z lands behind the file's last byte.
+TEST(Seeking, ACtrlZAndWhatFollowsItCountAsRead) {
+  ScratchDir scratch;
+  const struct {
+    const char* what;
+    std::string bytes;
+    long afterFirst, afterSecond;
+  } cases[] = {
+      {"a Ctrl-Z at the end", "one\r\ntwo\r\n\x1a", 6, 11},
+      {"a Ctrl-Z before more", std::string("one\r\ntwo\r\n\x1a") + "after", 11, 16},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("in", c.bytes);
+    dos::FILE* f = dos::fopen("in", "r");
+    ASSERT_NE(f, nullptr);
+    char line[16];
+    ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+    EXPECT_EQ(dos::ftell(f), c.afterFirst) << c.what;
+    ASSERT_NE(dos::fgets(line, sizeof line, f), nullptr);
+    EXPECT_EQ(dos::ftell(f), c.afterSecond) << c.what;
+    EXPECT_EQ(dos::fgets(line, sizeof line, f), nullptr);
+    EXPECT_EQ(dos::ftell(f), c.afterSecond) << c.what;
+    dos::fclose(f);
+  }
+  WriteBytes("log", "old\r\n\x1a");
+  dos::FILE* f = dos::fopen("log", "r+");
+  ASSERT_NE(f, nullptr);
+  char line[16];
+  while (dos::fgets(line, sizeof line, f) != nullptr) {
+  }
+  EXPECT_EQ(dos::ftell(f), 6);
+  EXPECT_EQ(dos::fseek(f, 0, dos::SEEK_CUR_), 0);
+  dos::fputs("new\n", f);
+  dos::fclose(f);
+  EXPECT_EQ(ReadBytes("log"), "old\r\n\x1anew\r\n");
+}
+
+TEST(Streams, FflushPutsTheBytesInTheFile) {
+  ScratchDir scratch;
+  dos::FILE* f = dos::fopen("out", "w");
+  ASSERT_NE(f, nullptr);
+  dos::fputs("line\n", f);
+  EXPECT_EQ(ReadBytes("out"), "");
+  EXPECT_EQ(dos::fflush(f), 0);
+  EXPECT_EQ(ReadBytes("out"), "line\r\n");
+  dos::fputs("more", f);
+  EXPECT_EQ(dos::fflush(nullptr), 0);
+  EXPECT_EQ(ReadBytes("out"), "line\r\nmore");
+  EXPECT_EQ(dos::ftell(f), 10);
+  dos::fclose(f);
+}
+
 TEST(Streams, EightBitPathsReachTheHostAsUtf8) {
   ScratchDir scratch;
   dos::FILE* f = dos::fopen("na\xefve.txt", "w");

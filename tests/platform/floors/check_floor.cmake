@@ -21,8 +21,8 @@ foreach(header ${seen} ${unseen})
   elseif(header IN_LIST unseen)
     if(status EQUAL 0)
       string(APPEND faults "  ${header} is found, though its room is not below this one\n")
-    # g++ and clang++ word a missing header differently.
-    elseif(NOT error MATCHES "${header}: No such file" AND NOT error MATCHES "'${header}' file not found")
+    elseif(NOT error MATCHES "${header}: No such file" # as g++ says it
+           AND NOT error MATCHES "'${header}' file not found") # as clang++ says it
       string(APPEND faults "  ${header} fails otherwise than by not being found:\n${error}\n")
     endif()
   endif()

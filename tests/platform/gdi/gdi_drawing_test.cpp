@@ -295,6 +295,50 @@ TEST_F(GdiTest, DrawTextLaysOutLinesInItsRectangle) {
   EXPECT_EQ(Picture(10, 1), "Exit      ");
 }
 
+// No text to the end of the string is one empty line: a single line is measured a row high,
+// others no row, and either answers a row's height. A count of 0 is nothing at all.
+TEST_F(GdiTest, DrawTextOfNoTextAndOfNoCount) {
+  struct Case {
+    const char* text;
+    int count;
+    UINT format;
+    int result;
+    RECT after;
+  } cases[] = {
+      {"", -1, DT_CALCRECT, 1, {2, 1, 2, 1}},
+      {"", -1, DT_CALCRECT | DT_SINGLELINE, 1, {2, 1, 2, 2}},
+      {"", -1, 0, 1, {2, 1, 12, 4}},
+      {"abc", 0, DT_CALCRECT, 0, {2, 1, 12, 4}},
+      {"abc", 0, DT_SINGLELINE, 0, {2, 1, 12, 4}},
+  };
+  for (const Case& c : cases) {
+    Clear();
+    RECT r{2, 1, 12, 4};
+    EXPECT_EQ(DrawText(dc_, c.text, c.count, &r, c.format), c.result)
+        << "\"" << c.text << "\" count " << c.count << " format " << c.format;
+    EXPECT_TRUE(r.left == c.after.left && r.top == c.after.top && r.right == c.after.right &&
+                r.bottom == c.after.bottom)
+        << "\"" << c.text << "\" count " << c.count << " format " << c.format << ": " << r.left
+        << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_EQ(Picture(10, 1), "          ");
+  }
+}
+
+// GetDC(NULL) is the screen's context, which measures as a window's does; a context is released
+// once, and a second release fails.
+TEST_F(GdiTest, TheScreenHasAContextAndAContextIsReleasedOnce) {
+  HDC screen = GetDC(nullptr);
+  ASSERT_NE(screen, nullptr);
+  TEXTMETRIC tm{};
+  EXPECT_TRUE(GetTextMetrics(screen, &tm));
+  EXPECT_EQ(tm.tmHeight, 1);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+  EXPECT_EQ(ReleaseDC(nullptr, screen), 0);
+  HDC other = GetDC(window_);
+  EXPECT_EQ(ReleaseDC(window_, other), 1);
+  EXPECT_EQ(ReleaseDC(window_, other), 0);
+}
+
 TEST_F(GdiTest, CellsSetReadFramedAndInverted) {
   EXPECT_EQ(SetPixel(dc_, 2, 1, RGB(10, 20, 30)), RGB(10, 20, 30));
   EXPECT_EQ(GetPixel(dc_, 2, 1), RGB(10, 20, 30));

@@ -8,8 +8,8 @@
 
 namespace {
 
-// The two families behave alike but for their discardable flag and GlobalUnlock's answer for a
-// fixed block.
+// The two families behave alike but for their discardable flag, GlobalUnlock's answer for a
+// fixed block and the size of a fixed block of no bytes.
 struct Family {
   const char* name;
   HANDLE (*alloc)(UINT, SIZE_T);
@@ -22,13 +22,15 @@ struct Family {
   HANDLE (*handle)(LPCVOID);
   UINT discardable;
   BOOL fixedUnlock;
+  SIZE_T emptyFixedSize;  // what a fixed block of no bytes measures
+  SIZE_T largest;         // the largest block the family gives
 };
 
 const Family kFamilies[] = {
     {"Global", GlobalAlloc, GlobalReAlloc, GlobalLock, GlobalUnlock, GlobalFree, GlobalSize,
-     GlobalFlags, GlobalHandle, GMEM_DISCARDABLE, TRUE},
+     GlobalFlags, GlobalHandle, GMEM_DISCARDABLE, TRUE, 1, 16 * 1024 * 1024},
     {"Local", LocalAlloc, LocalReAlloc, LocalLock, LocalUnlock, LocalFree, LocalSize, LocalFlags,
-     LocalHandle, LMEM_DISCARDABLE, FALSE},
+     LocalHandle, LMEM_DISCARDABLE, FALSE, 0, 0xFFFF},
 };
 
 TEST(Memory, FixedBlockIsItsOwnAddress) {
@@ -102,7 +104,9 @@ TEST(Memory, BadHandlesGetTheFailureValues) {
     int local = 0;
     for (HANDLE bad : {freed, static_cast<HANDLE>(nullptr), static_cast<HANDLE>(&local)}) {
       EXPECT_EQ(f.lock(bad), nullptr);
-      EXPECT_FALSE(f.unlock(bad));
+      // An address that is no moveable handle is unlocked as a fixed block is (measured under
+      // Wine: GlobalUnlock TRUE); null and a freed handle fail.
+      EXPECT_EQ(f.unlock(bad), bad == &local ? f.fixedUnlock : FALSE);
       EXPECT_EQ(f.size(bad), 0u);
       EXPECT_EQ(f.flags(bad), static_cast<UINT>(GMEM_INVALID_HANDLE));
       EXPECT_EQ(f.realloc(bad, 8, GMEM_MOVEABLE), nullptr);
@@ -115,6 +119,60 @@ TEST(Memory, BadHandlesGetTheFailureValues) {
     EXPECT_EQ(f.lock(empty), nullptr);
     EXPECT_EQ(f.flags(empty), static_cast<UINT>(GMEM_DISCARDED));
     EXPECT_EQ(f.free(empty), nullptr);
+    HANDLE freedFixed = f.alloc(GMEM_FIXED, 4);
+    ASSERT_EQ(f.free(freedFixed), nullptr);
+    EXPECT_EQ(f.unlock(freedFixed), f.fixedUnlock);
+  }
+}
+
+TEST(Memory, BlocksOfNoBytesAndAFixedBlockMadeMoveable) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.name);
+    HANDLE discardable = f.alloc(GMEM_MOVEABLE | f.discardable, 0);
+    EXPECT_EQ(f.flags(discardable), f.discardable | GMEM_DISCARDED);
+    f.free(discardable);
+    // A fixed block of no bytes still holds the byte its address is, which GlobalSize counts and
+    // LocalSize does not (measured under Wine).
+    HANDLE fixed = f.alloc(GMEM_FIXED, 0);
+    EXPECT_EQ(f.size(fixed), f.emptyFixedSize);
+    f.free(fixed);
+
+    char* bytes = static_cast<char*>(f.alloc(GMEM_FIXED, 4));
+    ASSERT_NE(bytes, nullptr);
+    std::memcpy(bytes, "abc", 4);
+    HANDLE moveable = f.realloc(bytes, 0, GMEM_MODIFY | GMEM_MOVEABLE);
+    ASSERT_NE(moveable, nullptr);
+    EXPECT_NE(moveable, static_cast<HANDLE>(bytes));
+    EXPECT_EQ(f.flags(moveable), 0u);
+    EXPECT_EQ(f.lock(moveable), bytes);
+    EXPECT_EQ(f.flags(moveable), 1u);
+    EXPECT_STREQ(bytes, "abc");
+    EXPECT_EQ(f.size(moveable), 4u);
+    EXPECT_EQ(f.handle(bytes), moveable);
+    f.unlock(moveable);
+    EXPECT_EQ(f.free(moveable), nullptr);
+  }
+}
+
+// A block larger than the era's heaps could give is refused with no handle, as the real calls
+// refuse one they cannot give, and growing a block past it leaves the block as it was; the
+// largest is given.
+TEST(Memory, ABlockLargerThanTheHeapGivesIsRefused) {
+  for (const Family& f : kFamilies) {
+    SCOPED_TRACE(f.name);
+    for (UINT flags : {UINT{GMEM_FIXED}, UINT{GMEM_MOVEABLE}}) {
+      EXPECT_EQ(f.alloc(flags, f.largest + 1), nullptr);
+      EXPECT_EQ(f.alloc(flags, static_cast<SIZE_T>(-1)), nullptr);
+      HANDLE largest = f.alloc(flags, f.largest);
+      ASSERT_NE(largest, nullptr);
+      EXPECT_EQ(f.size(largest), f.largest);
+      EXPECT_EQ(f.free(largest), nullptr);
+    }
+    HANDLE block = f.alloc(GMEM_MOVEABLE, 10);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(f.realloc(block, f.largest + 1, GMEM_MOVEABLE), nullptr);
+    EXPECT_EQ(f.size(block), 10u);
+    EXPECT_EQ(f.free(block), nullptr);
   }
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 using platform::startup::JoinCommandLine;
 using platform::startup::ReadArguments;
+using platform::startup::ShownSafely;
 using Action = platform::startup::StartRequest::Action;
 
 TEST(CommandLine, TheFirstOptionDecides) {
@@ -65,6 +66,25 @@ TEST(CommandLine, ArgumentsReachWinMainAsOneLineTheRuntimeSplitsBackTheSame) {
     EXPECT_EQ(request.commandLine, c.line);
   }
   EXPECT_EQ(JoinCommandLine({"x", "", "y"}), "x \"\" y");
+}
+
+// An option or a TERM echoed in a message cannot retitle or clear the terminal: every control
+// byte is written as an escape, and the rest (UTF-8 letters too) as it is.
+TEST(CommandLine, TextEchoedInMessagesShowsControlBytesEscaped) {
+  struct Case {
+    std::string text, shown;
+  } cases[] = {
+      {"--x\x1b]0;t\a", "--x\\e]0;t\\a"},
+      {"xterm\x1b[2J\r\n", "xterm\\e[2J\\x0d\\x0a"},
+      {"a\x9b"
+       "2J",
+       "a\\x9b2J"},  // an 8-bit CSI
+      {"a\xc2\x9b"
+       "2J",
+       "a\\x9b2J"},  // the same in UTF-8
+      {"caf\xc3\xa9 \\ \x7f", "caf\xc3\xa9 \\\\ \\x7f"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownSafely(c.text), c.shown) << c.shown;
 }
 
 }  // namespace

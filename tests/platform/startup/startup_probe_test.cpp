@@ -24,7 +24,10 @@ struct Outcome {
   std::string screen;
 };
 
-Outcome RunProbe(std::vector<std::string> arguments) {
+// stderr is where the child's standard error goes (the null device when empty); stdoutFile is
+// what SKELMINT_STDOUT is set to (unset when empty).
+Outcome RunProbe(std::vector<std::string> arguments, const std::string& stderrFile = "",
+                 const std::string& stdoutFile = "") {
   PtyTerminal pty(80, 24);
   // Tests of this suite run at once in separate processes: one file each.
   static int runs = 0;
@@ -36,9 +39,15 @@ Outcome RunProbe(std::vector<std::string> arguments) {
   argv.push_back(nullptr);
   pid_t child = fork();
   if (child == 0) {
+    unsetenv("SKELMINT_STDOUT");
     dup2(pty.Slave(), 0);
     dup2(pty.Slave(), 1);
-    dup2(open("/dev/null", O_WRONLY), 2);
+    if (stderrFile.empty()) {
+      dup2(open("/dev/null", O_WRONLY), 2);
+    } else {
+      dup2(pty.Slave(), 2);
+    }
+    if (!stdoutFile.empty()) setenv("SKELMINT_STDOUT", stdoutFile.c_str(), 1);
     setenv("TERM", "xterm", 1);
     setenv("STARTUP_PROBE_OUT", out.c_str(), 1);
     execv(argv[0], argv.data());
@@ -84,6 +93,31 @@ TEST(StartUpProbe, OptionsPrintTheExecutablesTextsAndNeverReachWinMain) {
   Outcome unknown = RunProbe({"-q"});
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.commandLine, "<none>");
+}
+
+// A program's standard output and error never reach the terminal the platform draws on: they go
+// nowhere, or to the file SKELMINT_STDOUT names, what exit flushes included; what the executable
+// says after the run comes once the terminal is given back.
+TEST(StartUpProbe, AProgramsOwnOutputGoesAsideAndTheTerminalGetsOnlyTheScreen) {
+  const std::string file = testing::TempDir() + "startup_probe_stdout." + std::to_string(getpid());
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "SKELMINT_STDOUT" : "nowhere");
+    std::remove(file.c_str());
+    Outcome o = RunProbe({"print"}, "terminal", named ? file : "");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.screen.find("pwned"), std::string::npos) << o.screen;
+    EXPECT_EQ(o.screen.find("\x1b[2J"), std::string::npos) << o.screen;
+    EXPECT_EQ(o.screen.find("left in the buffer"), std::string::npos) << o.screen;
+    const std::size_t left = o.screen.find("\x1b[?1049l");
+    const std::size_t after = o.screen.find("probe: after the run");
+    ASSERT_NE(left, std::string::npos) << o.screen;
+    ASSERT_NE(after, std::string::npos) << o.screen;
+    EXPECT_LT(left, after) << "said once the terminal is given back";
+    std::ifstream in(file, std::ios::binary);
+    const std::string kept = in ? std::string(std::istreambuf_iterator<char>(in), {}) : "";
+    EXPECT_EQ(kept, named ? "\x1b]0;pwned\x07\x1b[2J out\nerr\x1b[2J\nleft in the buffer" : "");
+  }
+  std::remove(file.c_str());
 }
 
 }  // namespace

@@ -147,8 +147,13 @@ TEST_F(DialogItemsTest, NextGroupAndTabItemsWrapAndSkipWhatTakesNoInput) {
   ShowWindow(GetDlgItem(box_, kCheckId), SW_HIDE);
   EXPECT_EQ(IdOf(GetNextDlgGroupItem(box_, GetDlgItem(box_, kOneId), FALSE)), kThreeId);
   EXPECT_EQ(IdOf(GetNextDlgTabItem(box_, GetDlgItem(box_, kAutoCheckId), FALSE)), kStateId);
+  // The dialog itself stands for no control: the search starts at the first.
+  EXPECT_EQ(IdOf(GetNextDlgTabItem(box_, box_, FALSE)), kOneId);
+  EXPECT_EQ(IdOf(GetNextDlgGroupItem(box_, box_, FALSE)), kOneId);
   // A window that is not the dialog's control has no next item.
-  EXPECT_EQ(GetNextDlgTabItem(box_, box_, FALSE), nullptr);
+  HWND other = CreateWindow("static", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(GetNextDlgTabItem(box_, other, FALSE), nullptr);
+  DestroyWindow(other);
   EXPECT_EQ(GetNextDlgGroupItem(nullptr, GetDlgItem(box_, kOneId), FALSE), nullptr);
 }
 

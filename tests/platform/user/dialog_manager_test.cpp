@@ -154,6 +154,11 @@ TEST_F(DialogManagerTest, FocusRuleOfInitDialog) {
 }
 
 TEST_F(DialogManagerTest, ResultIsTheEndDialogValueOrMinusOneWhenNoDialogCanBeMade) {
+  // An owner that is no window: 0, and nothing opens that could not be closed.
+  const HWND madeUp = reinterpret_cast<HWND>(0x7777);
+  EXPECT_EQ(DialogBox(session_.Instance(), "TestBox", madeUp, RecordingProc), 0);
+  EXPECT_EQ(CreateDialog(session_.Instance(), "TestBox", madeUp, RecordingProc), nullptr);
+  EXPECT_EQ(dialogLog.dialog, nullptr);
   session_.Then([] { EndDialog(dialogLog.dialog, 1234); });
   EXPECT_EQ(RunTestBox(), 1234);
   EXPECT_FALSE(IsWindow(dialogLog.dialog));
@@ -161,6 +166,39 @@ TEST_F(DialogManagerTest, ResultIsTheEndDialogValueOrMinusOneWhenNoDialogCanBeMa
   EXPECT_EQ(DialogBox(session_.Instance(), "OddBox", nullptr, RecordingProc), -1);
   EXPECT_EQ(DialogBox(nullptr, "TestBox", nullptr, RecordingProc), -1);
   EXPECT_EQ(CreateDialog(session_.Instance(), "NoSuchBox", nullptr, RecordingProc), nullptr);
+}
+
+std::vector<UINT> plainCommands;
+
+LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND && HIWORD(lParam) == BN_CLICKED) plainCommands.push_back(wParam);
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// A plain window whose loop hands its messages to IsDialogMessage: Enter presses the focused push
+// button, or stands for IDOK; Escape for IDCANCEL.
+TEST_F(DialogManagerTest, EnterInAPlainWindowWithPushButtonsSendsACommand) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = PlainWindowProc;
+  wc.lpszClassName = "Plain";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND window = CreateWindow("Plain", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 40, 10, nullptr,
+                             nullptr, nullptr, nullptr);
+  HWND field = CreateWindow("edit", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 1, 1, 10, 1, window,
+                            reinterpret_cast<HMENU>(5), nullptr, nullptr);
+  CreateWindow("button", "Go", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 1, 3, 8, 1,
+               window, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+  SetFocus(field);
+  session_.Enter().Tab().Enter().Escape().Then([] { PostQuitMessage(0); });
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) {
+    if (!IsDialogMessage(window, &msg)) {
+      TranslateMessage(&msg);
+      DispatchMessage(&msg);
+    }
+  }
+  EXPECT_EQ(plainCommands, (std::vector<UINT>{IDOK, 7, IDCANCEL}));
+  DestroyWindow(window);
 }
 
 // An owner of the tests' own that counts the input it gets.

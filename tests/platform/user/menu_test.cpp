@@ -196,6 +196,96 @@ TEST_F(MenuTest, TheBarByTheMouseChoosesOnTheRelease) {
   }
 }
 
+// A popup inside a popup, from a template or made at run time: File's popup on rows 4 to 6
+// (Open, Recent, Quit), Recent's cascade right of it on rows 5 and 6 (One, Two).
+HMENU CascadeMenu(bool fromTemplate) {
+  if (fromTemplate) return LoadMenu(programLog.instance, "TestCascade");
+  HMENU recent = CreatePopupMenu();
+  AppendMenu(recent, MF_STRING, 2, "&One");
+  AppendMenu(recent, MF_STRING, 3, "&Two");
+  HMENU file = CreatePopupMenu();
+  AppendMenu(file, MF_STRING, 1, "&Open");
+  AppendMenu(file, MF_POPUP, reinterpret_cast<UINT_PTR>(recent), "&Recent");
+  AppendMenu(file, MF_STRING, 4, "&Quit");
+  HMENU bar = CreateMenu();
+  AppendMenu(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+  return bar;
+}
+
+TEST_F(MenuTest, CascadesOpenByKeysAndMouse) {
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> steps;
+    std::vector<UINT> commands;
+  };
+  const Case cases[] = {
+      {"Down to Recent, Right opens it with One lit, Down, Enter",
+       [](Session& s) {
+         s.Alt('f').Press(Key::kDown).Press(Key::kRight).Press(Key::kDown).Enter();
+       },
+       {3}},
+      {"the letters of both", [](Session& s) { s.Alt('f').Type("rt"); }, {3}},
+      {"Left and Escape close only the cascade",
+       [](Session& s) { s.Alt('f').Type("r").Press(Key::kLeft).Type("r").Escape().Type("q"); },
+       {4}},
+      {"the pointer on Recent opens it; a click on Two chooses it",
+       [](Session& s) { s.Click(5, 2).MouseMove(5, 5).MouseMove(18, 6).Click(18, 6); },
+       {3}},
+      {"pressed on File, dragged through Recent to One, released there",
+       [](Session& s) { s.MouseDown(5, 2).MouseMove(5, 5, 0).MouseMove(18, 5, 0).MouseUp(18, 5); },
+       {2}},
+      {"released on Recent itself, nothing is chosen and the cascade stays",
+       [](Session& s) {
+         s.MouseDown(5, 2).MouseMove(5, 5, 0).MouseUp(5, 5).Then([&s] {
+           EXPECT_EQ(s.Region(16, 4, 7, 4),
+                     "┌─────┐\n"
+                     "│ One │\n"
+                     "│ Two │\n"
+                     "└─────┘");
+         });
+         s.Escape().Escape();
+       },
+       {}},
+  };
+  for (const bool fromTemplate : {true, false})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (fromTemplate ? ", from a template" : ", at run time"));
+      ResetProgramLog();
+      Session session;
+      session.Then([&] {
+        HMENU old = GetMenu(programLog.window);
+        ASSERT_TRUE(SetMenu(programLog.window, CascadeMenu(fromTemplate)));
+        DestroyMenu(old);
+      });
+      c.steps(session);
+      session.Then([&] { EXPECT_EQ(programLog.commands, c.commands); });
+      session.Escape().Escape().Press(Key::kF4, platform::testing::kAlt);
+      EXPECT_EQ(session.RunWinMain(), 0);
+    }
+}
+
+TEST_F(MenuTest, ACascadeStandsRightOfItsItemWithAnArrowThere) {
+  session_.Then([] {
+    HMENU old = GetMenu(programLog.window);
+    SetMenu(programLog.window, CascadeMenu(true));
+    DestroyMenu(old);
+  });
+  session_.Alt('f').Type("r").Then([this] {
+    EXPECT_EQ(session_.Region(2, 2, 21, 6),
+              "║ File               \n"
+              "║┌───────────┐       \n"
+              "║│ Open      │┌─────┐\n"
+              "║│ Recent  → ││ One │\n"
+              "║│ Quit      ││ Two │\n"
+              "║└───────────┘└─────┘");
+    // Recent's popup told as it opens, after the bar's.
+    EXPECT_EQ(programLog.menuInits,
+              (std::vector<UINT>{WM_INITMENU, WM_INITMENUPOPUP, WM_INITMENUPOPUP}));
+  });
+  session_.Escape().Escape().Escape();
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(MenuTest, MnemonicsAreUnderlined) {
   session_.Then([this] {
     int x = 0, y = 0;

@@ -73,17 +73,18 @@ TEST_F(ResourcesTest, DataOfTheProgramsOwnTypeIsFoundByTheTypesName) {
   EXPECT_EQ(Run(), 0);
 }
 
-TEST_F(ResourcesTest, ATemplatesSeparatorAndColumnBreaksAreLoadedAsTheyWereWritten) {
+TEST_F(ResourcesTest, ATemplatesSeparatorColumnBreaksAndHelpItemAreLoadedAsTheyWereWritten) {
   session_.Then([] {
     HMENU menu = LoadMenu(programLog.instance, "TestSeparated");
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(GetMenuItemCount(menu), 5);
+    EXPECT_EQ(GetMenuItemCount(menu), 6);
     EXPECT_EQ(GetMenuState(menu, 0, MF_BYPOSITION), 0u);
     EXPECT_EQ(GetMenuState(menu, 1, MF_BYPOSITION), static_cast<UINT>(MF_SEPARATOR));
     EXPECT_EQ(GetMenuItemID(menu, 2), 2u);
     EXPECT_EQ(GetMenuState(menu, 3, MF_BYPOSITION), static_cast<UINT>(MF_MENUBREAK));
     EXPECT_EQ(GetMenuState(menu, 4, MF_BYPOSITION),
               static_cast<UINT>(MF_MENUBARBREAK | MF_CHECKED));
+    EXPECT_EQ(GetMenuState(menu, 5, MF_BYPOSITION), static_cast<UINT>(MF_HELP));
     DestroyMenu(menu);
   });
   EXPECT_EQ(Run(), 0);

@@ -67,15 +67,20 @@ TEST_F(RuntimeMenuTest, ItemsAreMadeFoundChangedAndTakenAway) {
 
     // Inserted before an item found by command, or by position; past the end appends.
     EXPECT_TRUE(InsertMenu(bar, kQuit, MF_BYCOMMAND | MF_STRING, 305, "&Print"));
-    EXPECT_TRUE(InsertMenu(file, 0, MF_BYPOSITION | MF_STRING | MF_CHECKED, 306, "&New"));
+    EXPECT_TRUE(
+        InsertMenu(file, 0, MF_BYPOSITION | MF_STRING | MF_CHECKED | MF_HILITE, 306, "&New"));
     EXPECT_TRUE(InsertMenu(file, 99, MF_BYPOSITION | MF_STRING, 307, "E&xit"));
     std::vector<UINT> ids;
     for (int i = 0; i < GetMenuItemCount(file); ++i) ids.push_back(GetMenuItemID(file, i));
     EXPECT_EQ(ids, (std::vector<UINT>{306, kOpen, 0, kSave, 305, kQuit, 307}));
-    EXPECT_EQ(GetMenuState(file, 306, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED));
+    EXPECT_EQ(GetMenuState(file, 306, MF_BYCOMMAND), static_cast<UINT>(MF_CHECKED | MF_HILITE));
 
-    EXPECT_TRUE(ModifyMenu(bar, kAbout, MF_BYCOMMAND | MF_STRING, kAbout, "&About"));
+    // The highlight given to an item made or changed is kept, as the other states are.
+    EXPECT_TRUE(ModifyMenu(bar, kAbout, MF_BYCOMMAND | MF_STRING | MF_HILITE, kAbout, "&About"));
     EXPECT_EQ(Text(bar, kAbout, MF_BYCOMMAND), "6:&About");
+    EXPECT_EQ(GetMenuState(bar, kAbout, MF_BYCOMMAND), static_cast<UINT>(MF_HILITE));
+    EXPECT_TRUE(AppendMenu(bar, MF_STRING | MF_HILITE, 308, "&Lit"));
+    EXPECT_EQ(GetMenuState(bar, 308, MF_BYCOMMAND), static_cast<UINT>(MF_HILITE));
     EXPECT_TRUE(RemoveMenu(file, 307, MF_BYCOMMAND));
     EXPECT_TRUE(DeleteMenu(file, 0, MF_BYPOSITION));
     EXPECT_EQ(GetMenuItemCount(file), 5);
@@ -149,6 +154,36 @@ TEST_F(RuntimeMenuTest, ABarMadeAtRunTimeIsShownAndChosenFromWithItsMessages) {
     EXPECT_EQ(programLog.menuSelects[2].first, 0);
     EXPECT_EQ(programLog.menuSelects[2].second, MAKELONG(0xFFFF, 0));
   });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, AHelpItemStandsAtTheRightEndAndHiliteMenuItemLightsAnItem) {
+  HMENU bar = nullptr;
+  int x = 0, y = 0;
+  session_.Then([&] {
+    HMENU old = GetMenu(programLog.window);
+    bar = MakeBar();
+    AppendMenu(bar, MF_STRING | MF_HELP, kAdded, "&Index");
+    ASSERT_TRUE(SetMenu(programLog.window, bar));
+    DestroyMenu(old);
+    EXPECT_EQ(GetMenuState(bar, kAdded, MF_BYCOMMAND), static_cast<UINT>(MF_HELP));
+  });
+  session_.Then([&] {
+    ASSERT_TRUE(session_.Find("Index", x, y));
+    EXPECT_EQ(session_.Region(x + 5, y, 2, 1), " ║") << "flush with the frame";
+    EXPECT_EQ(session_.Region(2, y, 12, 1), "║ File  Help");
+    const uint32_t plain = session_.CellAt(4, y).bg;
+    EXPECT_TRUE(HiliteMenuItem(programLog.window, bar, 1, MF_BYPOSITION | MF_HILITE));
+    EXPECT_TRUE(GetMenuState(bar, kAbout, MF_BYCOMMAND) & MF_HILITE);
+    EXPECT_NE(session_.CellAt(10, y).bg, plain);
+    EXPECT_TRUE(HiliteMenuItem(programLog.window, bar, kAbout, MF_BYCOMMAND | MF_UNHILITE));
+    EXPECT_FALSE(GetMenuState(bar, kAbout, MF_BYCOMMAND) & MF_HILITE);
+    EXPECT_EQ(session_.CellAt(10, y).bg, plain);
+    EXPECT_FALSE(HiliteMenuItem(programLog.window, bar, 4711, MF_BYCOMMAND | MF_HILITE));
+    EXPECT_FALSE(HiliteMenuItem(nullptr, bar, 1, MF_BYPOSITION | MF_HILITE));
+    session_.Click(x, y);
+  });
+  session_.Then([] { EXPECT_EQ(programLog.commands, std::vector<UINT>{kAdded}); });
   EXPECT_EQ(Run(), 0);
 }
 
@@ -269,6 +304,35 @@ TEST_F(RuntimeMenuTest, AMenuBreakStartsAColumn) {
   });
   session_.Click(27, 6).Then([&] {
     EXPECT_EQ(programLog.commands, std::vector<UINT>{kAbout});
+    DestroyMenu(popup);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(RuntimeMenuTest, TheTextAfterATabStandsInAColumnOfItsOwn) {
+  HMENU popup = nullptr;
+  session_.Then([&] {
+    popup = CreatePopupMenu();
+    AppendMenu(popup, MF_STRING, kOpen, "&Open\tCtrl+O");
+    AppendMenu(popup, MF_STRING, kSave, "Save &as...\tF12");
+    AppendMenu(popup, MF_STRING, kQuit, "&Quit");
+    AppendMenu(popup, MF_STRING | MF_MENUBREAK, kAbout, "&About\tF1");
+    TrackPopupMenu(popup, 0, 10, 5, 0, programLog.window, nullptr);
+  });
+  session_.Then([&] {
+    // Aligned two cells after the column's longest label, and in each column on its own.
+    EXPECT_EQ(session_.Region(10, 5, 34, 5),
+              "┌────────────────────────────────┐\n"
+              "│ Open        Ctrl+O   About  F1 │\n"
+              "│ Save as...  F12                │\n"
+              "│ Quit                           │\n"
+              "└────────────────────────────────┘");
+    char text[32];
+    GetMenuString(popup, kOpen, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Open\tCtrl+O");
+  });
+  session_.Type("a").Then([&] {
+    EXPECT_EQ(programLog.commands, std::vector<UINT>{kSave});
     DestroyMenu(popup);
   });
   EXPECT_EQ(Run(), 0);

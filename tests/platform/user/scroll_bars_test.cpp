@@ -1,6 +1,7 @@
 // Windows' own scroll bars: where they stand and what the mouse on them tells the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,51 @@ TEST(WindowScrollBars, DisabledArrowsTakeNoPress) {
   session.Click(29, 5).Then([&] {
     EXPECT_EQ(windowScrolls, std::vector<std::string>({"V:0:0", "V:8:0"}));
     DestroyWindow(owner);
+    DestroyWindow(w);
+  });
+  MSG msg;
+  while (GetMessage(&msg, nullptr, 0, 0)) DispatchMessage(&msg);
+}
+
+// Held, a bar runs a loop of its own over the queue: what it takes is offered to the program's
+// message filter with MSGF_SCROLLBAR, and the rest (a clock's timer) is dispatched.
+std::vector<int> barFilterCodes;
+int barClockTicks = 0;
+LRESULT CALLBACK BarFilter(int code, WPARAM, LPARAM) {
+  barFilterCodes.push_back(code);
+  return 0;
+}
+void CALLBACK BarClock(HWND, UINT, UINT_PTR, DWORD) {
+  ++barClockTicks;
+}
+
+TEST(WindowScrollBars, AHeldBarOffersItsMessagesToTheFilterAndDispatchesTheRest) {
+  Session session;
+  windowScrolls.clear();
+  barFilterCodes.clear();
+  barClockTicks = 0;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = ScrolledProc;
+  wc.lpszClassName = "Scrolled";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND w = CreateWindow("Scrolled", "", WS_POPUP | WS_VISIBLE | WS_VSCROLL, 10, 5, 20, 7, nullptr,
+                        nullptr, nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  SetScrollRange(w, SB_VERT, 0, 4, TRUE);
+  SetWindowsHook(WH_MSGFILTER, BarFilter);
+  SetTimer(nullptr, 0, 100, BarClock);
+  // The thumb on row 6, held for 300 ms.
+  session.MouseDown(29, 6).Wait(300).Then([&] {
+    EXPECT_EQ(barClockTicks, 3);
+    EXPECT_EQ(GetCapture(), w);
+    ASSERT_FALSE(barFilterCodes.empty());
+    EXPECT_EQ(std::count(barFilterCodes.begin(), barFilterCodes.end(), MSGF_SCROLLBAR),
+              static_cast<std::ptrdiff_t>(barFilterCodes.size()));
+  });
+  session.MouseUp(29, 6).Then([&] {
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(windowScrolls, std::vector<std::string>({"V:4:0", "V:8:0"}));
+    UnhookWindowsHook(WH_MSGFILTER, BarFilter);
     DestroyWindow(w);
   });
   MSG msg;

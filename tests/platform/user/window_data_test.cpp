@@ -71,8 +71,8 @@ TEST_F(WindowDataTest, ExtraBytesAndTheSystemsFields) {
   HWND child = Child(7);
   EXPECT_EQ(GetWindowLong(child, GWL_ID), 7);
   EXPECT_EQ(GetWindowLongPtr(child, GWLP_HWNDPARENT), reinterpret_cast<LONG_PTR>(window_));
-  // A procedure does not fit a LONG here: only the wide call gives it.
-  EXPECT_EQ(GetWindowLong(window_, GWLP_WNDPROC), 0);
+  // A procedure does not fit a LONG here: the wide call gives it, the narrow one a stand-in.
+  EXPECT_NE(GetWindowLong(window_, GWL_WNDPROC), 0);
   EXPECT_EQ(GetWindowLongPtr(window_, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&BaseProc));
 
   EXPECT_EQ(GetWindowLong(nullptr, 0), 0);
@@ -91,6 +91,31 @@ TEST_F(WindowDataTest, SubclassingThroughTheProcedureField) {
   EXPECT_EQ(DispatchMessage(&msg), 11);
   EXPECT_EQ(subclassedCalls, 2);
   EXPECT_EQ(CallWindowProc(nullptr, window_, WM_USER, 0, 0), 0);
+}
+
+// The era's subclassing through LONGs: the old procedure read as a LONG, the new one set from a
+// procedure instance cast to a LONG, and the old one called through its LONG again.
+TEST_F(WindowDataTest, SubclassingThroughLongs) {
+  const LONG old = GetWindowLong(window_, GWL_WNDPROC);
+  EXPECT_EQ(GetWindowLong(window_, GWL_WNDPROC), old);  // the same procedure, the same number
+  original = reinterpret_cast<WNDPROC>(static_cast<LONG_PTR>(old));
+  using AnyProc = void (*)();
+  FARPROC instance = MakeProcInstance(
+      reinterpret_cast<FARPROC>(reinterpret_cast<AnyProc>(&Subclass)), session_.Instance());
+  ASSERT_NE(instance, nullptr);
+  const auto low = static_cast<LONG>(reinterpret_cast<uintptr_t>(instance));
+  EXPECT_EQ(SetWindowLong(window_, GWL_WNDPROC, low), old);
+  subclassedCalls = 0;
+  EXPECT_EQ(SendMessage(window_, WM_USER, 0, 0), 11);
+  EXPECT_EQ(subclassedCalls, 1);
+  EXPECT_EQ(GetWindowLongPtr(window_, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&Subclass));
+  // A LONG that stands for no procedure changes nothing.
+  EXPECT_EQ(SetWindowLong(window_, GWL_WNDPROC, 0x1234), 0);
+  EXPECT_EQ(GetWindowLongPtr(window_, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&Subclass));
+  // Back to the original through its stand-in.
+  SetWindowLong(window_, GWL_WNDPROC, old);
+  EXPECT_EQ(SendMessage(window_, WM_USER, 0, 0), 1);
+  FreeProcInstance(instance);
 }
 
 TEST_F(WindowDataTest, TheClasssData) {

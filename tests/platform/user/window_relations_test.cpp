@@ -158,6 +158,19 @@ TEST_F(WindowRelationsTest, ParentsChildrenAndTheStackingOrder) {
   EXPECT_TRUE(BringWindowToTop(child2_));
   EXPECT_EQ(GetTopWindow(first_), child2_);
   EXPECT_FALSE(BringWindowToTop(reinterpret_cast<HWND>(0x7777)));
+  // What a program may do to the desktop leaves it the screen's, behind every window.
+  ShowWindow(desktop, SW_HIDE);
+  ShowWindow(desktop, SW_SHOW);
+  MoveWindow(desktop, 5, 5, 10, 10, TRUE);
+  SetWindowPos(desktop, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  EnableWindow(desktop, FALSE);
+  SetFocus(desktop);
+  SendMessage(desktop, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(desktop));
+  EXPECT_EQ(GetTopWindow(nullptr), first_);  // as BringWindowToTop left it
+  EXPECT_NE(GetFocus(), desktop);
+  EXPECT_TRUE(GetClientRect(desktop, &screen));
+  EXPECT_EQ(screen.right, 80);
   // A window made with the desktop as its parent is a top-level one.
   HWND owned = Make(WS_POPUP, 0, 0, 5, 5, desktop);
   EXPECT_EQ(GetWindow(owned, GW_OWNER), nullptr);

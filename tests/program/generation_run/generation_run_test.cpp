@@ -2,6 +2,8 @@
 // the message boxes of the real window system on a headless display.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -341,6 +343,81 @@ TEST_F(GenerationRunTest, IconFailuresAreReportedAndLeaveTheTextFiles) {
   for (const ExpectedFile& file : kHelloFiles) {
     EXPECT_EQ(ReadBytes(fs::path("proj") / file.name), file.bytes) << file.name;
   }
+}
+
+// Files that are no regular file, or a project file that leads to a supplied one: each is
+// refused at once with the message of a file that cannot be opened, never waited on, read for
+// ever or written over. A pipe with nobody at its other end would hold an open of it for ever.
+TEST_F(GenerationRunTest, SpecialFilesAndProjectFilesLinkedToTheSuppliedOnesAreRefused) {
+  const std::string icon(kIcon, sizeof kIcon - 1);
+  struct Case {
+    const char* name;
+    void (*make)();
+    const char* text;  // of the one message box
+    const char* caption;
+    const char* notWritten;  // the project file that must not appear, or null
+  } cases[] = {
+      {"template a pipe", [] { fs::remove("skelmint.dat"), mkfifo("skelmint.dat", 0666); },
+       "skelmint.dat", "Cannot open file", "proj/hello.c"},
+      {"template an endless device",
+       [] { fs::remove("skelmint.dat"), fs::create_symlink("/dev/zero", "skelmint.dat"); },
+       "skelmint.dat", "Cannot open file", "proj/hello.c"},
+      {"icon a pipe", [] { fs::remove("target.ico"), mkfifo("target.ico", 0666); }, "target.ico",
+       "Cannot open input icon file", "proj/hello.ico"},
+      {"icon an endless device",
+       [] { fs::remove("target.ico"), fs::create_symlink("/dev/zero", "target.ico"); },
+       "target.ico", "Cannot open input icon file", "proj/hello.ico"},
+      {"header a pipe", [] { mkfifo("proj/hello.h", 0666); }, "proj/hello.h", "Cannot open",
+       nullptr},
+      {"header a device", [] { fs::create_symlink("/dev/null", "proj/hello.h"); }, "proj/hello.h",
+       "Cannot open", nullptr},
+      {"header a link to the template",
+       [] { fs::create_symlink("../skelmint.dat", "proj/hello.h"); }, "proj/hello.h", "Cannot open",
+       nullptr},
+      {"make file a hard link to the template",
+       [] { fs::create_hard_link("skelmint.dat", "proj/hello"); }, "proj/hello", "Cannot open",
+       nullptr},
+      {"source a link to the icon", [] { fs::create_symlink("../target.ico", "proj/hello.c"); },
+       "proj/hello.c", "Cannot open", nullptr},
+      {"icon file a hard link to the template",
+       [] { fs::create_hard_link("skelmint.dat", "proj/hello.ico"); }, "proj/hello.ico",
+       "Cannot open output icon file", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("proj");
+    fs::create_directory("proj");
+    fs::remove("skelmint.dat");
+    fs::remove("target.ico");
+    WriteBytes("skelmint.dat", kTemplate);
+    WriteBytes("target.ico", icon);
+    c.make();
+    const std::size_t before = session_.MessageBoxes().size();
+    session_.Enter();
+    RunGenerator();
+    const auto& shown = session_.MessageBoxes();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back().text, c.text);
+    EXPECT_EQ(shown.back().caption, c.caption);
+    if (fs::is_regular_file(fs::symlink_status("skelmint.dat"))) {
+      EXPECT_EQ(ReadBytes("skelmint.dat"), kTemplate);
+    }
+    if (fs::is_regular_file(fs::symlink_status("target.ico"))) {
+      EXPECT_EQ(ReadBytes("target.ico"), icon);
+    }
+    if (c.notWritten != nullptr) {
+      EXPECT_FALSE(fs::exists(c.notWritten));
+    }
+    // Every other file is written as usual.
+    for (const ExpectedFile& file : kHelloFiles) {
+      const fs::path path = fs::path("proj") / file.name;
+      if (c.notWritten == nullptr && fs::is_regular_file(fs::symlink_status(path)) &&
+          fs::hard_link_count(path) == 1) {
+        EXPECT_EQ(ReadBytes(path), file.bytes) << file.name;
+      }
+    }
+  }
+  EXPECT_TRUE(session_.ScriptDone());
 }
 
 TEST_F(GenerationRunTest, WithoutAProgressBoxTheFilesAreStillWritten) {

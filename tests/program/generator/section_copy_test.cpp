@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -68,6 +69,28 @@ TEST(TemplateReaderTest, PassesOverEachLineOnceThenEnds) {
   }
   EXPECT_EQ(starts, "%abl");
   EXPECT_FALSE(more) << "the last line has no newline";
+  EXPECT_FALSE(reader.Ahead(1));
+  EXPECT_TRUE(reader.Ended());
+  EXPECT_FALSE(reader.Failed());
+  dos::fclose(file);
+}
+
+// No more bytes are read than the template held when the run opened it: a file another program
+// keeps writing cannot keep the run reading. (The bytes are counted as text mode gives them, so
+// with CR LF ends as many bytes as its CRs may come from what was added.)
+TEST(TemplateReaderTest, ReadsNoFurtherThanTheLengthTheFileHadWhenOpened) {
+  ScratchDir scratch;
+  WriteBytes("skelmint.dat", "%source\nfirst\n");
+  dos::FILE* file = dos::fopen("skelmint.dat", "r");
+  ASSERT_NE(file, nullptr);
+  TemplateReader reader(file);
+  {
+    std::ofstream grow("skelmint.dat", std::ios::binary | std::ios::app);
+    for (std::size_t i = 0; i < TemplateReader::kBlock; ++i) grow << "x\n";
+  }
+  std::size_t lines = 0;
+  while (lines < 10 && reader.Ahead(1) && reader.SkipLine()) ++lines;
+  EXPECT_EQ(lines, 2u);
   EXPECT_FALSE(reader.Ahead(1));
   EXPECT_TRUE(reader.Ended());
   EXPECT_FALSE(reader.Failed());

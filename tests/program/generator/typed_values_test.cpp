@@ -135,4 +135,20 @@ TEST(TypedValues, EveryValueBuildsWithBothToolchainsAndReachesTheAboutBoxAsTyped
   }
 }
 
+// A project may be named after a header of the platform's: its own windows.h stands beside its
+// source, and the platform's is still the one <windows.h> finds, for the terminal and for Windows.
+TEST(TypedValues, AProjectNamedAfterThePlatformsHeaderBuildsForBothTargets) {
+  testsupport::ScratchDir scratch;
+  ASSERT_EQ(testsupport::GenerateFromSuppliedTemplate("windows", "Named as a header", "Ann"), "");
+  for (const char* target : {"", "--windows "}) {
+    const std::string build =
+        "SKELMINT_WERROR=ON SKELMINT_BUILD_DIR=" + std::string(SKELMINT_BUILD_DIR) + " bash " +
+        std::string(SKELMINT_SOURCE_DIR) + "/scripts/build-project.sh " + target +
+        ". >build.log 2>&1";
+    EXPECT_EQ(Shell(build), 0) << build << "\n" << testsupport::ReadBytes("build.log");
+  }
+  EXPECT_FALSE(testsupport::ReadBytes("build-terminal/windows").empty());
+  EXPECT_FALSE(testsupport::ReadBytes("build-windows/windows.exe").empty());
+}
+
 }  // namespace

@@ -71,7 +71,7 @@ const std::vector<Dialog>& Dialogs() {
       // The directory line (901, 1280) is placed on a row of its own; see the test below.
       {{"COMPILENLINK", 6, kOnDemand, 0x80c00080, "How to Compile and Link ", 20, 20, 267, 120},
        {{901, "static", "from the directory:", 6, 32, 76, 8, 0x50000000},
-        {IDC_BUILDDIR, "static", "", 84, 32, 179, 8, 0x50000000},
+        {IDC_BUILDDIR, "static", "", 84, 32, 179, 8, 0x50000080},  // SS_NOPREFIX: as typed
         {903, "static",
          "Run the Borland Integrated Development Environment.  Create a project with the files:", 6,
          1, 260, 15, 0x50000000},

@@ -48,6 +48,18 @@ std::vector<ExpectedFile> HelloFiles(const std::string& author) {
   };
 }
 
+// The directory is shown as it was typed: an '&' in it marks no letter.
+TEST_F(MakeProgramTest, TheBuildInstructionsShowTheDirectoryAsTyped) {
+  session_.Alt('M').Type("hello").Tab().Type("R&D&&x").Enter();
+  session_.Type("Greets the user").Enter().Type("Tools Group").Enter().Then([&] {
+    EXPECT_TRUE(OnScreen("from the directory: R&D&&x")) << session_.Screen();
+  });
+  session_.Enter();
+  ExitProgram();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_TRUE(fs::is_directory("R&D&&x"));
+}
+
 TEST_F(MakeProgramTest, WholeRunThenASecondRunThatKeepsTheAuthor) {
   session_.Alt('M').Then([&] {
     EXPECT_TRUE(OnScreen("Program name (no path):")) << session_.Screen();

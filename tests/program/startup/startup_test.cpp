@@ -95,10 +95,11 @@ TEST(StartUp, HelpAndVersionNeedNoTerminal) {
     EXPECT_EQ(o.status, 0) << option;
     EXPECT_EQ(o.err, "") << option;
     EXPECT_EQ(o.out.rfind("Usage: skelmint", 0), 0u) << o.out;
-    // What a first run needs: the files it reads, where the shipped ones are, how to copy them.
+    // What a first run needs: the files it reads, where the shipped ones are for this build (run
+    // from its build tree: the checkout's), how to copy them.
     for (const std::string& part :
          {std::string("skelmint.dat"), std::string("target.ico"), std::string("current directory"),
-          std::string("cp " SKELMINT_DATA_DIR "/* ."), std::string("Alt+M"),
+          std::string("cp " SKELMINT_CHECKOUT_DATA_DIR "/* ."), std::string("Alt+M"),
           std::string("Enter presses"), std::string("Escape")})
       EXPECT_NE(o.out.find(part), std::string::npos) << part;
   }
@@ -118,13 +119,20 @@ TEST(StartUp, HelpOrVersionThatCannotBeWrittenIsAFailure) {
 }
 
 TEST(StartUp, AnUnknownOptionGivesTheUsageOnStandardErrorAndStatusTwo) {
-  for (const char* option : {"--bogus", "-x", "--Help"}) {
-    Outcome o = RunProgram({option}, "xterm");
-    EXPECT_EQ(o.status, 2) << option;
-    EXPECT_EQ(o.out, "") << option;
-    EXPECT_EQ(o.err.rfind(std::string("skelmint: unknown option \"") + option + "\"\n", 0), 0u)
+  struct Case {
+    const char* option;
+    const char* shown;  // an option's control bytes are echoed escaped, never acting on a terminal
+  } cases[] = {{"--bogus", "--bogus"},
+               {"-x", "-x"},
+               {"--Help", "--Help"},
+               {"--x\x1b]0;t\a", "--x\\e]0;t\\a"}};
+  for (const Case& c : cases) {
+    Outcome o = RunProgram({c.option}, "xterm");
+    EXPECT_EQ(o.status, 2) << c.shown;
+    EXPECT_EQ(o.out, "") << c.shown;
+    EXPECT_EQ(o.err.rfind(std::string("skelmint: unknown option \"") + c.shown + "\"\n", 0), 0u)
         << o.err;
-    EXPECT_NE(o.err.find("Usage: skelmint"), std::string::npos) << option;
+    EXPECT_NE(o.err.find("Usage: skelmint"), std::string::npos) << c.shown;
   }
 }
 
@@ -169,6 +177,7 @@ TEST(StartUp, WithoutAUsableTerminalTheStubMessageAndWhyApart) {
        "no-such-terminal",
        true,
        "unknown terminal type \"no-such-terminal\""},
+      {"TERM with escapes", {}, "x\x1b]0;t\a", true, "unknown terminal type \"x\\e]0;t\\a\""},
   };
   for (const Case& c : cases) {
     PtyTerminal pty(80, 24);

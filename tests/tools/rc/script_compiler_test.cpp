@@ -6,6 +6,7 @@
 
 #include "ico_file.h"
 #include "run_command.h"
+#include "support/picture_files.h"
 #include "support/scratch_dir.h"
 
 namespace res = platform::res;
@@ -41,6 +42,28 @@ const res::Resource* Find(const std::vector<res::Resource>& image, uint16_t type
     if (r.type == type && r.number == number) return &r;
   }
   return nullptr;
+}
+
+// Picture files wrong in one way each, named for it.
+void PutBadPictures(const testsupport::ScratchDir& dir) {
+  using testsupport::BmpFile, testsupport::Dib;
+  const std::string good = BmpFile(Dib(4, 2, 4));
+  dir.Put("short.bmp", "BM\x10\0\0\0");
+  dir.Put("header.bmp", good.substr(0, 30));
+  dir.Put("cut.bmp", good.substr(0, good.size() - 1));
+  dir.Put("nopalette.bmp", good.substr(0, 14 + 40 + 20));
+  std::string three = BmpFile(Dib(4, 2, 8));
+  three[28] = 3;
+  dir.Put("three.bmp", three);
+  dir.Put("empty.bmp", BmpFile(Dib(0, 2, 8)));
+  std::string rle = good;
+  rle[30] = 2;
+  dir.Put("rle.bmp", rle);
+  const std::string cursor = testsupport::CurFile({{16, 1, 1}});
+  dir.Put("cut.cur", cursor.substr(0, cursor.size() - 1));
+  dir.Put("short.fnt", testsupport::FontFile(60, "DISPLAY", "Sans").substr(0, 55));
+  std::string runaway = testsupport::FontFile(60, "", "Sans");
+  dir.Put("runaway.fnt", runaway.substr(0, runaway.size() - 1));
 }
 
 }  // namespace
@@ -314,6 +337,26 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
        "cannot open icon file \"two\\nlines.ico\""},
       {"a line break in an unknown statement", "\"M\\nENU\" MENU\n", 1,
        "unknown statement \"M\\nENU\""},
+      // A bitmap, cursor or font file is refused at its statement, never read past its end.
+      {"bitmap file missing", "B BITMAP \"nothere.bmp\"\n", 1, "cannot open bitmap file"},
+      {"bitmap file shorter than its file header", "\nB BITMAP \"short.bmp\"\n", 2,
+       "not a bitmap file"},
+      {"bitmap file of another format", "B BITMAP \"text.ico\"\n", 1, "not a bitmap file"},
+      {"bitmap header cut short", "B BITMAP \"header.bmp\"\n", 1, "bitmap header cut short"},
+      {"bitmap whose pixels the file does not hold", "B BITMAP \"cut.bmp\"\n", 1,
+       "pixels cut short"},
+      {"bitmap palette cut short", "B BITMAP \"nopalette.bmp\"\n", 1, "palette cut short"},
+      {"bitmap of 3 bits a pixel", "B BITMAP \"three.bmp\"\n", 1, "3 bits a pixel"},
+      {"bitmap of no width", "B BITMAP \"empty.bmp\"\n", 1, "0 x 2 pixels"},
+      {"compressed bitmap", "B BITMAP \"rle.bmp\"\n", 1, "compressed bitmap"},
+      {"cursor file that is an icon", "C CURSOR \"one.ico\"\n", 1, "not a cursor file"},
+      {"cursor image outside its file", "C CURSOR \"cut.cur\"\n", 1, "lies outside the file"},
+      {"font file shorter than its header", "F FONT \"short.fnt\"\n", 1, "shorter than its header"},
+      {"font name running past the file's end", "F FONT \"runaway.fnt\"\n", 1, "runs past its end"},
+      // Filed under a type of the script's own, these would never be found by their type.
+      {"a statement this compiler does not take", "V VERSIONINFO\nBEGIN\nEND\n", 1,
+       "VERSIONINFO statements are not taken"},
+      {"an extended dialog", "\nD DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n", 2, "DIALOGEX statements"},
       {"a tab in a refused control class",
        "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"\xFF\\tb\", 0, 0, 0, 1, 1\nEND\n", 3,
        "control class \"\xFF\\tb\" begins"},
@@ -322,6 +365,8 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
     SCOPED_TRACE(c.what);
     testsupport::ScratchDir dir;
     dir.Put("text.ico", "this is not an icon\n");
+    dir.Put("one.ico", TinyIcon());
+    PutBadPictures(dir);
     dir.Put("part.rc", "P MENU\nBEGIN\n  MENUITEM \"a\", 1\n  NOT_AN_ITEM\nEND\n");
     std::filesystem::create_directory(dir.Path() / "adir");
     const std::string script = dir.Put("bad.rc", c.script);

@@ -1,6 +1,7 @@
 // Our compiler stores what the cross toolchain's compiler stores, in the era's narrow forms: the
-// same script through both gives, resource by resource, the same bytes once the 32-bit forms'
-// wide characters are narrowed and their accelerator entries lose the padding word.
+// same script through both gives, resource by resource, the same bytes and load flags once the
+// 32-bit forms' wide characters are narrowed and their accelerator entries lose the padding word.
+// Bitmaps, cursors and fonts carry no text, so theirs are ours byte for byte.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "res/resource_format.h"
 #include "script_compiler.h"
+#include "support/picture_files.h"
 #include "support/res_file.h"
 #include "support/scratch_dir.h"
 
@@ -86,6 +88,15 @@ std::string ToOurForm(const testsupport::ResRecord& r) {
 
 TEST(ResourceCompiler, StoresWhatTheCrossToolchainStores) {
   testsupport::ScratchDir dir;
+  using testsupport::BmpFile, testsupport::Dib;
+  dir.Put("mono.bmp", BmpFile(Dib(13, 5, 1)));
+  dir.Put("sixteen.bmp", BmpFile(Dib(4, 2, 4)));
+  dir.Put("grey.bmp", BmpFile(Dib(3, -3, 8)));
+  dir.Put("true.bmp", BmpFile(Dib(5, 2, 24)));
+  dir.Put("arrows.cur", testsupport::CurFile({{32, 3, 4}, {16, 5, 6}}));
+  dir.Put("hand.cur", testsupport::CurFile({{32, 9, 1}}));
+  dir.Put("sans.fnt", testsupport::FontFile(120, "DISPLAY", "Sans"));
+  dir.Put("bare.fnt", testsupport::FontFile(60, "", ""));
   dir.Put("ids.h", "#define IDS_TITLE 1\n#define IDM_OPEN 100\n#define IDM_EXIT 101\n");
   const std::string script = dir.Put("agree.rc", R"(#include <windows.h>
 #include "ids.h"
@@ -122,7 +133,7 @@ BEGIN
     MENUITEM SEPARATOR
     MENUITEM "E&xit", IDM_EXIT, GRAYED
   END
-  MENUITEM "&Help", 200, CHECKED
+  MENUITEM "&Help", 200, CHECKED, HELP
 END
 
 Data RCDATA
@@ -132,6 +143,15 @@ END
 Thing MYTYPE { "hi", 3 }
 7 MYTYPE { 300 }
 8 300 DISCARDABLE BEGIN 5, 6 END
+
+Mono BITMAP "mono.bmp"
+3 BITMAP PRELOAD "sixteen.bmp"
+Grey BITMAP "grey.bmp"
+True BITMAP "true.bmp"
+Arrows CURSOR "arrows.cur"
+4 CURSOR PURE "hand.cur"
+Sans FONT "sans.fnt"
+9 FONT PRELOAD "bare.fnt"
 )");
   const std::string resFile = (dir.Path() / "agree.res").string();
   const std::string windres = std::string(WINDRES) + " -I " + std::string(PLATFORM_INCLUDE_DIR) +
@@ -153,6 +173,7 @@ Thing MYTYPE { "hi", 3 }
   for (const res::Resource& r : ours)
     if (r.type == RT_NAMETABLE_ID) res::ReadNameTable(r.data.data(), r.data.size(), names, &types);
   std::map<std::pair<std::string, std::string>, std::string> byName;
+  std::map<std::pair<std::string, std::string>, uint16_t> flagsByName;
   for (const res::Resource& r : ours) {
     if (r.type == RT_NAMETABLE_ID) continue;
     std::string type = "#" + std::to_string(r.type), name = "#" + std::to_string(r.number);
@@ -161,6 +182,7 @@ Thing MYTYPE { "hi", 3 }
     for (const res::NameEntry& n : names)
       if (n.type == r.type && n.number == r.number) name = n.name;
     byName[{type, name}] = std::string(r.data.begin(), r.data.end());
+    flagsByName[{type, name}] = r.flags;
   }
 
   EXPECT_EQ(theirs.size(), byName.size());
@@ -169,6 +191,7 @@ Thing MYTYPE { "hi", 3 }
     auto found = byName.find({r.type, r.name});
     ASSERT_NE(found, byName.end());
     EXPECT_EQ(found->second, ToOurForm(r));
+    EXPECT_EQ((flagsByName[{r.type, r.name}]), r.flags);
   }
 }
 

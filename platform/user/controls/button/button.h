@@ -11,8 +11,8 @@
 namespace platform::user::controls {
 
 struct ButtonState : ClassState {
-  bool pressed = false;  // pressed by the mouse, waiting for the release
-  bool highlighted = false;  // BM_SETSTATE: drawn pushed in
+  bool pressed = false;        // pressed by the mouse, waiting for the release
+  bool highlighted = false;    // BM_SETSTATE: drawn pushed in
   UINT check = BST_UNCHECKED;  // BST_CHECKED or BST_INDETERMINATE for the kinds that keep one
 };
 
@@ -23,7 +23,7 @@ constexpr DWORD ButtonType(DWORD style) {
   return style & BS_TYPEMASK;
 }
 bool IsButton(const Window& window);
-bool IsPushButton(const Window& window);  // a push button or the default one
+bool IsPushButton(const Window& window);   // a push button or the default one
 bool IsRadioButton(const Window& window);  // plain or automatic
 // The button Enter presses among the parent's children: the focused push button, or else the
 // default push button; nullptr when there is neither.
@@ -31,6 +31,8 @@ HWND DefaultOrFocusedButton(HWND parent);
 
 LRESULT CALLBACK ButtonWindowProc(HWND, UINT, WPARAM, LPARAM);
 void DrawButton(const paint::Canvas& canvas, const Window& window);
+// A group box's frame again over the blank cells of the controls that overlap it.
+void DrawButtonOver(const paint::Canvas& canvas, const Window& window);
 
 }  // namespace platform::user::controls
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "gdi/gdi_internal.h"
 #include "user/controls/button/button.h"
@@ -85,6 +87,50 @@ void DrawGroupBox(const paint::Canvas& canvas, const Window& window) {
 }
 
 }  // namespace
+
+void DrawButtonOver(const paint::Canvas& canvas, const Window& window) {
+  if (ButtonType(window.style) != BS_GROUPBOX) return;
+  const RECT box = ScreenRect(window);
+  const RECT seen = canvas.Visible(box);
+  if (IsEmpty(seen)) return;
+  // The cells of the frame the canvas shows, row by row from the left.
+  std::vector<POINT> edge;
+  for (int y = seen.top; y < seen.bottom; ++y) {
+    const bool edgeRow = y == box.top || y == box.bottom - 1;
+    for (int x = seen.left; x < seen.right; ++x)
+      if (edgeRow || x == box.left || x == box.right - 1) edge.push_back(POINT{x, y});
+  }
+  // The frame is drawn over the controls, then what they show there comes back but for their
+  // blank cells. On the top and bottom edges a blank between two characters of a control (the
+  // one in "[ ] Tick") is the control's own; a run of blanks that reaches the frame is background.
+  std::vector<display::Cell> was, frame;
+  for (const POINT& p : edge) was.push_back(canvas.surface.At(p.x, p.y));
+  DrawGroupBox(canvas, window);
+  for (const POINT& p : edge) frame.push_back(canvas.surface.At(p.x, p.y));
+  const auto adjacent = [&](size_t a, size_t b) {
+    return edge[a].y == edge[b].y && edge[b].x - edge[a].x == 1;
+  };
+  const auto blank = [&](size_t a) { return was[a].ch == ' '; };
+  // The frame shows beside a run where the row's shown cells end or the box's own cell stood.
+  const auto frameBeside = [&](size_t run, size_t next, bool valid) {
+    return !valid || !adjacent(std::min(run, next), std::max(run, next)) ||
+           was[next] == frame[next];
+  };
+  for (size_t k = 0; k < edge.size(); ++k) {
+    const POINT p = edge[k];
+    if (!blank(k)) {
+      canvas.surface.At(p.x, p.y) = was[k];
+      continue;
+    }
+    if (p.y != box.top && p.y != box.bottom - 1) continue;  // a side's blank shows the line
+    size_t first = k, last = k;
+    while (first > 0 && adjacent(first - 1, first) && blank(first - 1)) --first;
+    while (last + 1 < edge.size() && adjacent(last, last + 1) && blank(last + 1)) ++last;
+    const bool frameBefore = frameBeside(first, first - 1, first > 0);
+    const bool frameAfter = frameBeside(last, last + 1, last + 1 < edge.size());
+    if (!frameBefore && !frameAfter) canvas.surface.At(p.x, p.y) = was[k];
+  }
+}
 
 void DrawButton(const paint::Canvas& canvas, const Window& window) {
   const ButtonState* state = StateOf<ButtonState>(&window);

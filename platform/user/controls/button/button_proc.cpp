@@ -6,7 +6,11 @@
 
 namespace platform::user::controls {
 
-const BuiltInClass kButtonClass{"button", ButtonWindowProc, DrawButton, NewState<ButtonState>};
+const BuiltInClass kButtonClass{.name = "button",
+                                .proc = ButtonWindowProc,
+                                .paint = DrawButton,
+                                .makeState = NewState<ButtonState>,
+                                .paintOver = DrawButtonOver};
 
 bool IsButton(const Window& window) {
   return window.BuiltIn() == &kButtonClass;

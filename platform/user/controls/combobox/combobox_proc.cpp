@@ -62,8 +62,9 @@ void Choose(HWND combo, int index) {
   index = std::clamp(index, 0, count - 1);
   if (index == Current(combo)) return;
   ToList(combo, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  ShowChoice(combo);
+  // The parent hears of the choice before the field shows it, as from the real box.
   Notify(combo, CBN_SELCHANGE);
+  ShowChoice(combo);
 }
 
 // Drops the list below the box (above it when the screen ends first), over whatever is there,
@@ -219,6 +220,22 @@ void Create(Window& w, ComboBoxState& s) {
   if (ListBoxState* list = StateOf<ListBoxState>(Find(s.list))) list->combo = handle;
 }
 
+// A new size: a drop-down box stays one row, the height given being its dropped list's, as at
+// its creation; the field and a simple box's list follow the width.
+void Resized(Window& w, ComboBoxState& s) {
+  const HWND handle = w.handle;
+  const DWORD type = ComboType(w.style);
+  const int width = w.rect.right - w.rect.left, height = w.rect.bottom - w.rect.top;
+  if (type != CBS_SIMPLE && height != 1) {
+    if (height > 1) s.droppedRows = std::max(height - 1, 3);
+    MoveWindow(handle, w.rect.left, w.rect.top, width, 1, FALSE);  // which comes back here
+    return;
+  }
+  if (s.edit)
+    MoveWindow(s.edit, 0, 0, std::max(type == CBS_SIMPLE ? width : width - 1, 1), 1, FALSE);
+  if (type == CBS_SIMPLE && s.list) MoveWindow(s.list, 0, 1, width, std::max(height - 1, 1), FALSE);
+}
+
 LRESULT GetText(HWND combo, const ComboBoxState& s, UINT message, WPARAM wParam, LPARAM lParam) {
   if (s.edit) return SendMessage(s.edit, message, wParam, lParam);
   const int current = Current(combo);
@@ -257,6 +274,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return 0;
     case CB_ADDSTRING:
       return ToList(handle, LB_ADDSTRING, wParam, lParam);
+    case CB_DIR:
+      return ToList(handle, LB_DIR, wParam, lParam);
     case CB_INSERTSTRING:
       return ToList(handle, LB_INSERTSTRING, wParam, lParam);
     case CB_DELETESTRING:
@@ -323,8 +342,8 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       // From the list: a choice made with the mouse.
       if (!s->list || LOWORD(lParam) != handles::Number(s->list)) return 0;
       if (HIWORD(lParam) == LBN_SELCHANGE) {
-        ShowChoice(handle);
         Notify(handle, CBN_SELCHANGE);
+        ShowChoice(handle);
         Drop(handle, false);
       } else if (HIWORD(lParam) == LBN_DBLCLK) {
         Notify(handle, CBN_DBLCLK);
@@ -347,9 +366,13 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       if (ComboKey(handle, message, wParam)) return 0;
+      // A key sent to a box with a field is the field's.
+      if (message == WM_KEYDOWN && (s = ComboOf(handle)) && s->edit)
+        return SendMessage(s->edit, message, wParam, lParam);
       return DefWindowProc(handle, message, wParam, lParam);
     case WM_CHAR: {
-      if (s->edit || static_cast<unsigned char>(wParam) <= ' ') return 0;
+      if (s->edit) return SendMessage(s->edit, message, wParam, lParam);
+      if (static_cast<unsigned char>(wParam) <= ' ') return 0;
       const char typed[2] = {static_cast<char>(wParam), '\0'};
       const LRESULT found = ToList(handle, LB_FINDSTRING, static_cast<WPARAM>(Current(handle)),
                                    reinterpret_cast<LPARAM>(typed));
@@ -365,6 +388,9 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       if (type == CBS_DROPDOWNLIST || (type == CBS_DROPDOWN && onArrow)) Drop(handle, !s->dropped);
       return 0;
     }
+    case WM_SIZE:
+      Resized(*w, *s);
+      return 0;
     case WM_ENABLE:
       if (s->edit) EnableWindow(s->edit, static_cast<BOOL>(wParam));
       if (s->list && type == CBS_SIMPLE) EnableWindow(s->list, static_cast<BOOL>(wParam));

@@ -14,9 +14,11 @@ const BuiltInClass kEditClass{"edit", EditWindowProc, DrawEdit, NewState<EditSta
 
 namespace {
 
+// To the window given as the parent at creation: a field made without WS_CHILD tells its owner.
 void Notify(const Window& w, WORD code) {
-  if (w.IsChild())
-    SendMessage(w.parent, WM_COMMAND, static_cast<WPARAM>(w.id),
+  const HWND to = w.IsChild() ? w.parent : w.owner;
+  if (to)
+    SendMessage(to, WM_COMMAND, static_cast<WPARAM>(w.id),
                 MAKELONG(handles::Number(w.handle), code));
 }
 
@@ -359,7 +361,7 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
       SetTextOf(*w, IsMultiline(*w) ? Prepared(*w, text ? text : "", cut).c_str() : text);
       if ((w->style & (ES_UPPERCASE | ES_LOWERCASE)) && !IsMultiline(*w))
         for (char& ch : w->text) ch = static_cast<char>(Cased(*w, static_cast<unsigned char>(ch)));
-      e->caret = e->anchor = w->text.size();
+      e->caret = e->anchor = 0;
       e->scroll = e->topLine = 0;
       e->modified = false;
       if (IsMultiline(*w)) {
@@ -373,6 +375,10 @@ LRESULT CALLBACK EditWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM
     }
     case WM_GETDLGCODE:
       return DialogCode(*w, lParam);
+    case WM_NCDESTROY:
+      // The field's text goes with it: a subclass asking after this hears nothing.
+      w->text.clear();
+      return DefWindowProc(handle, message, wParam, lParam);
     case WM_SETFOCUS:
       // The caret and the selection stay where they were: a field given the focus back, as the
       // program dialog's name after a refusal, goes on where it was left.

@@ -3,6 +3,7 @@
 
 #include "handles/handle_table.h"
 #include "user/controls/listbox/listbox.h"
+#include "user/dir_lists.h"
 #include "user/geometry.h"
 #include "user/paint/paint.h"
 #include "user/state.h"
@@ -289,6 +290,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       return Insert(*w, *s, -1, text, (w->style & LBS_SORT) != 0);
     case LB_INSERTSTRING:
       return Insert(*w, *s, index, text, false);
+    case LB_DIR:
+      return AddDirectoryListing(handle, wParam, text, LB_ADDSTRING);
     case LB_DELETESTRING:
       return Delete(*w, *s, index);
     case LB_RESETCONTENT:
@@ -338,8 +341,8 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       SelectRange(*s, LOWORD(lParam), HIWORD(lParam), wParam != 0);
       Show(*w);
       return LB_OKAY;
-    case LB_SETANCHORINDEX:
-      if (index < -1 || index >= Count(*s)) return LB_ERR;
+    case LB_SETANCHORINDEX:  // -1 takes the anchor away
+      if (index >= Count(*s) || index < -1) return LB_ERR;
       s->anchor = index;
       return LB_OKAY;
     case LB_GETANCHORINDEX:

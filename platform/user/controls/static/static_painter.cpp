@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,12 +82,16 @@ void DrawStatic(const paint::Canvas& canvas, const Window& window) {
       (window.style & SS_NOPREFIX) ? LabelText{window.text, -1} : StripMnemonic(window.text);
   int width = r.right - r.left, height = r.bottom - r.top;
   std::vector<std::string> lines = TextLines(label.text, type, width);
+  size_t lineStart = 0;  // where the line stands in the text, to find the mnemonic in it
   for (int i = 0; i < static_cast<int>(lines.size()) && i < height; ++i) {
     int length = static_cast<int>(lines[i].size());
     int x = r.left;
     if (type == SS_CENTER) x += (width - length) / 2;
     if (type == SS_RIGHT) x += width - length;
-    canvas.Text(x, r.top + i, lines[i], fg, bg);
+    lineStart = std::min(label.text.find(lines[i], lineStart), label.text.size());
+    const int underline = label.mnemonicAt - static_cast<int>(lineStart);
+    canvas.Text(x, r.top + i, lines[i], fg, bg, 0, underline < length ? underline : -1);
+    lineStart += lines[i].size();
   }
 }
 

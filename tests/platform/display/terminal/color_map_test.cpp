@@ -95,6 +95,27 @@ TEST(ColorMap, EightColoursShowBrightForegroundsAsBold) {
   EXPECT_FALSE(LookOf(Cell{'A', 0, 0x000000, 0xC0C0C0}, ColorDepth::k8).bold);
 }
 
+// Where the terminal drops underlining beside colours (the Linux console), an underlined cell,
+// such as an empty edit field's, takes a background of its own so that it still shows.
+TEST(ColorMap, UnderliningTheTerminalCannotShowBesideColoursBecomesABackground) {
+  const Cell field{' ', kUnderline, 0x000000, 0xFFFFFF};
+  const Cell dialog{' ', 0, 0x000000, 0xFFFFFF};
+  for (ColorDepth depth : {ColorDepth::k8, ColorDepth::k16, ColorDepth::k256}) {
+    const CellLook shown = LookOf(field, depth, false);
+    EXPECT_FALSE(shown.underline) << static_cast<int>(depth);
+    EXPECT_NE(shown.bg, LookOf(dialog, depth, false).bg) << static_cast<int>(depth);
+    EXPECT_EQ(shown.fg, LookOf(dialog, depth, false).fg) << static_cast<int>(depth);
+    const CellLook underlined = LookOf(field, depth, true);
+    EXPECT_TRUE(underlined.underline) << static_cast<int>(depth);
+    EXPECT_EQ(underlined.bg, LookOf(dialog, depth).bg) << static_cast<int>(depth);
+  }
+  EXPECT_EQ(LookOf(field, ColorDepth::k8, false).bg, 6);  // cyan
+  EXPECT_EQ(LookOf(Cell{' ', kUnderline, 0xFFFFFF, 0x000080}, ColorDepth::k8, false).bg,
+            4);  // blue
+  // Without colours underlining is always there to show.
+  EXPECT_TRUE(LookOf(field, ColorDepth::kMonochrome, false).underline);
+}
+
 TEST(ColorMap, MonochromeStaysReadable) {
   struct Case {
     const char* what;
@@ -113,11 +134,34 @@ TEST(ColorMap, MonochromeStaysReadable) {
   for (const Case& c : cases) {
     EXPECT_EQ(LookOf(c.cell, ColorDepth::kMonochrome), c.expected) << c.what;
   }
+  // A pixel is shown by its shade, never reversed.
+  EXPECT_EQ(LookOf(Cell{' ', kPixel, 0xFFFFFF, 0x000080}, ColorDepth::kMonochrome), CellLook{});
   // In colour the colours carry the look: reverse and dim are for monochrome only.
   CellLook colour = LookOf(Cell{'A', kReverse | kDim, 0x808080, 0xC0C0C0}, ColorDepth::k256);
   EXPECT_FALSE(colour.reverse);
   EXPECT_FALSE(colour.dim);
 }
 
+// Without colour a pixel shows as a shade of its darkness; with colour, and for any cell that is
+// no blank pixel, the character stays.
+TEST(ColorMap, PixelsWithoutColourAreShades) {
+  struct Case {
+    const char* what;
+    Cell cell;
+    ColorDepth depth;
+    uint16_t shown;
+  } cases[] = {
+      {"white", {' ', kPixel, 0, 0xFFFFFF}, ColorDepth::kMonochrome, ' '},
+      {"light grey", {' ', kPixel, 0, 0xC0C0C0}, ColorDepth::kMonochrome, ' '},
+      {"grey", {' ', kPixel, 0, 0x808080}, ColorDepth::kMonochrome, kShadeLight},
+      {"red", {' ', kPixel, 0, 0xFF0000}, ColorDepth::kMonochrome, kShadeMedium},
+      {"blue", {' ', kPixel, 0, 0x0000FF}, ColorDepth::kMonochrome, kBlockFull},
+      {"black", {' ', kPixel, 0, 0x000000}, ColorDepth::kMonochrome, kBlockFull},
+      {"a pixel in colour", {' ', kPixel, 0, 0x000000}, ColorDepth::k16, ' '},
+      {"a blank that is no pixel", {' ', 0, 0, 0x000000}, ColorDepth::kMonochrome, ' '},
+      {"text over a pixel", {'A', kPixel, 0, 0x000000}, ColorDepth::kMonochrome, 'A'},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownGlyph(c.cell, c.depth), c.shown) << c.what;
+}
 }  // namespace
 }  // namespace platform::display::terminal

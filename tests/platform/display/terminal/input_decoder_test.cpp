@@ -56,6 +56,7 @@ std::string Describe(const InputEvent& event) {
   if (event.ctrl) text += "Ctrl+";
   if (event.alt) text += "Alt+";
   if (event.shift) text += "Shift+";
+  if (event.keypad) text += "Keypad+";
   switch (event.type) {
     case InputEvent::Type::kKey:
       if (event.key == Key::kChar) {
@@ -189,9 +190,27 @@ TEST(InputDecoder, SpecialKeysInTheCommonForms) {
       {"alt+F4 xterm", {{0, "\x1b[1;3S"}}, "Alt+F4"},
       {"alt+F4 as ESC before the key", {{0, "\x1b\x1bOS"}}, "Alt+F4"},
       {"modified keys", {{0, "\x1b[1;5C\x1b[3;2~\x1b[1;2P"}}, "Ctrl+Right Shift+Delete Shift+F1"},
-      {"keypad application mode", {{0, "\x1bOM\x1bOq\x1bOk"}}, "Enter 1 +"},
+      {"keypad application mode",
+       {{0, "\x1bOM\x1bOq\x1bOk\x1bOn"}},
+       "Enter Keypad+1 Keypad++ Keypad+."},
       {"unknown and unasked sequences vanish", {{0, "\x1b[I\x1b[99~\x1b[201~x"}}, "x"},
       {"a broken sequence is dropped, what follows kept", {{0, "\x1b[1;"}, {40, "a"}}, "a"},
+  });
+}
+
+// Sequences no key sends, however long, are read to their end and dropped: none of their bytes
+// comes out as keys (a CSI of a few hundred kilobytes of parameters once became as many digits
+// typed into a field).
+TEST(InputDecoder, LongAndForeignSequencesAreDroppedWhole) {
+  const std::string digits(400000, '1');
+  RunTable({
+      {"a colour answer, ended by BEL", {{0, "\x1b]11;rgb:0000/0000/0000\x07x"}}, "x"},
+      {"a title, ended by ESC \\", {{0, "\x1b]0;title\x1b\\y"}}, "y"},
+      {"an operating system command cut short", {{0, "\x1b]0;tit"}, {40, "z"}}, "z"},
+      {"alt+] typed alone", {{0, "\x1b]"}}, "Alt+]"},
+      {"a CSI longer than any key's", {{0, "\x1b[" + digits + "mz"}}, "z"},
+      {"a CSI of parameters without end", {{0, "\x1b[" + digits}, {40, "a"}}, "a"},
+      {"an operating system command of any length", {{0, "\x1b]0;" + digits + "\x07q"}}, "q"},
   });
 }
 
@@ -290,6 +309,7 @@ TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
   ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
   EXPECT_EQ(event.type, InputEvent::Type::kPaste);
   EXPECT_EQ(event.text.size(), InputDecoder::kMaxPaste);
+  EXPECT_TRUE(event.cut) << "what was left out is told, as a beep";
   ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
   EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
 }

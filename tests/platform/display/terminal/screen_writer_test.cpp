@@ -48,6 +48,7 @@ TerminalStrings Strings() {
 constexpr int kColumns = 20, kRows = 4;
 constexpr CellLook kDesktop{0, 30};
 constexpr CellLook kField{16, 231, false, true};
+constexpr CellLook kStyled{16, 231, false, false, false, false, true, true};
 
 TerminalCell At(const char* text, CellLook look) {
   return TerminalCell::Of(text, look);
@@ -182,6 +183,25 @@ TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
       {"underline not shown beside colours: left out",
        [](TerminalStrings& s) { s.attrsWithoutColour = TerminalCell::kUnderline; }, nothing,
        [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
+      {"a font's italic and strike-out where the terminal has them",
+       [](TerminalStrings& s) {
+         s.italic = "\033[3m";
+         s.strikeOut = "\033[9m";
+       },
+       nothing, [](Screen& w) { w.Want(6, 1, At("b", kStyled)); },
+       "\033[2;7H\033[3;9;38;5;16;48;5;231mb"},
+      {"... and their end alone",
+       [](TerminalStrings& s) {
+         s.italic = "\033[3m";
+         s.strikeOut = "\033[9m";
+       },
+       [](Screen& w) { w.Want(5, 1, At("a", kStyled)); },
+       [](Screen& w) {
+         w.Want(6, 1, At("b", CellLook{16, 231}));
+       },
+       "\033[23;29mb"},
+      {"... where it lacks them: left out", [](TerminalStrings&) {}, nothing,
+       [](Screen& w) { w.Want(6, 1, At("b", kStyled)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},
       {"an underline end that ends everything: a reset, then the colours again",
        [](TerminalStrings& s) {
          s.resetAttrs = "\033[m\017";
@@ -222,6 +242,29 @@ TEST(ScreenWriter, RepaintsWholeAfterAResizeOrTheTerminalTakenAgain) {
             "\033(B\033[0;48;5;30m\033[H\033[2J\033[2;3H\033[4;38;5;16;48;5;231mAB"
             "\033[?25h");
   EXPECT_EQ(screen.After([](Screen&) {}, true, 4, 1), "") << "nothing changed";
+}
+
+// The caret's shape is sent where it changes, only with the cursor shown and only to a terminal
+// that can take it; the terminal's own shape comes back through its reset string.
+TEST(ScreenWriter, TheCursorsShapeFollowsTheCaret) {
+  TerminalStrings strings = Strings();
+  strings.cursorStyle = [](int n) { return "\033[" + std::to_string(n) + " q"; };
+  strings.cursorStyleReset = "\033[2 q";
+  Screen screen(strings);
+  auto update = [&](bool caret, int style) {
+    screen.sent.clear();
+    screen.writer.Update(screen.Cells(), caret, 1, 1, style);
+    return screen.sent;
+  };
+  EXPECT_EQ(update(true, 5), "\033[2d \033[5 q\033[?25h");
+  EXPECT_EQ(update(true, 5), "");
+  EXPECT_EQ(update(false, 1), "\033[?25l") << "a hidden caret's shape waits";
+  EXPECT_EQ(update(true, 1), "\033[1 q\033[?25h");
+  EXPECT_EQ(update(true, 0), "\033[2 q");
+  Screen plain;  // no way to change the shape: nothing is sent for it
+  plain.sent.clear();
+  plain.writer.Update(plain.Cells(), true, 1, 1, 5);
+  EXPECT_EQ(plain.sent, "\033[2d \033[?25h");
 }
 
 }  // namespace

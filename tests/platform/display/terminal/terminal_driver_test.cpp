@@ -1,14 +1,19 @@
 #include "display/terminal/terminal_driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/pty_terminal.h"
@@ -17,6 +22,7 @@ namespace platform::display::terminal {
 namespace {
 
 using testing::PtyTerminal;
+using testing::WaitForChild;
 
 class TerminalDriverTest : public ::testing::Test {
  protected:
@@ -85,10 +91,12 @@ TEST_F(TerminalDriverTest, DeliversWhatIsTyped) {
   ASSERT_NE(driver, nullptr);
   InputEvent event;
   EXPECT_FALSE(driver->PollEvent(event));
-  pty.Type("\x1b[A\x03\x1b[<0;3;2M");
+  pty.Type("\x1b[A");
   event = driver->WaitEvent();
   EXPECT_EQ(event.key, Key::kUp);
+  std::thread typist = pty.TypeWhileKeysAreRead("\x03\x1b[<0;3;2M");
   event = driver->WaitEvent();
+  typist.join();
   EXPECT_EQ(event.type, InputEvent::Type::kInterrupt);
   event = driver->WaitEvent();
   EXPECT_EQ(event.type, InputEvent::Type::kMouseDown);
@@ -236,8 +244,10 @@ TEST_F(TerminalDriverTest, ResizeIsDeliveredAndASmallTerminalGetsTheNotice) {
   EXPECT_NE(pty.Drain().find("too small: 50 x 10"), std::string::npos);
 
   // Behind the notice nothing can be seen, so keys and clicks are held back; Ctrl+C is not.
-  pty.Type("a\x1b[<0;3;2M\x1b[<0;3;2m\x03");
+  pty.Type("a\x1b[<0;3;2M\x1b[<0;3;2m");
+  std::thread typist = pty.TypeWhileKeysAreRead("\x03");
   EXPECT_EQ(driver->WaitEvent().type, InputEvent::Type::kInterrupt);
+  typist.join();
 
   pty.SetSize(80, 24);
   raise(SIGWINCH);
@@ -343,6 +353,69 @@ TEST_F(TerminalDriverTest, EveryEndingSignalPutsTheTerminalBackAndStillEndsThePr
     EXPECT_NE(output.find("\x1b[?1000l"), std::string::npos) << strsignal(signal);
     EXPECT_NE(output.find("\x1b[?2004l"), std::string::npos) << strsignal(signal);
     EXPECT_TRUE(SameSettings(pty.Settings(), before)) << strsignal(signal);
+  }
+}
+
+// Ctrl+C while the driver reads no keys: the program at work, or held in a wait of the host's
+// (a read nobody answers). The terminal's own interrupt is handed on as the key once the program
+// looks for its keys again; one that does not look within a second is ended where it is, with
+// status 0 as the key gives, and the terminal as it was.
+TEST_F(TerminalDriverTest, CtrlCEndsTheProcessWhileNoKeysAreRead) {
+  enum class Then { kHeldInARead, kAtWorkForEver, kBackToItsKeys };
+  struct Case {
+    const char* name;
+    Then then;
+    int status;  // 0: ended by the interrupt itself; 3: the program took it as the key
+  } cases[] = {{"held in a read", Then::kHeldInARead, 0},
+               {"at work for ever", Then::kAtWorkForEver, 0},
+               {"at work, then back to its keys", Then::kBackToItsKeys, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PtyTerminal pty(80, 24);
+    const termios before = pty.Settings();
+    int ready[2], never[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(never), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // The terminal's signals go to its session's foreground group: this one's.
+      setsid();
+      ioctl(pty.Slave(), TIOCSCTTY, 0);
+      std::string error;
+      auto driver = OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
+      if (driver == nullptr) _exit(99);
+      driver->Present(Desktop(80, 24));
+      [[maybe_unused]] ssize_t n = write(ready[1], "r", 1);
+      char byte;
+      // Held as the runtime's own reads hold: a signal does not end the wait.
+      while (c.then == Then::kHeldInARead && read(never[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      // At work a while, longer than the Ctrl+C takes to arrive.
+      std::atomic<unsigned> spin{0};
+      const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+      while (c.then == Then::kAtWorkForEver || std::chrono::steady_clock::now() < until) {
+        spin.fetch_add(1, std::memory_order_relaxed);
+      }
+      const InputEvent event = driver->WaitEvent();
+      _exit(event.type == InputEvent::Type::kInterrupt ? 3 : 4);
+    }
+    close(ready[1]);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    pty.Type("\x03");
+    int status = 0;
+    status = WaitForChild(child, 10);
+    ASSERT_NE(status, -1) << "it never ended";
+    close(never[0]);
+    close(never[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << "status " << status;
+    if (c.status == 0) {
+      const std::string output = pty.Drain();
+      EXPECT_NE(output.find("\x1b[?1049l"), std::string::npos);
+      EXPECT_TRUE(SameSettings(pty.Settings(), before));
+    }
   }
 }
 

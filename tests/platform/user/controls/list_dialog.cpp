@@ -51,6 +51,7 @@ ListTemplates::~ListTemplates() {
 }
 
 std::vector<std::string> told;
+std::string shownAtSelChange;
 int focusNotes = 0;
 HWND box = nullptr;
 
@@ -84,6 +85,11 @@ INT_PTR CALLBACK ListsProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
               : HIWORD(lParam) == CBN_SETFOCUS || HIWORD(lParam) == CBN_KILLFOCUS) {
         ++focusNotes;
         return TRUE;
+      }
+      if (HIWORD(lParam) == CBN_SELCHANGE) {
+        char shown[32] = "";
+        GetDlgItemText(dialog, static_cast<int>(wParam), shown, sizeof shown);
+        shownAtSelChange = shown;
       }
       told.push_back(std::to_string(wParam) + ":" + std::to_string(HIWORD(lParam)));
       return TRUE;

@@ -45,6 +45,7 @@ class ListTemplates {
 // What the dialog's procedure was told: notifications as "id:code", scroll messages as
 // "H:code:pos" or "V:code:pos".
 extern std::vector<std::string> told;
+extern std::string shownAtSelChange;  // what a box's field showed as its parent heard of a choice
 extern int focusNotes;
 extern HWND box;
 
@@ -57,6 +58,7 @@ class ListControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     told.clear();
+    shownAtSelChange.clear();
     focusNotes = 0;
     box = nullptr;
   }

@@ -78,6 +78,34 @@ TEST_F(ListControlsTest, ComboBoxMessagesGoToTheListAndShowTheChoice) {
   Run();
 }
 
+// Moved and sized, a drop-down box keeps its one row and takes the height for its list; a simple
+// box's field takes the focus and the characters sent to the box.
+TEST_F(ListControlsTest, ABoxMovedKeepsItsRowAndABoxsFieldTakesWhatIsSentToIt) {
+  session_.Then([] {
+    HWND drop = GetDlgItem(box, kDropId);
+    RECT r;
+    for (int height : {10, 0}) {
+      MoveWindow(drop, 20, 10, 16, height, TRUE);
+      GetWindowRect(drop, &r);
+      EXPECT_EQ(r.bottom - r.top, 1) << height;
+      EXPECT_EQ(r.right - r.left, 16) << height;
+    }
+    Combo(kDropId, CB_SHOWDROPDOWN, TRUE);
+    GetWindowRect(DroppedList(), &r);
+    EXPECT_EQ(r.bottom - r.top, 9);  // from the height 10: the row is the field's
+    EXPECT_EQ(r.right - r.left, 16);
+    Combo(kDropId, CB_SHOWDROPDOWN, FALSE);
+
+    HWND simple = GetDlgItem(box, kSimpleId);
+    SendMessage(simple, WM_SETFOCUS, 0, 0);
+    EXPECT_EQ(GetParent(GetFocus()), simple);
+    SendMessage(simple, WM_CHAR, 'x', 0);
+    EXPECT_EQ(ItemText(kSimpleId), "x");
+  });
+  session_.Enter();
+  Run();
+}
+
 TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
   // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field.
   session_.Tab().Tab().Tab().Tab().Type("fi").Then([] {
@@ -88,9 +116,10 @@ TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
                          Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE)}));
     told.clear();
   });
-  // Down chooses the first string; the field shows it.
+  // Down chooses the first string; the field shows it once the parent has heard of it.
   session_.Press(Key::kDown).Then([] {
     EXPECT_EQ(ItemText(kDropId), "one");
+    EXPECT_EQ(shownAtSelChange, "fi");
     EXPECT_EQ(told, std::vector<std::string>({Told(kDropId, CBN_SELCHANGE)}));
     told.clear();
   });
@@ -137,6 +166,7 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
   // A click in a simple combo box's list chooses and gives the box's field the focus.
   session_.Click(4, 13).Then([] {
     EXPECT_EQ(ItemText(kSimpleId), "green");
+    EXPECT_EQ(shownAtSelChange, "");
     EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kSimpleId));
     EXPECT_EQ(told, std::vector<std::string>({Told(kSimpleId, CBN_SELCHANGE)}));
     told.clear();

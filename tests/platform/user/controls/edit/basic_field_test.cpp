@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "gdi/gdi_internal.h"
 #include "test_templates.h"
@@ -213,6 +215,71 @@ TEST_F(EditControlTest, FocusGivenBackKeepsTheCaretWhereItWas) {
   session_.Type("X").Then([] { EXPECT_EQ(TextOf(kNameId), "aXbc"); });
   session_.Enter();
   Run();
+}
+
+// A text set puts the caret at its start: the keys typed next go in before it, so a field set
+// to 3 and given a 7 reads 73.
+TEST_F(EditControlTest, ATextSetLeavesTheCaretAtItsStart) {
+  session_.Then([] {
+    SetDlgItemInt(openBox, kNameId, 3, FALSE);
+    SetFocus(GetDlgItem(openBox, kNameId));
+  });
+  session_.Type("7").Then([] {
+    EXPECT_EQ(TextOf(kNameId), "73");
+    SetDlgItemText(openBox, kNameId, "abc");
+    EXPECT_EQ(SendDlgItemMessage(openBox, kNameId, EM_GETSEL, 0, 0), MAKELONG(0, 0));
+  });
+  session_.Enter();
+  Run();
+}
+
+std::vector<WORD> heardCodes;
+
+LRESULT CALLBACK HearingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_COMMAND) heardCodes.push_back(HIWORD(lParam));
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+WNDPROC editProc = nullptr;
+LRESULT textAfterNcDestroy = -1;
+
+LRESULT CALLBACK AskingAfterNcDestroyProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = CallWindowProc(editProc, field, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    char text[16] = "unchanged";
+    textAfterNcDestroy =
+        SendMessage(field, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  }
+  return result;
+}
+
+// A field made without WS_CHILD still tells the window given as its parent of its changes; and
+// once it has had WM_NCDESTROY its text is gone.
+TEST_F(EditControlTest, AFieldWithoutWsChildTellsItsParentAndForgetsItsTextAtTheEnd) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = HearingProc;
+  wc.lpszClassName = "Hearing";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND owner = CreateWindow("Hearing", "", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 40, 10, nullptr,
+                            nullptr, nullptr, nullptr);
+  HWND field = CreateWindow("edit", "", WS_POPUP | WS_VISIBLE, 2, 2, 4, 1, owner,
+                            reinterpret_cast<HMENU>(9), nullptr, nullptr);
+  ASSERT_NE(field, nullptr);
+  SendMessage(field, EM_LIMITTEXT, 2, 0);
+  heardCodes.clear();
+  SendMessage(field, WM_CHAR, 'a', 0);
+  SendMessage(field, WM_CHAR, 'b', 0);
+  SendMessage(field, WM_CHAR, 'c', 0);
+  // Two characters go in, the third is refused.
+  heardCodes.resize(std::min<size_t>(heardCodes.size(), 5));
+  EXPECT_EQ(heardCodes,
+            (std::vector<WORD>{EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_MAXTEXT}));
+
+  editProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtr(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AskingAfterNcDestroyProc)));
+  DestroyWindow(field);
+  EXPECT_EQ(textAfterNcDestroy, 0);
+  DestroyWindow(owner);
 }
 
 // As the real dialog manager does: Tab or Shift+Tab into a field selects its whole text, shown

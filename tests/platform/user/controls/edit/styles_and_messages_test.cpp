@@ -219,7 +219,7 @@ TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
     const struct {
       WPARAM line;
       LRESULT start;
-    } starts[] = {{0, 0}, {1, 5}, {2, 16}, {3, 23}, {4, 25}, {5, -1}, {0xFFFF, 25}};
+    } starts[] = {{0, 0}, {1, 5}, {2, 16}, {3, 23}, {4, 25}, {5, -1}, {0xFFFF, 0}};
     for (const auto& s : starts) EXPECT_EQ(Send(kNotesId, EM_LINEINDEX, s.line), s.start) << s.line;
     char buffer[40];
     const struct {
@@ -235,8 +235,8 @@ TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
     EXPECT_EQ(Send(kNotesId, EM_LINELENGTH, 18), 5);
     EXPECT_EQ(Send(kNotesId, EM_LINEFROMCHAR, 18), 2);
     EXPECT_EQ(Send(kNotesId, EM_LINEFROMCHAR, 999), 4);
-    // Three rows show: the caret's line, the last, at the bottom.
-    EXPECT_EQ(session_.Region(3, 7, 12, 3), "gamma       \n            \nfour        ");
+    // Three rows show from the top, where the text set leaves the caret.
+    EXPECT_EQ(session_.Region(3, 7, 12, 3), "one         \nalpha beta  \ngamma       ");
     // A single-line field has one line, which is all its text.
     SetDlgItemText(editLog.dialog, kLowerId, "abc");
     EXPECT_EQ(Send(kLowerId, EM_GETLINECOUNT), 1);
@@ -244,6 +244,10 @@ TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
     const WORD room = 40;
     std::memcpy(buffer, &room, sizeof room);
     EXPECT_EQ(Send(kLowerId, EM_GETLINE, 7, reinterpret_cast<LPARAM>(buffer)), 3);
+  });
+  session_.Press(Key::kEnd, kCtrl).Then([this] {
+    // The caret's line, the last, at the bottom.
+    EXPECT_EQ(session_.Region(3, 7, 12, 3), "gamma       \n            \nfour        ");
   });
   session_.Press(Key::kUp).Press(Key::kUp).Then([] {
     // The empty line between takes the caret to its start, and the line above keeps it there.
@@ -288,6 +292,8 @@ TEST_F(EditFieldTest, AMultiLineFieldsScrollBarScrollsItsLinesAndLeavesTheCaret)
   };
   session_.Then(
       [] { SetDlgItemText(editLog.dialog, kLogId, "one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix"); });
+  shows("one        ▲\ntwo        █\nthree      ░\nfour       ▼");
+  session_.Then([] { SendDlgItemMessage(editLog.dialog, kLogId, EM_SETSEL, 32, 32); });
   shows("three      ▲\nfour       ░\nfive       █\nsix        ▼");
   session_.Click(26, 2);  // the up arrow: a line back
   shows("two        ▲\nthree      █\nfour       ░\nfive       ▼");

@@ -47,6 +47,11 @@ TEST_F(ListControlsTest, AScrollBarControlAsksItsParentAndMovesWhenItIsSet) {
     EXPECT_EQ(SetScrollPos(depth, SB_CTL, 5, TRUE), 0);
     EXPECT_EQ(GetScrollPos(depth, SB_CTL), 0);
     EXPECT_EQ(session_.Region(38, 1, 1, 5), "▲\n░\n░\n░\n▼");
+    // A negative position comes back signed from both calls, as a window's own bar gives it.
+    SetScrollRange(depth, SB_CTL, -10, 10, FALSE);
+    SetScrollPos(depth, SB_CTL, -5, FALSE);
+    EXPECT_EQ(GetScrollPos(depth, SB_CTL), -5);
+    EXPECT_EQ(SetScrollPos(depth, SB_CTL, 0, FALSE), -5);
   });
   session_.Enter();
   Run();

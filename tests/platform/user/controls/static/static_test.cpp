@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "control_templates.h"
 #include "gdi/gdi_internal.h"
 #include "testing/session.h"
@@ -46,6 +48,61 @@ TEST(StaticControlTest, EachStyleIsDrawnInCells) {
   EXPECT_EQ(session.CellAt(8, 11).fg, SysCellColor(COLOR_BACKGROUND));
   EXPECT_EQ(session.CellAt(13, 11).fg, SysCellColor(COLOR_WINDOW));
   DestroyWindow(box);
+}
+
+// A window of the tests' own, blank, to put controls on.
+HWND PlainWindow() {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  wc.lpszClassName = "PlainPanel";
+  RegisterClass(&wc);
+  return CreateWindow("PlainPanel", "", WS_POPUP | WS_VISIBLE, 0, 0, 30, 8, nullptr, nullptr,
+                      nullptr, nullptr);
+}
+
+HWND Control(HWND parent, const char* className, DWORD style, const char* text, int x, int y,
+             int width, int height) {
+  return CreateWindow(className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent,
+                      nullptr, nullptr, nullptr);
+}
+
+// The letter after '&' is underlined where it is shown, on whichever line the words put it;
+// SS_NOPREFIX shows the text as it stands.
+TEST(StaticControlTest, TheMnemonicLetterIsUnderlined) {
+  Session session;
+  HWND panel = PlainWindow();
+  Control(panel, "static", SS_LEFT, "&Name:", 0, 0, 10, 1);
+  Control(panel, "static", SS_LEFT, "Left text &wraps", 0, 1, 10, 2);
+  Control(panel, "static", SS_CENTER, "Ce&ntred", 12, 0, 10, 1);
+  Control(panel, "static", SS_LEFT | SS_NOPREFIX, "R&D&&x", 12, 1, 10, 1);
+  UpdateWindow(panel);
+  EXPECT_EQ(session.Region(0, 0, 22, 3),
+            "Name:        Centred  \nLeft text   R&D&&x    \nwraps                 ");
+  std::string underlined;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 22; ++x)
+      if (session.CellAt(x, y).attr & platform::display::kUnderline)
+        underlined += static_cast<char>(session.CellAt(x, y).ch);
+  EXPECT_EQ(underlined, "Nnw");
+  DestroyWindow(panel);
+}
+
+// A label wider than its text reaches over the group box's right edge, and a check box made after
+// the box stands on its bottom edge: the edges stay drawn where they show only blank cells.
+TEST(StaticControlTest, ABlankBackgroundLeavesAGroupBoxFrameWhole) {
+  Session session;
+  HWND panel = PlainWindow();
+  Control(panel, "button", BS_GROUPBOX, "Group", 0, 0, 14, 4);
+  Control(panel, "static", SS_LEFT, "Label", 2, 1, 18, 1);
+  Control(panel, "button", BS_CHECKBOX, "Tick", 2, 3, 10, 1);
+  UpdateWindow(panel);
+  EXPECT_EQ(session.Region(0, 0, 20, 4),
+            "┌ Group ─────┐      \n"
+            "│ Label      │      \n"
+            "│            │      \n"
+            "└─[ ] Tick───┘      ");
+  DestroyWindow(panel);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The virtual keys of what a terminal reports: WM_KEYDOWN carries the key a character is typed
+// on (US layout), WM_CHAR the character itself.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/session.h"
+
+namespace user_test {
+namespace {
+
+using platform::testing::Session;
+
+struct KeyAndChar {
+  WPARAM key;
+  WPARAM ch;
+};
+
+// The key press just typed, as the loop's TranslateMessage pairs it with its character.
+KeyAndChar Pressed(HWND window) {
+  MSG key{}, ch{};
+  if (!PeekMessage(&key, window, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE)) return {0, 0};
+  TranslateMessage(&key);
+  if (!PeekMessage(&ch, window, WM_CHAR, WM_CHAR, PM_REMOVE)) ch.wParam = 0;
+  return {key.wParam, ch.wParam};
+}
+
+TEST(KeyCodes, EachCharacterComesFromTheKeyThatTypesIt) {
+  Session session;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "Keys";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND window = CreateWindow("Keys", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 3, nullptr, nullptr,
+                             nullptr, nullptr);
+  SetFocus(window);
+  struct Case {
+    char typed;
+    bool keypad;
+    WPARAM key;
+  } cases[] = {
+      {'a', false, 'A'},          {'Z', false, 'Z'},           {'7', false, '7'},
+      {' ', false, VK_SPACE},     {'!', false, '1'},           {')', false, '0'},
+      {'(', false, '9'},          {'@', false, '2'},           {',', false, VK_OEM_COMMA},
+      {'<', false, VK_OEM_COMMA}, {'.', false, VK_OEM_PERIOD}, {'?', false, VK_OEM_2},
+      {'/', false, VK_OEM_2},     {'~', false, VK_OEM_3},      {'`', false, VK_OEM_3},
+      {';', false, VK_OEM_1},     {'+', false, VK_OEM_PLUS},   {'_', false, VK_OEM_MINUS},
+      {'{', false, VK_OEM_4},     {'|', false, VK_OEM_5},      {']', false, VK_OEM_6},
+      {'"', false, VK_OEM_7},     {'\xE9', false, 0xFF},       {'0', true, VK_NUMPAD0},
+      {'9', true, VK_NUMPAD9},    {'*', true, VK_MULTIPLY},    {'+', true, VK_ADD},
+      {'-', true, VK_SUBTRACT},   {'.', true, VK_DECIMAL},     {'/', true, VK_DIVIDE},
+  };
+  for (const Case& c : cases) {
+    const std::string typed(1, c.typed);
+    if (c.keypad) {
+      session.TypeOnKeypad(typed);
+    } else {
+      session.Type(typed);
+    }
+    const KeyAndChar pressed = Pressed(window);
+    EXPECT_EQ(pressed.key, c.key) << "'" << c.typed << "'" << (c.keypad ? " on the keypad" : "");
+    EXPECT_EQ(pressed.ch, static_cast<unsigned char>(c.typed)) << "'" << c.typed << "'";
+  }
+}
+
+}  // namespace
+}  // namespace user_test
