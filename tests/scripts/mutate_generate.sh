@@ -105,7 +105,8 @@ cp -r "$work/tree" "$work/before"
 set +e
 SKELMINT_MUTATE_SOURCE=$work/tree SKELMINT_MUTATE_EQUIVALENT=$work/tree/equivalent.tsv \
   SKELMINT_MUTATE_DIR=$work/scratch SKELMINT_MUTATE_SLOTS=2 SKELMINT_MUTATE_JOBS=2 \
-  SKELMINT_MUTATE_TIMEOUT=10 bash "$source_dir/scripts/mutate.sh" --generate src \
+  SKELMINT_MUTATE_TIMEOUT=10 SKELMINT_MUTATE_MAX=0 SKELMINT_MUTATE_SEED=1 \
+  bash "$source_dir/scripts/mutate.sh" --generate src \
   >"$work/out" 2>"$work/err"
 status=$?
 set -e
