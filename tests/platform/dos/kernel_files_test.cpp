@@ -109,6 +109,19 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
   EXPECT_EQ(OpenFile("made.txt", nullptr, OF_READ), HFILE_ERROR);
 }
 
+// The current directory's host name in UTF-8 comes back in the 8-bit set, one character for
+// each whatever its length there: two bytes, three, and four for one the set cannot hold.
+TEST(KernelFiles, TheCurrentDirectoryInThePlatformsCharacters) {
+  ScratchDir scratch;
+  const std::string base = PlatformPath(fs::current_path());
+  const fs::path inner = fs::path("caf\xC3\xA9") / "\xE2\x82\xAC" / "\xF0\x9F\x98\x80x";
+  fs::create_directories(inner);
+  fs::current_path(inner);
+  OFSTRUCT of;
+  ASSERT_NE(OpenFile("n.txt", &of, OF_PARSE), HFILE_ERROR);
+  EXPECT_EQ(std::string(of.szPathName), base + "\\caf\xE9\\\x80\\?x\\n.txt");
+}
+
 TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
   ScratchDir scratch;
   HFILE created = _lcreat("c.txt", 0);
