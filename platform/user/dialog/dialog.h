@@ -42,6 +42,9 @@ HWND ControlOf(HWND dialog, HWND window);
 void FocusControl(HWND control);
 // Where Tab and Shift+Tab go: the next tab stop, or the checked radio button of its group.
 HWND TabTarget(HWND dialog, bool backwards);
+// IsDialogMessage past its message filter: a modal loop offers its messages to the filter with its
+// own code first, so they are not offered twice.
+bool HandleDialogMessage(HWND dialog, LPMSG msg);
 
 // The dialog manager's inner steps, shared by DialogBox, CreateDialog and MessageBox.
 

@@ -143,6 +143,44 @@ HWND TabTarget(HWND dialog, bool backwards) {
   return next && IsRadio(next) ? CheckedOfGroup(dialog, next) : next;
 }
 
+bool HandleDialogMessage(HWND dialog, LPMSG msg) {
+  if (!Find(dialog) || !msg || !msg->hwnd || !IsDescendant(msg->hwnd, dialog)) return false;
+  const UINT message = msg->message;
+  if (message == WM_KEYDOWN || message == WM_CHAR || message == WM_SYSCHAR) {
+    LRESULT code =
+        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
+    if (message == WM_SYSCHAR ||
+        (message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))) {
+      if (Mnemonic(dialog, msg->hwnd, static_cast<unsigned char>(msg->wParam))) return true;
+    } else if (message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
+      switch (msg->wParam) {
+        case VK_TAB:
+          if (code & DLGC_WANTTAB) break;
+          if (HWND next = TabTarget(dialog, WindowSystem().shiftDown)) FocusControl(next);
+          return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+          if (code & DLGC_WANTARROWS) break;
+          Arrow(dialog, msg->hwnd, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
+          return true;
+        case VK_RETURN:
+          Enter(dialog);
+          return true;
+        case VK_ESCAPE:
+          Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
+          return true;
+        default:
+          break;
+      }
+    }
+  }
+  TranslateMessage(msg);
+  DispatchMessage(msg);
+  return true;
+}
+
 }  // namespace platform::user::dialog
 
 using namespace platform::user;
@@ -190,41 +228,8 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
 }
 
 BOOL WINAPI IsDialogMessage(HWND dialog, LPMSG msg) {
-  if (!Find(dialog) || !msg || !msg->hwnd || !IsDescendant(msg->hwnd, dialog)) return FALSE;
-  const UINT message = msg->message;
-  if (message == WM_KEYDOWN || message == WM_CHAR || message == WM_SYSCHAR) {
-    LRESULT code =
-        SendMessage(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg));
-    if (message == WM_SYSCHAR ||
-        (message == WM_CHAR && !(code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS)))) {
-      if (Mnemonic(dialog, msg->hwnd, static_cast<unsigned char>(msg->wParam))) return TRUE;
-    } else if (message == WM_KEYDOWN && !(code & DLGC_WANTALLKEYS)) {
-      switch (msg->wParam) {
-        case VK_TAB:
-          if (code & DLGC_WANTTAB) break;
-          if (HWND next = TabTarget(dialog, WindowSystem().shiftDown)) FocusControl(next);
-          return TRUE;
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN:
-          if (code & DLGC_WANTARROWS) break;
-          Arrow(dialog, msg->hwnd, msg->wParam == VK_LEFT || msg->wParam == VK_UP);
-          return TRUE;
-        case VK_RETURN:
-          Enter(dialog);
-          return TRUE;
-        case VK_ESCAPE:
-          Command(dialog, IDCANCEL, GetDlgItem(dialog, IDCANCEL));
-          return TRUE;
-        default:
-          break;
-      }
-    }
-  }
-  TranslateMessage(msg);
-  DispatchMessage(msg);
-  return TRUE;
+  if (CallMsgFilter(msg, MSGF_DIALOGBOX)) return TRUE;
+  return HandleDialogMessage(dialog, msg);
 }
 
 }  // extern "C"

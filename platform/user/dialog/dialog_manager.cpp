@@ -163,7 +163,7 @@ int RunModal(HWND dialog, HWND owner, bool reenableOwner, int filter) {
       break;
     }
     if (CallMsgFilter(&msg, filter)) continue;
-    if (!IsDialogMessage(dialog, &msg)) {
+    if (!HandleDialogMessage(dialog, &msg)) {
       TranslateMessage(&msg);
       DispatchMessage(&msg);
     }

@@ -91,6 +91,24 @@ TEST(MessageFilter, EachModalLoopOffersItsMessagesWithItsCode) {
   }
 }
 
+// A program's own loop that passes its messages to IsDialogMessage offers them to the filter
+// with the dialog's code, and a message the filter takes is handled as far as the loop knows.
+TEST(MessageFilter, IsDialogMessageOffersEachMessageAsADialogsLoopDoes) {
+  ResetProgramLog();
+  escapes.clear();
+  Session session;
+  session.Then([] {
+    previousFilter = SetWindowsHook(WH_MSGFILTER, EscapeFilter);
+    MSG msg{programLog.window, WM_KEYDOWN, VK_ESCAPE, 0, 0, {0, 0}};
+    EXPECT_TRUE(IsDialogMessage(programLog.window, &msg));
+    EXPECT_EQ(escapes, std::vector<int>{MSGF_DIALOGBOX});
+    EXPECT_TRUE(programLog.commands.empty()) << "the filter's Escape reached the window";
+    EXPECT_TRUE(UnhookWindowsHook(WH_MSGFILTER, EscapeFilter));
+  });
+  session.Press(Key::kF4, platform::testing::kAlt);
+  EXPECT_EQ(session.RunWinMain(), 0);
+}
+
 // Filters chain: the last set is asked first and passes on through DefHookProc to the one set
 // before it; taken away, it is asked no more. No filter, or a filter that passes, leaves the
 // message to the loop.
