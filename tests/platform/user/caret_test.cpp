@@ -69,6 +69,12 @@ TEST_F(CaretTest, ShownOnlyAsOftenAsHiddenAndWhileItsWindowHasTheFocus) {
   EXPECT_TRUE(ShowsAt(-1, -1));
   SetFocus(window_);
   EXPECT_TRUE(ShowsAt(7, 3));
+  // A focused window lying over the caret's cell does not bring it back: it is its own window's.
+  SetCaretPos(11, 3);
+  EXPECT_TRUE(ShowsAt(14, 5));
+  SetFocus(other_);
+  EXPECT_TRUE(ShowsAt(-1, -1));
+  SetFocus(window_);
   // Outside the client area it does not show.
   SetCaretPos(25, 1);
   EXPECT_TRUE(ShowsAt(-1, -1));
