@@ -62,14 +62,14 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
   return MatchPart(base, patternBase) && MatchPart(extension, patternExtension);
 }
 
-std::vector<Found> FindFiles(const char* spec, unsigned attributes, unsigned& error) {
+std::vector<Found> FindFiles(const char* path, unsigned attributes, unsigned& error) {
   std::vector<Found> found;
   error = 18;
-  if (!spec) return found;
-  std::string path = spec;
-  const size_t cut = path.find_last_of("\\/:");
-  std::string directory = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-  const std::string pattern = cut == std::string::npos ? path : path.substr(cut + 1);
+  if (!path) return found;
+  const std::string whole = path;
+  const size_t cut = whole.find_last_of("\\/:");
+  std::string directory = cut == std::string::npos ? "" : whole.substr(0, cut + 1);
+  const std::string pattern = cut == std::string::npos ? whole : whole.substr(cut + 1);
   if (directory.empty() || directory.back() == ':') directory += ".";
   std::string hostDirectory;
   DIR* dir = nullptr;

@@ -20,7 +20,7 @@ struct Found {
 
 // The entries that match, in the host directory's order with "." and ".." first; error is 0,
 // 3 when the directory is not there, 18 when nothing matches.
-std::vector<Found> FindFiles(const char* spec, unsigned attributes, unsigned& error);
+std::vector<Found> FindFiles(const char* path, unsigned attributes, unsigned& error);
 // 8.3 matching of a name against a pattern, without regard to case.
 bool MatchesPattern(const std::string& name, const std::string& pattern);
 

@@ -1526,8 +1526,8 @@ HWND WINAPI GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL WINAPI MapDialogRect(HWND dialog, LPRECT rect);
 /* Directory lists: LB_DIR and CB_DIR add files by name, directories as [name] and the drive as
-   [-c-], by the DDL_ flags. DlgDirList makes the directory its specification names the current
-   one, writes the pattern alone back into the specification (no longer than it was) and fills
+   [-c-], by the DDL_ flags. DlgDirList makes the directory its path pattern names the current
+   one, writes the file pattern alone back into the path (no longer than it was) and fills
    the list box and the static control with the path; the select calls give the chosen entry as
    a name, TRUE for a directory (with its separator) or a drive (with its colon). */
 #define DDL_READWRITE 0x0000

@@ -1,5 +1,5 @@
-// Directory lists for dialogs. DlgDirList moves the current directory to the path its
-// specification names and gives the specification back as the file pattern alone; the select
+// Directory lists for dialogs. DlgDirList moves the current directory to the one its path
+// pattern names and gives back the file pattern alone; the select
 // calls read the chosen entry back as a file name, a directory with its separator, or a drive.
 #include "user/dir_lists.h"
 
@@ -17,18 +17,18 @@ namespace platform::user {
 namespace {
 
 // The items a listing shows, in the order the list is given them.
-bool Listing(UINT flags, const char* spec, std::vector<std::string>& items) {
+bool Listing(UINT flags, const char* pattern, std::vector<std::string>& items) {
   const bool exclusive = (flags & DDL_EXCLUSIVE) != 0;
   unsigned searchAttributes = 0;
   if (flags & DDL_DIRECTORY) searchAttributes |= _A_SUBDIR;
   if (flags & DDL_HIDDEN) searchAttributes |= _A_HIDDEN;
   unsigned error = 0;
   std::vector<dos_find::Found> found =
-      dos_find::FindFiles(spec && *spec ? spec : "*.*", searchAttributes, error);
+      dos_find::FindFiles(pattern && *pattern ? pattern : "*.*", searchAttributes, error);
   if (error == 3) return false;
   // Directories are listed whatever the pattern; their pattern is every name.
   if (flags & DDL_DIRECTORY) {
-    std::string directories = spec && *spec ? spec : "*.*";
+    std::string directories = pattern && *pattern ? pattern : "*.*";
     const size_t cut = directories.find_last_of("\\/:");
     directories = (cut == std::string::npos ? "" : directories.substr(0, cut + 1)) + "*.*";
     unsigned ignored = 0;
@@ -50,46 +50,46 @@ bool Listing(UINT flags, const char* spec, std::vector<std::string>& items) {
   return true;
 }
 
-// Moves to the directory a specification names and leaves the pattern in it; false when the
+// Moves to the directory a path pattern names and leaves the pattern in it; false when the
 // directory is not there.
-bool MoveToSpecDirectory(std::string& spec) {
-  if (spec.empty()) spec = "*.*";
-  if (!dos_path::HasWildcard(spec.c_str())) {
+bool MoveToPatternDirectory(std::string& pattern) {
+  if (pattern.empty()) pattern = "*.*";
+  if (!dos_path::HasWildcard(pattern.c_str())) {
     dos::stat_t status{};
-    if (dos::stat(spec.c_str(), &status) == 0 && (status.st_mode & dos::S_IFDIR)) {
-      if (dos::chdir(spec.c_str()) != 0) return false;
-      spec = "*.*";
+    if (dos::stat(pattern.c_str(), &status) == 0 && (status.st_mode & dos::S_IFDIR)) {
+      if (dos::chdir(pattern.c_str()) != 0) return false;
+      pattern = "*.*";
       return true;
     }
   }
-  const size_t cut = spec.find_last_of("\\/:");
+  const size_t cut = pattern.find_last_of("\\/:");
   if (cut == std::string::npos) return true;
-  std::string directory = spec.substr(0, cut + 1);
+  std::string directory = pattern.substr(0, cut + 1);
   if (directory.size() > 1 && (directory.back() == '\\' || directory.back() == '/') &&
       directory[directory.size() - 2] != ':')
     directory.pop_back();
   if (directory.back() == ':') directory += '.';
   if (dos::chdir(directory.c_str()) != 0) return false;
-  spec.erase(0, cut + 1);
-  if (spec.empty()) spec = "*.*";
+  pattern.erase(0, cut + 1);
+  if (pattern.empty()) pattern = "*.*";
   return true;
 }
 
 int FillFromSpec(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT flags, UINT reset,
                  UINT dir) {
-  std::string spec = pathSpec ? pathSpec : "*.*";
-  if (!MoveToSpecDirectory(spec)) return FALSE;
+  std::string pattern = pathSpec ? pathSpec : "*.*";
+  if (!MoveToPatternDirectory(pattern)) return FALSE;
   if (pathSpec) {
     // The pattern goes back into the caller's buffer, no longer than what it held.
-    const size_t length = std::min(spec.size(), std::strlen(pathSpec));
-    std::memcpy(pathSpec, spec.data(), length);
+    const size_t length = std::min(pattern.size(), std::strlen(pathSpec));
+    std::memcpy(pathSpec, pattern.data(), length);
     pathSpec[length] = '\0';
   }
   if (listId) {
     if (!GetDlgItem(dialog, listId)) return FALSE;
     SendDlgItemMessage(dialog, listId, reset, 0, 0);
     SendDlgItemMessage(dialog, listId, dir, static_cast<WPARAM>(flags & ~DDL_POSTMSGS),
-                       reinterpret_cast<LPARAM>(spec.c_str()));
+                       reinterpret_cast<LPARAM>(pattern.c_str()));
   }
   if (staticId) {
     char here[260];
@@ -135,9 +135,9 @@ BOOL Select(HWND dialog, LPSTR buffer, int size, int listId, UINT getCurrent, UI
 
 }  // namespace
 
-LRESULT AddDirectoryListing(HWND list, UINT flags, const char* spec, UINT addMessage) {
+LRESULT AddDirectoryListing(HWND list, UINT flags, const char* pattern, UINT addMessage) {
   std::vector<std::string> items;
-  if (!Listing(flags, spec, items)) return LB_ERR;
+  if (!Listing(flags, pattern, items)) return LB_ERR;
   LRESULT last = LB_ERR;
   for (const std::string& item : items) {
     const LRESULT at = SendMessage(list, addMessage, 0, reinterpret_cast<LPARAM>(item.c_str()));
