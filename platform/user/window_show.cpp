@@ -194,6 +194,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       target = ShowState::kMaximized;
       break;
     case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
       target = ShowState::kNormal;
       break;
     case SW_RESTORE:
