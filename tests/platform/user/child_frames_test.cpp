@@ -66,6 +66,10 @@ LRESULT CALLBACK DocProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
   return DefWindowProc(window, message, wParam, lParam);
 }
 
+LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
 constexpr DWORD kDocument = WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW;
 
 // The main window's client area begins at (3,3) and is 74x20 cells; a document is made at (2,1)
@@ -79,11 +83,17 @@ class ChildFramesTest : public ::testing::Test {
   // Makes a document in the main window once it runs; doc_ is its handle after this step.
   void MakeDocument(const char* title = "Doc", DWORD style = kDocument) {
     session_.Then([this, title, style] {
-      WNDCLASS wc{};
-      if (!GetClassInfo(session_.Instance(), "Doc", &wc)) {
-        wc.lpfnWndProc = DocProc;
+      // Documents, and plain windows of DefWindowProc alone to put inside them.
+      const struct {
+        const char* name;
+        WNDPROC proc;
+      } classes[] = {{"Doc", DocProc}, {"Plain", PlainProc}};
+      for (const auto& c : classes) {
+        WNDCLASS wc{};
+        if (GetClassInfo(session_.Instance(), c.name, &wc)) continue;
+        wc.lpfnWndProc = c.proc;
         wc.hInstance = session_.Instance();
-        wc.lpszClassName = "Doc";
+        wc.lpszClassName = c.name;
         ASSERT_TRUE(RegisterClass(&wc));
       }
       doc_ = CreateWindow("Doc", title, style, 2, 1, 30, 8, programLog.window, nullptr,
@@ -185,6 +195,11 @@ TEST_F(ChildFramesTest, ClientRectanglesFollowTheFrame) {
           << std::hex << c.style;
       DestroyWindow(child);
     }
+    // A child that can be sized is made no smaller than its smallest tracking size.
+    HWND tiny = CreateWindow("Doc", "", kDocument, 0, 0, 1, 1, programLog.window, nullptr,
+                             session_.Instance(), nullptr);
+    EXPECT_EQ(Placed(tiny), "0,0 15x3");
+    DestroyWindow(tiny);
     // A top-level window's menu bar takes a row of its own.
     RECT r{5, 5, 25, 15};
     AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, TRUE);
@@ -315,6 +330,12 @@ TEST_F(ChildFramesTest, IconsTakeTheFirstFreePlaceUntilArranged) {
 // document may go out of it only as far as that leaves the held cell in.
 TEST_F(ChildFramesTest, MovedAndSizedInsideTheParentByKeysAndMouse) {
   MakeDocument();
+  // A window inside the document reaching over its system menu box is cut off at its client area,
+  // and so takes none of the frame's clicks.
+  session_.Then([this] {
+    CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE, -1, -1, 4, 3, doc_, nullptr,
+                 session_.Instance(), nullptr);
+  });
   session_.Click(7, 4).Then([this] {
     int x = 0, y = 0;
     EXPECT_TRUE(session_.Find("Move", x, y)) << "its system menu opened\n" << session_.Screen();
@@ -372,10 +393,6 @@ TEST_F(ChildFramesTest, TheCaptionsBoxesAndTheIconAreClicked) {
   Run();
 }
 
-LRESULT CALLBACK PlainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(window, message, wParam, lParam);
-}
-
 // A press in an inactive window asks the window pressed, which asks its parents, with the hit
 // code and the button's message: whether its top-level window is activated and whether the
 // press goes on to it.
@@ -383,11 +400,6 @@ TEST_F(ChildFramesTest, APressInAnInactiveWindowAsksWMMouseActivate) {
   MakeDocument();
   HWND inner = nullptr, other = nullptr;
   session_.Then([&] {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = PlainProc;
-    wc.hInstance = session_.Instance();
-    wc.lpszClassName = "Plain";
-    ASSERT_TRUE(RegisterClass(&wc));
     // At (8,7) on the screen, in the document's client area.
     inner = CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE, 2, 2, 4, 2, doc_, nullptr,
                          session_.Instance(), nullptr);
