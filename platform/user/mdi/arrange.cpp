@@ -86,19 +86,4 @@ void Cascade(HWND client) {
   }
 }
 
-void ArrangeIcons(HWND client) {
-  const ClientState* state = ClientOf(client);
-  if (!state) return;
-  RECT area{};
-  GetClientRect(client, &area);
-  int x = 0;
-  for (HWND document : std::vector<HWND>(state->documents)) {
-    const Window* w = Find(document);
-    if (!w || !w->Visible() || w->show != ShowState::kMinimized) continue;
-    const int width = w->rect.right - w->rect.left, height = w->rect.bottom - w->rect.top;
-    Place(document, RECT{x, area.bottom - height, x + width, area.bottom});
-    x += width + 1;
-  }
-}
-
 }  // namespace platform::user::mdi

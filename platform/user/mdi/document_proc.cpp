@@ -3,7 +3,6 @@
 
 #include "handles/handle_table.h"
 #include "user/mdi/mdi.h"
-#include "user/menu/menu_tracking.h"
 #include "user/state.h"
 
 namespace platform::user::mdi {
@@ -36,23 +35,6 @@ void Sized(HWND client, HWND document, WPARAM type) {
     if (HWND next = ActiveIconless(client, document)) ActivateDocument(client, next);
 }
 
-// Alt+-: the document's system menu, from the frame's bar while it is maximized.
-void OpenSystemMenu(HWND client, HWND document) {
-  const ClientState* state = ClientOf(client);
-  HWND frame = GetParent(client);
-  if (state->maximized == document && state->barWithItems) {
-    SendMessage(frame, WM_SYSCOMMAND, SC_KEYMENU, '-');
-    return;
-  }
-  HMENU system = GetSystemMenu(document, FALSE);
-  const Window* w = Find(document);
-  if (!system || !w) return;
-  RECT r{};
-  GetWindowRect(document, &r);
-  const UINT chosen = menu::TrackFloatingPopup(system, TPM_RETURNCMD, r.left, r.top + 1, document);
-  if (chosen && Find(document)) SendMessage(document, WM_SYSCOMMAND, chosen, 0);
-}
-
 LRESULT SystemCommand(HWND client, HWND document, WPARAM wParam, LPARAM lParam) {
   const ClientState* state = ClientOf(client);
   switch (wParam & 0xFFF0) {
@@ -70,17 +52,15 @@ LRESULT SystemCommand(HWND client, HWND document, WPARAM wParam, LPARAM lParam) 
       MaximizeDocument(client, document);
       return 0;
     case SC_MINIMIZE:
-      MinimizeDocument(client, document);
+      MinimizeDocument(document);
       return 0;
     case SC_RESTORE:
       RestoreDocument(client, document);
       return 0;
     case SC_KEYMENU:
-      if (lParam == '-' || lParam == ' ') {
-        OpenSystemMenu(client, document);
-        return 0;
-      }
-      // The other letters are the frame's menu bar's.
+      // Alt+-: the document's system menu, on the frame's bar while it is maximized; the other
+      // letters are the frame's menu bar's.
+      if (lParam == '-' && state->maximized != document) break;
       return SendMessage(GetParent(client), WM_SYSCOMMAND, wParam, lParam);
     default:
       break;
@@ -162,7 +142,9 @@ BOOL WINAPI TranslateMDISysAccel(HWND client, LPMSG msg) {
   switch (msg->wParam) {
     case VK_F6:
     case VK_TAB:
-      command = GetKeyState(VK_SHIFT) < 0 ? SC_PREVWINDOW : SC_NEXTWINDOW;
+      // Back through the stacking order, to the document at the bottom: so the key goes round
+      // every document in turn. With Shift, forward to the one under the active document.
+      command = GetKeyState(VK_SHIFT) < 0 ? SC_NEXTWINDOW : SC_PREVWINDOW;
       break;
     case VK_F4:
       command = SC_CLOSE;

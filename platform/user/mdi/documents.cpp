@@ -4,7 +4,7 @@
 #include "handles/handle_table.h"
 #include "user/geometry.h"
 #include "user/mdi/mdi.h"
-#include "user/size_limits.h"
+#include "user/paint/paint.h"
 #include "user/state.h"
 #include "user/window_show.h"
 
@@ -21,41 +21,29 @@ RECT FrameInsets(const Window& w) {
   return RECT{inset, inset, inset, inset};
 }
 
-// The first place along the client's bottom row where an icon of this width meets no other.
-RECT FreeIconSlot(HWND client, HWND document, int width) {
-  RECT area{};
-  GetClientRect(client, &area);
-  const ClientState* state = ClientOf(client);
-  for (int x = 0;; ++x) {
-    RECT slot{x, std::max(area.bottom - 1, 0), x + width, std::max(area.bottom, 1)};
-    bool free = true;
-    for (HWND other : state->documents) {
-      const Window* o = Find(other);
-      if (other != document && o && o->show == ShowState::kMinimized &&
-          !IsEmpty(Intersect(o->rect, slot)))
-        free = false;
-    }
-    if (free || x > area.right) return slot;
-  }
-}
-
-// Shows a document in a state: the one place a document's show state changes.
-void ShowDocument(HWND client, HWND document, ShowState target) {
+// Shows a document in a state. Maximized and minimized, it is shown so by ShowWindow, whose
+// WM_SIZE DefMDIChildProc follows; restored, it takes its place again without the activation,
+// which the caller gives where it is due.
+void ShowDocument(HWND document, ShowState target) {
   Window* w = Find(document);
   if (!w || w->show == target) return;
-  if (w->show == ShowState::kNormal) w->restoreRect = w->rect;
-  if (target == ShowState::kMinimized) w->restoreMaximized = w->show == ShowState::kMaximized;
-  RECT rect = w->restoreRect;
   if (target == ShowState::kMaximized) {
-    MINMAXINFO info = MinMaxInfoOf(document);
-    if (!(w = Find(document))) return;
-    rect = RECT{info.ptMaxPosition.x, info.ptMaxPosition.y, info.ptMaxPosition.x + info.ptMaxSize.x,
-                info.ptMaxPosition.y + info.ptMaxSize.y};
-  } else if (target == ShowState::kMinimized) {
-    rect = FreeIconSlot(client, document, static_cast<int>(w->text.size()) + 2);
+    ShowWindow(document, SW_SHOWMAXIMIZED);
+    return;
   }
-  w->show = target;
-  PlaceWindow(*w, rect);
+  if (target == ShowState::kMinimized) {
+    ShowWindow(document, SW_MINIMIZE);
+    return;
+  }
+  const bool fromIcon = w->show == ShowState::kMinimized;
+  w->show = ShowState::kNormal;
+  if (fromIcon) {
+    // Coming back from an icon, the whole client is new.
+    w->rect = RECT{};
+    ResizeBuffer(*w);
+  }
+  PlaceWindow(*w, w->restoreRect);
+  if ((w = Find(document))) paint::InvalidateClient(*w, nullptr, true);
 }
 
 }  // namespace
@@ -95,10 +83,17 @@ HWND CreateDocument(HWND client, const MDICREATESTRUCT& create) {
                    static_cast<HINSTANCE>(create.hOwner), const_cast<MDICREATESTRUCT*>(&create));
   if (!document || !(state = ClientOf(client))) return nullptr;
   state->documents.push_back(document);
+  // A document's system menu names its keys and offers the next document.
+  if (HMENU system = GetSystemMenu(document, FALSE)) {
+    ModifyMenu(system, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, "&Close\tCtrl+F4");
+    InsertMenu(system, SC_CLOSE, MF_BYCOMMAND | MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(system, MF_STRING, SC_NEXTWINDOW, "Nex&t\tCtrl+F6");
+  }
   ShowWindow(document, SW_SHOW);
   if (!Find(document)) return nullptr;
   if (create.style & WS_MINIMIZE) {
-    MinimizeDocument(client, document);
+    MinimizeDocument(document);
   } else if (create.style & WS_MAXIMIZE) {
     MaximizeDocument(client, document);
   } else {
@@ -118,11 +113,15 @@ void ActivateDocument(HWND client, HWND document) {
   const bool keepMaximized = left && state->maximized == left;
   state->active = document;
   SetWindowPos(document, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  if (left) SendMessage(left, WM_MDIACTIVATE, FALSE, Pair(document, left));
+  if (left) {
+    SendMessage(left, WM_NCACTIVATE, FALSE, 0);
+    if (Find(left)) SendMessage(left, WM_MDIACTIVATE, FALSE, Pair(document, left));
+  }
   // The maximized state goes with the activation.
   if (keepMaximized && Find(document) && ClientOf(client)) MaximizeDocument(client, document);
   if (!(state = ClientOf(client)) || state->active != document) return;
   RefreshWindowMenu(client);
+  SendMessage(document, WM_NCACTIVATE, TRUE, 0);
   const Window* w = Find(document);
   if (w && w->show != ShowState::kMinimized && GetActiveWindow() == TopLevelOf(client))
     SetFocus(document);
@@ -190,8 +189,8 @@ void MaximizeDocument(HWND client, HWND document) {
   ClientState* state = ClientOf(client);
   if (!state) return;
   if (state->maximized && state->maximized != document && Find(state->maximized))
-    ShowDocument(client, state->maximized, ShowState::kNormal);
-  ShowDocument(client, document, ShowState::kMaximized);
+    ShowDocument(state->maximized, ShowState::kNormal);
+  ShowDocument(document, ShowState::kMaximized);
   ActivateDocument(client, document);
 }
 
@@ -199,12 +198,12 @@ void RestoreDocument(HWND client, HWND document) {
   const Window* w = Find(document);
   if (!w) return;
   const bool back = w->show == ShowState::kMinimized && w->restoreMaximized;
-  ShowDocument(client, document, back ? ShowState::kMaximized : ShowState::kNormal);
+  ShowDocument(document, back ? ShowState::kMaximized : ShowState::kNormal);
   ActivateDocument(client, document);
 }
 
-void MinimizeDocument(HWND client, HWND document) {
-  ShowDocument(client, document, ShowState::kMinimized);
+void MinimizeDocument(HWND document) {
+  ShowDocument(document, ShowState::kMinimized);
 }
 
 }  // namespace platform::user::mdi

@@ -33,6 +33,10 @@ void ShowMaximizedItems(HWND client) {
   if (!menu::FindMenu(bar)) return;
   HMENU system = GetSystemMenu(state->maximized, FALSE);
   if (!system) return;
+  // Opened from the bar, the menu is not brought up to date as the document's own opening does.
+  EnableMenuItem(system, SC_RESTORE, MF_BYCOMMAND | MF_ENABLED);
+  for (UINT command : {SC_MOVE, SC_SIZE, SC_MAXIMIZE})
+    EnableMenuItem(system, command, MF_BYCOMMAND | MF_GRAYED);
   InsertMenu(bar, 0, MF_BYPOSITION | MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(system),
              kSystemMenuItem);
   AppendMenu(bar, MF_STRING | MF_HELP, SC_RESTORE, kRestoreItem);

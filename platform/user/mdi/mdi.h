@@ -1,8 +1,8 @@
 // The mdi room: the multiple-document interface. The MDICLIENT class (mdi_client.cpp) keeps the
 // documents of one frame window in its record, numbered from the first child's id in the order
 // they were made, and does what its messages ask: making, activating, maximizing and destroying
-// documents (documents.cpp), tiling, cascading and lining up icons (arrange.cpp, over the cell
-// geometry of layout.cpp), listing them on the Window menu (window_menu.cpp), and showing a
+// documents (documents.cpp), tiling and cascading (arrange.cpp, over the cell geometry of
+// layout.cpp), listing them on the Window menu (window_menu.cpp), and showing a
 // maximized one's title and menus on the frame (maximized.cpp). DefFrameProc (frame_proc.cpp),
 // DefMDIChildProc and TranslateMDISysAccel (document_proc.cpp) are what programs call.
 // May include the base room (user/*.h), user/paint/, user/menu/, user/dialog/, gdi/ and
@@ -45,7 +45,7 @@ void ActivateDocument(HWND client, HWND document);
 void DestroyDocument(HWND client, HWND document);
 void ForgetDocument(HWND client, HWND document);
 void MaximizeDocument(HWND client, HWND document);
-void MinimizeDocument(HWND client, HWND document);
+void MinimizeDocument(HWND document);
 void RestoreDocument(HWND client, HWND document);
 // The next document after (or before) one in the stacking order, icons too; null when none other.
 HWND NextDocument(HWND client, HWND from, bool previous);
@@ -56,7 +56,6 @@ RECT MaximizedRect(HWND client, HWND document);
 // arrange.cpp
 void Tile(HWND client, UINT how);
 void Cascade(HWND client);
-void ArrangeIcons(HWND client);
 // Where a document made with CW_USEDEFAULT goes: the next step of the cascade.
 RECT DefaultDocumentRect(HWND client, int index);
 

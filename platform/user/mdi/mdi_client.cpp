@@ -117,7 +117,7 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
       Cascade(client);
       return TRUE;
     case WM_MDIICONARRANGE:
-      ArrangeIcons(client);
+      ArrangeIconicWindows(client);
       return 0;
     case WM_MDISETMENU:
       return SetMenus(client, *state, wParam, lParam);
@@ -133,6 +133,16 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
                      SWP_NOZORDER | SWP_NOACTIVATE);
       }
       return 0;
+    case WM_PARENTNOTIFY: {
+      // A press in a document that is not the active one brings it up, and so activates it.
+      if (wParam != WM_LBUTTONDOWN) return 0;
+      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      HWND pressed = ChildWindowFromPoint(client, at);
+      if (pressed != client && pressed != state->active && ClientOfDocument(pressed) == client &&
+          IsWindowEnabled(pressed))
+        SetWindowPos(pressed, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      return 0;
+    }
     case WM_DESTROY:
       if (state->maximized) RemoveMaximizedItems(client);
       return 0;

@@ -208,6 +208,8 @@ TEST_F(MdiTest, AMaximizedDocumentLendsTheFrameItsTitleAndMenus) {
   // Its system menu first on the bar, its restore box last.
   ASSERT_EQ(GetMenuItemCount(bar_), items + 2);
   EXPECT_EQ(GetSubMenu(bar_, 0), GetSystemMenu(b, FALSE));
+  EXPECT_EQ(MenuText(GetSubMenu(bar_, 0)),
+            "&Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close\tCtrl+F4|-|Nex&t\tCtrl+F6");
   EXPECT_EQ(GetMenuItemID(bar_, items + 1), static_cast<UINT>(SC_RESTORE));
   // The document fills the client.
   RECT inside{}, r = RectIn(b);
@@ -373,16 +375,49 @@ TEST_F(MdiTest, KeysCloseAndGoToTheNextDocument) {
   HWND a = Open("A");
   HWND b = Open("B");
   HWND c = Open("C");
-  session_.Press(Key::kF6, kCtrl).Then([&] { EXPECT_EQ(Active(), b); });
-  session_.Press(Key::kTab, kCtrl).Then([&] { EXPECT_EQ(Active(), a); });
+  // Stacked C, B, A: Ctrl+F6 brings up the bottom one, and so goes round them all in turn.
+  session_.Press(Key::kF6, kCtrl).Then([&] { EXPECT_EQ(Active(), a); });
+  session_.Press(Key::kTab, kCtrl).Then([&] { EXPECT_EQ(Active(), b); });
+  session_.Press(Key::kF6, kCtrl).Then([&] { EXPECT_EQ(Active(), c); });
+  // With Shift, the one under the active one, which goes to the bottom: C, B, A to B, A, C.
   session_.Press(Key::kF6, kCtrl | kShift).Then([&] { EXPECT_EQ(Active(), b); });
   session_.Press(Key::kF4, kCtrl).Then([&] {
     EXPECT_FALSE(IsWindow(b));
     EXPECT_TRUE(IsWindow(a) && IsWindow(c));
+    EXPECT_EQ(Active(), a);
   });
   // Without Ctrl, F4 is the document's own.
-  session_.Press(Key::kF4).Then([&] {
-    EXPECT_EQ(GetMenuItemCount(windowMenu_), 4);
+  session_.Press(Key::kF4).Then([&] { EXPECT_EQ(GetMenuItemCount(windowMenu_), 4); });
+  // Alt+- opens the active document's system menu, then from the frame's bar once maximized.
+  session_.Alt('-').Type("x").Then([&] { EXPECT_TRUE(IsZoomed(Active())); });
+  session_.Alt('-').Type("r").Then([&] {
+    EXPECT_FALSE(IsZoomed(Active()));
+    PostQuitMessage(0);
+  });
+  RunLoop();
+}
+
+}  // namespace
+}  // namespace user_test
+
+namespace user_test {
+namespace {
+
+TEST_F(MdiTest, APressInADocumentOrItsCaptionActivatesIt) {
+  HWND a = Open("A");
+  HWND b = Open("B");
+  SendMessage(client, WM_MDITILE, MDITILE_VERTICAL, 0);
+  ASSERT_EQ(Active(), b);
+  // Inside A's client area (tiled to the left half), then on B's caption.
+  RECT ra{}, rb{};
+  GetWindowRect(a, &ra);
+  GetWindowRect(b, &rb);
+  session_.Click(ra.left + 3, ra.top + 3).Then([&] {
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(GetFocus(), a);
+  });
+  session_.Click(rb.left + 6, rb.top).Then([&] {
+    EXPECT_EQ(Active(), b);
     PostQuitMessage(0);
   });
   RunLoop();
