@@ -123,7 +123,9 @@ void ActivateDocument(HWND client, HWND document) {
   RefreshWindowMenu(client);
   SendMessage(document, WM_NCACTIVATE, TRUE, 0);
   const Window* w = Find(document);
-  if (w && w->show != ShowState::kMinimized && GetActiveWindow() == TopLevelOf(client))
+  // Keys cannot reach an icon or a disabled document: the focus stays where it is.
+  if (w && w->show != ShowState::kMinimized && w->Enabled() &&
+      GetActiveWindow() == TopLevelOf(client))
     SetFocus(document);
   if (Find(document)) SendMessage(document, WM_MDIACTIVATE, TRUE, Pair(document, left));
 }

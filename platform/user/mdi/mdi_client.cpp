@@ -123,7 +123,8 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
       return SetMenus(client, *state, wParam, lParam);
     case WM_SETFOCUS:
       DropDeadDocuments(client);
-      if (Window* active = Find(state->active); active && active->show != ShowState::kMinimized)
+      if (Window* active = Find(state->active);
+          active && active->show != ShowState::kMinimized && active->Enabled())
         SetFocus(state->active);
       return 0;
     case WM_SIZE:

@@ -300,6 +300,13 @@ TEST_F(MdiTest, BadInputGetsWhatTheRealApiGives) {
   EXPECT_EQ(Active(), a);
   EXPECT_EQ(SendMessage(client, WM_MDIMAXIMIZE, Param(b), 0), 0);
   EXPECT_EQ(SendMessage(client, WM_MDICREATE, 0, 0), 0);
+  // A document made disabled is activated, but the focus, which keys could not reach it by, stays
+  // where it was (the fuzz target found it on the disabled one).
+  HWND disabled = Open("D", WS_DISABLED | WS_MAXIMIZE);
+  EXPECT_EQ(Active(), disabled);
+  EXPECT_NE(GetFocus(), disabled);
+  EXPECT_TRUE(IsWindowEnabled(GetFocus()));
+  SendMessage(client, WM_MDIDESTROY, Param(disabled), 0);
   // A frame without a client: DefWindowProc's answers.
   EXPECT_EQ(DefFrameProc(frame_, nullptr, WM_SIZE, 0, MAKELONG(10, 10)), 0);
   EXPECT_EQ(DefFrameProc(frame_, nullptr, WM_COMMAND, kFirstId, 0), 0);
