@@ -432,3 +432,46 @@ TEST_F(MdiTest, APressInADocumentOrItsCaptionActivatesIt) {
 
 }  // namespace
 }  // namespace user_test
+
+namespace user_test {
+namespace {
+
+TEST_F(MdiTest, SetMenuMovesTheListToTheNewWindowMenu) {
+  Open("A");
+  HMENU newBar = CreateMenu(), newWindow = CreatePopupMenu();
+  AppendMenu(newWindow, MF_STRING, kTileCommand, "&Arrange");
+  AppendMenu(newBar, MF_POPUP, reinterpret_cast<UINT_PTR>(newWindow), "&Documents");
+  const LRESULT old = SendMessage(
+      client, WM_MDISETMENU, 0,
+      MAKELONG(reinterpret_cast<uintptr_t>(newBar), reinterpret_cast<uintptr_t>(newWindow)));
+  EXPECT_EQ(old, static_cast<LRESULT>(reinterpret_cast<uintptr_t>(bar_)));
+  EXPECT_EQ(GetMenu(frame_), newBar);
+  EXPECT_EQ(MenuText(windowMenu_), "&Tile");
+  EXPECT_EQ(MenuText(newWindow), "&Arrange|-|&1 A*");
+  // The list follows the new menu from now on.
+  Open("B");
+  EXPECT_EQ(MenuText(newWindow), "&Arrange|-|&1 A|&2 B*");
+  DestroyMenu(bar_);
+}
+
+TEST_F(MdiTest, ADocumentIsMovedInsideTheClientByItsSystemMenusKeys) {
+  using platform::display::Key;
+  HWND a = Open("A");
+  const RECT before = RectIn(a);
+  session_.Alt('-')
+      .Type("m")
+      .Press(Key::kRight)
+      .Press(Key::kRight)
+      .Press(Key::kDown)
+      .Enter()
+      .Then([&] {
+        const RECT after = RectIn(a);
+        EXPECT_EQ(after.left, before.left + 2);
+        EXPECT_EQ(after.top, before.top + 1);
+        PostQuitMessage(0);
+      });
+  RunLoop();
+}
+
+}  // namespace
+}  // namespace user_test
