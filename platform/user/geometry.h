@@ -21,6 +21,13 @@ FrameLayout LayoutOf(const Window& window);
 // The layout a window of that style would have. A child has a frame only with a dialog or thick
 // frame (a caption brings the first); a plain border on a child is its class's to draw.
 FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar);
+// A child with a frame of its own (a document) stands in its siblings' stacking order, kept
+// topmost first among its parent's children, as SetWindowPos and GetWindow take it; the other
+// children are drawn in the order they were made, each over the one before, as their templates
+// lay them out in cells.
+inline bool Stacked(const Window& child) {
+  return child.IsChild() && LayoutOf(child).frame;
+}
 // Screen rectangle of the window and of its client area.
 RECT ScreenRect(const Window& window);
 RECT ClientScreenRect(const Window& window);

@@ -38,7 +38,10 @@ LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lPara
   return DefFrameProc(frame, client, message, wParam, lParam);
 }
 
+HWND pressed = nullptr;  // the document that last heard WM_LBUTTONDOWN
+
 LRESULT CALLBACK DocumentProc(HWND document, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_LBUTTONDOWN) pressed = document;
   if (message == WM_MDIACTIVATE)
     heard.push_back(TitleOf(document) + (wParam ? " on" : " off") + " (" +
                     TitleOf(FromWord(LOWORD(lParam))) + " from " +
@@ -470,6 +473,38 @@ TEST_F(MdiTest, ADocumentIsMovedInsideTheClientByItsSystemMenusKeys) {
         EXPECT_EQ(after.top, before.top + 1);
         PostQuitMessage(0);
       });
+  RunLoop();
+}
+
+}  // namespace
+}  // namespace user_test
+
+namespace user_test {
+namespace {
+
+// Overlapping documents are drawn and hit in their stacking order: the active one on top, however
+// they were made (they were drawn and hit in the order made, so the last made covered it).
+TEST_F(MdiTest, OverlappingDocumentsAreDrawnAndPressedInTheirStackingOrder) {
+  HWND a = Open("A");
+  HWND b = Open("B");
+  Open("C");
+  Activate(a);
+  RECT ra{}, rb{};
+  GetWindowRect(a, &ra);
+  GetWindowRect(b, &rb);
+  ASSERT_TRUE(rb.left > ra.left && rb.top > ra.top);  // cascaded: B lies under A's lower right
+  // A press inside A, over cells of B and C under it, is A's: A's procedure hears it.
+  pressed = nullptr;
+  session_.Click(rb.left + 3, rb.top + 3).Then([&] {
+    EXPECT_EQ(pressed, a);
+    EXPECT_EQ(Active(), a);
+    // A's caption row is whole, its title on it, B's and C's frames cut off by it.
+    EXPECT_NE(session_.Region(ra.left, ra.top, ra.right - ra.left, 1).find(" A "),
+              std::string::npos)
+        << session_.Screen();
+    EXPECT_EQ(session_.Region(rb.left + 1, rb.top, 3, 1), "   ") << session_.Screen();
+    PostQuitMessage(0);
+  });
   RunLoop();
 }
 
