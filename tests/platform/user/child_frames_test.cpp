@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "child_frames_probe.h"
 #include "test_program.h"
 #include "testing/session.h"
 
@@ -257,7 +258,7 @@ TEST_F(ChildFramesTest, ShowStatesAreLaidOutInTheParentsClientArea) {
         {SW_SHOWMINIMIZED, "0,19 5x1", "iconic", "1:0x0", 1},
         {SW_SHOWNORMAL, "2,1 30x8", "normal", "0:28x6", 1},
         {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "2:72x18", 1},
-        {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "", 1},
+        {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "", 0},
         {SW_SHOWNOACTIVATE, "2,1 30x8", "normal", "0:28x6", 0},
     };
     for (const Case& c : cases) {
@@ -464,6 +465,17 @@ TEST_F(ChildFramesTest, SetWindowPosSendsWMChildActivate) {
     docLog = DocLog{};
     MoveWindow(doc_, 1, 1, 20, 6, TRUE);
     EXPECT_EQ(docLog.childActivations, 0);
+  });
+  Run();
+}
+
+// The probe that runs under Wine too (tests/wine/child_frames.sh): the real API's choices of
+// when a child is activated, which WM_SIZE it hears, where its icons go and what it is hit as.
+TEST_F(ChildFramesTest, TheProbeGivesTheRealAPIsFacts) {
+  session_.Then([this] {
+    static char out[4096];
+    ProbeChildFrames(programLog.window, session_.Instance(), out);
+    EXPECT_EQ(std::string(out), kChildFramesFacts);
   });
   Run();
 }
