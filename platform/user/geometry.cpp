@@ -30,6 +30,14 @@ FrameLayout LayoutOf(const Window& window) {
   return LayoutOfStyle(window.style, builtIn && builtIn->dialogFrame, window.menu != nullptr);
 }
 
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent) {
+  std::vector<HWND> order, framed;
+  for (HWND h : parent.children)
+    if (const Window* c = Find(h)) (LayoutOf(*c).frame ? framed : order).push_back(h);
+  order.insert(order.end(), framed.rbegin(), framed.rend());
+  return order;
+}
+
 namespace {
 RECT Cells(int left, int top, int width) {
   return RECT{left, top, left + width, top + 1};

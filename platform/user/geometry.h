@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "user/window.h"
 
 namespace platform::user {
@@ -35,6 +37,11 @@ inline bool HasFrame(DWORD style, bool dialog) {
   return (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0 ||
          (dialog && (style & DS_MODALFRAME));
 }
+
+// The parent's children in the order they are drawn, the one on top last: those without a frame
+// (controls) in the order they were made, then those with one (documents) from the bottom of the
+// stacking order up, so the document brought to the top shows over the others and is hit first.
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent);
 
 // Title-bar boxes, in screen cells; empty rectangles when the window has none.
 RECT SysMenuBoxRect(const Window& window);

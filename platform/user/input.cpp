@@ -281,10 +281,10 @@ Window* TopLevelAt(int x, int y) {
   return nullptr;
 }
 
-// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
-// lets the click through to what lies under it.
+// The child under the cell, the one drawn on top first; one that answers HTTRANSPARENT (a group
+// box) lets the click through to what lies under it.
 Window* ChildAt(Window& parent, int x, int y) {
-  const std::vector<HWND> children = parent.children;
+  const std::vector<HWND> children = ChildrenInPaintOrder(parent);
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
       if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;

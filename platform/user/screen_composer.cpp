@@ -38,7 +38,7 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     Blit(canvas, window);
   DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
-  for (HWND child : window.children)
+  for (HWND child : ChildrenInPaintOrder(window))
     if (const Window* c = Find(child); c && c->Visible()) {
       // A child with a frame (a document) is drawn as a top-level window is, inside its parent.
       if (c->show == ShowState::kMinimized) {

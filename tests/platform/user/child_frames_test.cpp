@@ -148,6 +148,28 @@ TEST_F(ChildFramesTest, ADocumentIsFramedAndCaptionedInsideItsParent) {
   Run();
 }
 
+// Documents stack as the stacking order says, the first made on top: one brought to the top
+// shows over the others and takes the clicks where they overlap.
+TEST_F(ChildFramesTest, TheDocumentOnTopIsDrawnAndHitFirst) {
+  MakeDocument();
+  session_.Then([this] {
+    HWND two = CreateWindow("Doc", "Two", kDocument, 12, 4, 30, 8, programLog.window, nullptr,
+                            session_.Instance(), nullptr);
+    const POINT overlap{20, 8};  // inside both, on the screen
+    EXPECT_EQ(session_.Region(15, 7, 5, 1), "     ")
+        << "the first made on top, its client over the other's caption\n"
+        << session_.Screen();
+    EXPECT_EQ(WindowFromPoint(overlap), doc_);
+    BringWindowToTop(two);
+    EXPECT_EQ(session_.Region(15, 7, 5, 1), "╔[-] ") << session_.Screen();
+    EXPECT_EQ(WindowFromPoint(overlap), two);
+    EXPECT_EQ(GetWindow(programLog.window, GW_CHILD), two);
+    SetWindowPos(doc_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(WindowFromPoint(overlap), doc_);
+  });
+  Run();
+}
+
 // Inactive until WM_NCACTIVATE says otherwise: a child's caption is its frame window's business
 // (a document being the active one), not the activation's.
 TEST_F(ChildFramesTest, TheCaptionIsDrawnActiveAsWMNCActivateSays) {
