@@ -257,6 +257,11 @@ TEST_F(ChildFramesTest, HitTestsNameTheFramesParts) {
     GetWindowRect(fixed, &icon);
     EXPECT_EQ(SendMessage(fixed, WM_NCHITTEST, 0, MAKELONG(icon.left, icon.top)), HTCAPTION);
   });
+  // The pointer over a document's thick frame takes the sizing shape.
+  session_.MouseMove(5, 8).Then(
+      [this] { EXPECT_EQ(session_.PointerShape(), platform::display::Pointer::kSizeWe); });
+  session_.MouseMove(10, 7).Then(
+      [this] { EXPECT_EQ(session_.PointerShape(), platform::display::Pointer::kArrow); });
   Run();
 }
 
