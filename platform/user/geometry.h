@@ -20,8 +20,8 @@ struct FrameLayout {
 };
 
 FrameLayout LayoutOf(const Window& window);
-// The layout a window of that style would have. A child has a frame only with a dialog or thick
-// frame (a caption brings the first); a plain border on a child is its class's to draw.
+// The layout a window of that style would have: a child's frame as a top-level window's, but
+// never a menu bar.
 FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar);
 // Screen rectangle of the window and of its client area.
 RECT ScreenRect(const Window& window);

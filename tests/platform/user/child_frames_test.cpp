@@ -122,19 +122,21 @@ class ChildFramesTest : public ::testing::Test {
 };
 
 // Drawn as a top-level window is, and cut off at the edge of its parent's client area: a second
-// document reaching past the right edge shows no more than fits.
+// document reaching past the right edge shows no more than fits. A plain border is a single line.
 TEST_F(ChildFramesTest, ADocumentIsFramedAndCaptionedInsideItsParent) {
   MakeDocument();
   session_.Then([this] {
     CreateWindow("Doc", "Wide", kDocument, 60, 10, 30, 8, programLog.window, nullptr,
                  session_.Instance(), nullptr);
+    CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 40, 1, 8, 3, programLog.window,
+                 nullptr, session_.Instance(), nullptr);
   });
   session_.Then([this] {
     EXPECT_EQ(session_.Region(4, 3, 74, 12),
               "                                                                         ║\n"
-              " ╔[-]         Doc       [▼][▲]╗                                          ║\n"
-              " ║                            ║                                          ║\n"
-              " ║                            ║                                          ║\n"
+              " ╔[-]         Doc       [▼][▲]╗        ┌──────┐                          ║\n"
+              " ║                            ║        │      │                          ║\n"
+              " ║                            ║        └──────┘                          ║\n"
               " ║                            ║                                          ║\n"
               " ║                            ║                                          ║\n"
               " ║                            ║                                          ║\n"
@@ -186,8 +188,8 @@ TEST_F(ChildFramesTest, TheCaptionIsDrawnActiveAsWMNCActivateSays) {
   Run();
 }
 
-// The client area each style leaves a 30x8 child, and AdjustWindowRect's way back from it. A
-// plain border is the class's to draw (an edit field's), so it takes no cells here.
+// The client area each style leaves a 30x8 child of a program's class, and AdjustWindowRect's
+// way back from it. (A control draws its own border: an edit field keeps its cells.)
 TEST_F(ChildFramesTest, ClientRectanglesFollowTheFrame) {
   MakeDocument();
   session_.Then([this] {
@@ -196,7 +198,7 @@ TEST_F(ChildFramesTest, ClientRectanglesFollowTheFrame) {
       const char* client;
     } cases[] = {
         {WS_CHILD, "0,0 30x8"},
-        {WS_CHILD | WS_BORDER, "0,0 30x8"},
+        {WS_CHILD | WS_BORDER, "0,0 28x6"},
         {WS_CHILD | WS_DLGFRAME, "0,0 28x6"},
         {WS_CHILD | WS_THICKFRAME, "0,0 28x6"},
         {WS_CHILD | WS_CAPTION | WS_SYSMENU, "0,0 28x6"},
