@@ -35,7 +35,9 @@ static const char kChildFramesFacts[] =
     "movewindow: activations 0\n"
     "hit caption 2 client 1 outside 0\n"
     "adjusted to the window's size: 1\n"
-    "closed by SC_CLOSE: 1 destroyed 1\n";
+    "closed by SC_CLOSE: 1 destroyed 1\n"
+    "a bordered child's client inside its border: 1\n"
+    "a plain child's client the whole window: 1\n";
 
 static struct {
   char sizes[32]; /* the WM_SIZE types heard, as digits */
@@ -216,6 +218,19 @@ static void ProbeChildFrames(HWND frame, HINSTANCE instance, char* out) {
             0, 0, 0);
   SendMessage(doc, WM_SYSCOMMAND, SC_CLOSE, 0);
   ProbeLine(out, "closed by SC_CLOSE: %d destroyed %d", probeLog.closed, !IsWindow(doc), 0, 0);
+
+  b = CreateWindow("ProbeDocument", "", WS_CHILD | WS_VISIBLE | WS_BORDER, cx, cy, 10 * cx, 4 * cy,
+                   frame, NULL, instance, NULL);
+  c = CreateWindow("ProbeDocument", "", WS_CHILD | WS_VISIBLE, cx, 6 * cy, 10 * cx, 4 * cy, frame,
+                   NULL, instance, NULL);
+  GetClientRect(b, &client);
+  ProbeLine(out, "a bordered child's client inside its border: %d",
+            client.right < 10 * cx && client.bottom < 4 * cy, 0, 0, 0);
+  GetClientRect(c, &client);
+  ProbeLine(out, "a plain child's client the whole window: %d",
+            client.right == 10 * cx && client.bottom == 4 * cy, 0, 0, 0);
+  DestroyWindow(b);
+  DestroyWindow(c);
 }
 
 #endif
