@@ -10,7 +10,7 @@ namespace platform::user {
 FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar) {
   FrameLayout layout;
   if (style & WS_CHILD) {
-    if (!(style & (WS_DLGFRAME | WS_THICKFRAME))) return layout;
+    if (!(style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME))) return layout;
     layout.frame = true;
   } else {
     layout.frame = HasFrame(style, dialogFrame);
@@ -25,9 +25,17 @@ FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar) {
 
 FrameLayout LayoutOf(const Window& window) {
   const BuiltInClass* builtIn = window.BuiltIn();
-  // A control's painter draws its own border in its own cells, whatever its style.
+  // A control's painter draws its own border (an edit field's WS_BORDER) in its own cells.
   if (window.IsChild() && window.DrawnBySystem() && !builtIn->dialogFrame) return FrameLayout{};
   return LayoutOfStyle(window.style, builtIn && builtIn->dialogFrame, window.menu != nullptr);
+}
+
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent) {
+  std::vector<HWND> order, framed;
+  for (HWND h : parent.children)
+    if (const Window* c = Find(h)) (LayoutOf(*c).frame ? framed : order).push_back(h);
+  order.insert(order.end(), framed.rbegin(), framed.rend());
+  return order;
 }
 
 namespace {

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "user/window.h"
 
 namespace platform::user {
@@ -18,16 +20,9 @@ struct FrameLayout {
 };
 
 FrameLayout LayoutOf(const Window& window);
-// The layout a window of that style would have. A child has a frame only with a dialog or thick
-// frame (a caption brings the first); a plain border on a child is its class's to draw.
+// The layout a window of that style would have: a child's frame as a top-level window's, but
+// never a menu bar.
 FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar);
-// A child with a frame of its own (a document) stands in its siblings' stacking order, kept
-// topmost first among its parent's children, as SetWindowPos and GetWindow take it; the other
-// children are drawn in the order they were made, each over the one before, as their templates
-// lay them out in cells.
-inline bool Stacked(const Window& child) {
-  return child.IsChild() && LayoutOf(child).frame;
-}
 // Screen rectangle of the window and of its client area.
 RECT ScreenRect(const Window& window);
 RECT ClientScreenRect(const Window& window);
@@ -42,6 +37,11 @@ inline bool HasFrame(DWORD style, bool dialog) {
   return (style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME)) != 0 ||
          (dialog && (style & DS_MODALFRAME));
 }
+
+// The parent's children in the order they are drawn, the one on top last: those without a frame
+// (controls) in the order they were made, then those with one (documents) from the bottom of the
+// stacking order up, so the document brought to the top shows over the others and is hit first.
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent);
 
 // Title-bar boxes, in screen cells; empty rectangles when the window has none.
 RECT SysMenuBoxRect(const Window& window);

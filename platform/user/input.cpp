@@ -301,16 +301,11 @@ Window* TopLevelAt(int x, int y) {
   return nullptr;
 }
 
-// The child under the cell: those with frames of their own from the top of the stacking order,
-// then the others, the last made first; one that answers HTTRANSPARENT (a group box) lets the
-// click through to what lies under it.
+// The child under the cell, the one drawn on top first; one that answers HTTRANSPARENT (a group
+// box) lets the click through to what lies under it.
 Window* ChildAt(Window& parent, int x, int y) {
-  std::vector<HWND> children;
-  for (HWND child : parent.children)
-    if (const Window* c = Find(child); c && Stacked(*c)) children.push_back(child);
-  for (auto at = parent.children.rbegin(); at != parent.children.rend(); ++at)
-    if (const Window* c = Find(*at); c && !Stacked(*c)) children.push_back(*at);
-  for (auto it = children.begin(); it != children.end(); ++it)
+  const std::vector<HWND> children = ChildrenInPaintOrder(parent);
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
       if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
       // Its own children show only inside its client area, never over its frame.

@@ -38,13 +38,7 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     Blit(canvas, window);
   DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
-  // The children made in order first, then those in the stacking order from its bottom.
-  std::vector<HWND> order;
-  for (HWND child : window.children)
-    if (const Window* c = Find(child); c && !Stacked(*c)) order.push_back(child);
-  for (auto at = window.children.rbegin(); at != window.children.rend(); ++at)
-    if (const Window* c = Find(*at); c && Stacked(*c)) order.push_back(*at);
-  for (HWND child : order)
+  for (HWND child : ChildrenInPaintOrder(window))
     if (const Window* c = Find(child); c && c->Visible()) {
       // A child with a frame (a document) is drawn as a top-level window is, inside its parent.
       if (c->show == ShowState::kMinimized) {

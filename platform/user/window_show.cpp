@@ -180,9 +180,9 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
   if (!Find(handle)) return wasVisible;
   bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
                   command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
-  // A child is activated in its parent (WM_CHILDACTIVATE) by a command that activates, only when
-  // its state changes, except that maximizing and minimizing always do.
-  bool childActivate = activate && (command == SW_SHOWMAXIMIZED || command == SW_SHOWMINIMIZED);
+  // A child is activated in its parent (WM_CHILDACTIVATE) by a command that activates and
+  // changes its state.
+  bool childActivate = false;
   ShowState target = w->show;
   switch (command) {
     case SW_SHOWMINIMIZED:

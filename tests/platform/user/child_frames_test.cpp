@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "child_frames_probe.h"
 #include "test_program.h"
 #include "testing/session.h"
 
@@ -121,19 +122,21 @@ class ChildFramesTest : public ::testing::Test {
 };
 
 // Drawn as a top-level window is, and cut off at the edge of its parent's client area: a second
-// document reaching past the right edge shows no more than fits.
+// document reaching past the right edge shows no more than fits. A plain border is a single line.
 TEST_F(ChildFramesTest, ADocumentIsFramedAndCaptionedInsideItsParent) {
   MakeDocument();
   session_.Then([this] {
     CreateWindow("Doc", "Wide", kDocument, 60, 10, 30, 8, programLog.window, nullptr,
                  session_.Instance(), nullptr);
+    CreateWindow("Plain", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 40, 1, 8, 3, programLog.window,
+                 nullptr, session_.Instance(), nullptr);
   });
   session_.Then([this] {
     EXPECT_EQ(session_.Region(4, 3, 74, 12),
               "                                                                         ║\n"
-              " ╔[-]         Doc       [▼][▲]╗                                          ║\n"
-              " ║                            ║                                          ║\n"
-              " ║                            ║                                          ║\n"
+              " ╔[-]         Doc       [▼][▲]╗        ┌──────┐                          ║\n"
+              " ║                            ║        │      │                          ║\n"
+              " ║                            ║        └──────┘                          ║\n"
               " ║                            ║                                          ║\n"
               " ║                            ║                                          ║\n"
               " ║                            ║                                          ║\n"
@@ -143,6 +146,28 @@ TEST_F(ChildFramesTest, ADocumentIsFramedAndCaptionedInsideItsParent) {
               "                                                           ╔[-]         W║\n"
               "                                                           ║             ║")
         << session_.Screen();
+  });
+  Run();
+}
+
+// Documents stack as the stacking order says, the first made on top: one brought to the top
+// shows over the others and takes the clicks where they overlap.
+TEST_F(ChildFramesTest, TheDocumentOnTopIsDrawnAndHitFirst) {
+  MakeDocument();
+  session_.Then([this] {
+    HWND two = CreateWindow("Doc", "Two", kDocument, 12, 4, 30, 8, programLog.window, nullptr,
+                            session_.Instance(), nullptr);
+    const POINT overlap{20, 8};  // inside both, on the screen
+    EXPECT_EQ(session_.Region(15, 7, 5, 1), "     ")
+        << "the first made on top, its client over the other's caption\n"
+        << session_.Screen();
+    EXPECT_EQ(WindowFromPoint(overlap), doc_);
+    BringWindowToTop(two);
+    EXPECT_EQ(session_.Region(15, 7, 5, 1), "╔[-] ") << session_.Screen();
+    EXPECT_EQ(WindowFromPoint(overlap), two);
+    EXPECT_EQ(GetWindow(programLog.window, GW_CHILD), two);
+    SetWindowPos(doc_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(WindowFromPoint(overlap), doc_);
   });
   Run();
 }
@@ -163,8 +188,8 @@ TEST_F(ChildFramesTest, TheCaptionIsDrawnActiveAsWMNCActivateSays) {
   Run();
 }
 
-// The client area each style leaves a 30x8 child, and AdjustWindowRect's way back from it. A
-// plain border is the class's to draw (an edit field's), so it takes no cells here.
+// The client area each style leaves a 30x8 child of a program's class, and AdjustWindowRect's
+// way back from it. (A control draws its own border: an edit field keeps its cells.)
 TEST_F(ChildFramesTest, ClientRectanglesFollowTheFrame) {
   MakeDocument();
   session_.Then([this] {
@@ -173,7 +198,7 @@ TEST_F(ChildFramesTest, ClientRectanglesFollowTheFrame) {
       const char* client;
     } cases[] = {
         {WS_CHILD, "0,0 30x8"},
-        {WS_CHILD | WS_BORDER, "0,0 30x8"},
+        {WS_CHILD | WS_BORDER, "0,0 28x6"},
         {WS_CHILD | WS_DLGFRAME, "0,0 28x6"},
         {WS_CHILD | WS_THICKFRAME, "0,0 28x6"},
         {WS_CHILD | WS_CAPTION | WS_SYSMENU, "0,0 28x6"},
@@ -234,6 +259,11 @@ TEST_F(ChildFramesTest, HitTestsNameTheFramesParts) {
     GetWindowRect(fixed, &icon);
     EXPECT_EQ(SendMessage(fixed, WM_NCHITTEST, 0, MAKELONG(icon.left, icon.top)), HTCAPTION);
   });
+  // The pointer over a document's thick frame takes the sizing shape.
+  session_.MouseMove(5, 8).Then(
+      [this] { EXPECT_EQ(session_.PointerShape(), platform::display::Pointer::kSizeWe); });
+  session_.MouseMove(10, 7).Then(
+      [this] { EXPECT_EQ(session_.PointerShape(), platform::display::Pointer::kArrow); });
   Run();
 }
 
@@ -257,7 +287,7 @@ TEST_F(ChildFramesTest, ShowStatesAreLaidOutInTheParentsClientArea) {
         {SW_SHOWMINIMIZED, "0,19 5x1", "iconic", "1:0x0", 1},
         {SW_SHOWNORMAL, "2,1 30x8", "normal", "0:28x6", 1},
         {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "2:72x18", 1},
-        {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "", 1},
+        {SW_SHOWMAXIMIZED, "0,0 74x20", "zoomed", "", 0},
         {SW_SHOWNOACTIVATE, "2,1 30x8", "normal", "0:28x6", 0},
     };
     for (const Case& c : cases) {
@@ -464,6 +494,17 @@ TEST_F(ChildFramesTest, SetWindowPosSendsWMChildActivate) {
     docLog = DocLog{};
     MoveWindow(doc_, 1, 1, 20, 6, TRUE);
     EXPECT_EQ(docLog.childActivations, 0);
+  });
+  Run();
+}
+
+// The probe that runs under Wine too (tests/wine/child_frames.sh): the real API's choices of
+// when a child is activated, which WM_SIZE it hears, where its icons go and what it is hit as.
+TEST_F(ChildFramesTest, TheProbeGivesTheRealAPIsFacts) {
+  session_.Then([this] {
+    static char out[4096];
+    ProbeChildFrames(programLog.window, session_.Instance(), out);
+    EXPECT_EQ(std::string(out), kChildFramesFacts);
   });
   Run();
 }
