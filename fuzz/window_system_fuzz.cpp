@@ -275,7 +275,6 @@ void PokeMdi(int a, int b, int c) {
                                    : kCommands[static_cast<unsigned>(b) % std::size(kCommands)];
       DefFrameProc(mainWindow, a & 2 ? client : nullptr, WM_COMMAND, command, 0);
       DefFrameProc(mainWindow, client, WM_SIZE, 0, MAKELONG(a % 90, b % 30));
-      DefFrameProc(mainWindow, client, WM_SETFOCUS, 0, 0);
       break;
     }
     case 10: {
