@@ -110,12 +110,13 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
     case WM_MDIRESTORE:
       if (ClientOfDocument(HandleOf(wParam)) == client) RestoreDocument(client, HandleOf(wParam));
       return 0;
+    // Both answer 0, as Wine's do.
     case WM_MDITILE:
       Tile(client, wParam);
-      return TRUE;
+      return 0;
     case WM_MDICASCADE:
       Cascade(client);
-      return TRUE;
+      return 0;
     case WM_MDIICONARRANGE:
       ArrangeIconicWindows(client);
       return 0;
@@ -123,8 +124,9 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
       return SetMenus(client, *state, wParam, lParam);
     case WM_SETFOCUS:
       DropDeadDocuments(client);
-      if (Window* active = Find(state->active);
-          active && active->show != ShowState::kMinimized && active->Enabled())
+      if (Window* active = Find(state->active); active && w->show != ShowState::kMinimized &&
+                                                active->show != ShowState::kMinimized &&
+                                                active->Enabled())
         SetFocus(state->active);
       return 0;
     case WM_SIZE:

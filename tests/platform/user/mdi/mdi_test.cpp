@@ -510,3 +510,23 @@ TEST_F(MdiTest, OverlappingDocumentsAreDrawnAndPressedInTheirStackingOrder) {
 
 }  // namespace
 }  // namespace user_test
+
+namespace user_test {
+namespace {
+
+// The focus never goes nowhere (the fuzz target found it so): a document made an icon with no
+// other to take over leaves it with the client, gets it back restored, and the client made an
+// icon leaves it with the frame, which hands it to the client, never into the icon.
+TEST_F(MdiTest, TheFocusStaysInTheFrameAsDocumentsAndTheClientBecomeIcons) {
+  HWND a = Open("A");
+  ASSERT_EQ(GetFocus(), a);
+  SendMessage(a, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  EXPECT_EQ(GetFocus(), client);
+  SendMessage(client, WM_MDIRESTORE, Param(a), 0);
+  EXPECT_EQ(GetFocus(), a);
+  ShowWindow(client, SW_SHOWMINIMIZED);
+  EXPECT_EQ(GetFocus(), client);
+}
+
+}  // namespace
+}  // namespace user_test
