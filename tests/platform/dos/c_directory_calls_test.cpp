@@ -1,8 +1,11 @@
 // The directory calls as a C program reaches them (crt/direct.h, io.h, stdio.h): the C source
 // beside this file makes, enters, renames and removes, and its log of results and errno names is
-// the one the same source writes built for the real API and run under Wine.
+// c_directory_calls.expected, which the same source built for the real API writes under Wine
+// (c_directory_calls_wine.sh).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "c_directory_calls.h"
@@ -11,33 +14,13 @@
 namespace {
 
 TEST(CDirectoryCalls, WorkAndFailAsTheRealRuntimesDo) {
+  std::ifstream file(C_DIRECTORY_CALLS_EXPECTED, std::ios::binary);
+  const std::string expected{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_FALSE(expected.empty()) << C_DIRECTORY_CALLS_EXPECTED;
   testsupport::ScratchDir scratch;
   char log[4096] = "";
   CDirectoryCalls(log, sizeof log);
-  EXPECT_EQ(std::string(log),
-            "mkdir made: 0\n"
-            "mkdir made again: -1 EEXIST\n"
-            "_mkdir in a missing directory: -1 ENOENT\n"
-            "chdir made: 0\n"
-            "getcwd: made\n"
-            "a drive first: yes\n"
-            "_getcwd into 4 bytes: -1 ERANGE\n"
-            "getcwd(NULL, 0): made\n"
-            "rename first.txt second.txt: 0\n"
-            "rename first.txt third.txt: -1 ENOENT\n"
-            "rename first.txt onto second.txt: -1 EEXIST\n"
-            "unlink second.txt: 0\n"
-            "_unlink second.txt: -1 ENOENT\n"
-            "remove first.txt: 0\n"
-            "_chdir ..: 0\n"
-            "unlink made: -1 EACCES\n"
-            "chdir missing: -1 ENOENT\n"
-            "rmdir made, not empty: -1 ENOTEMPTY\n"
-            "unlink made\\kept.txt: 0\n"
-            "_chdir C:\\ and back: 0\n"
-            "remove made: -1 EACCES\n"
-            "rmdir made: 0\n"
-            "_rmdir made: -1 ENOENT\n");
+  EXPECT_EQ(std::string(log), expected);
 }
 
 }  // namespace
