@@ -116,14 +116,8 @@ cmp <(crlf "$expected") "$terminal_run/opener.log" ||
 # goes into a directory and opens a file as Enter does.
 scenario="terminal: double clicks"
 dblclick_on() {
-  local y=0 line before x
-  while IFS= read -r line; do
-    [[ $line == *"$1"* ]] && break
-    y=$((y + 1))
-  done < <(screen)
-  [[ $line == *"$1"* ]] || fail "no $1 on the screen"
-  before=${line%%"$1"*}
-  x=$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$before") # columns, not bytes
+  local x y
+  read -r x y < <(screen_cell "$1") || fail "no $1 on the screen"
   local at="$((x + 2));$((y + 1))"
   keys -l $'\e[<0;'"${at}M" $'\e[<0;'"${at}m" $'\e[<0;'"${at}M" $'\e[<0;'"${at}m"
 }

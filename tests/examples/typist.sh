@@ -58,13 +58,7 @@ for step in "${steps[@]}"; do
 done
 wait_for "a  X bend"
 # The caret is the terminal's cursor, shown after "a  X b", where the joined line was.
-y=0
-while IFS= read -r line; do
-  [[ $line == *"a  X bend"* ]] && break
-  y=$((y + 1))
-done < <(screen)
-before=${line%%a  X bend*}
-x=$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$before") # columns, not bytes
+read -r x y < <(screen_cell "a  X bend") || fail "no joined line on the screen"
 [[ $(flag cursor_flag) == 1 && $(flag cursor_y) == "$y" && $(flag cursor_x) == $((x + 6)) ]] ||
   fail "the cursor is at $(flag cursor_x),$(flag cursor_y) (shown: $(flag cursor_flag)), not after \"a  X b\" on row $y"
 keys Escape
