@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mdi_probe.h"
 #include "testing/session.h"
 #include "user/mdi/layout.h"
 
@@ -526,6 +527,22 @@ TEST_F(MdiTest, TheFocusStaysInTheFrameAsDocumentsAndTheClientBecomeIcons) {
   EXPECT_EQ(GetFocus(), a);
   ShowWindow(client, SW_SHOWMINIMIZED);
   EXPECT_EQ(GetFocus(), client);
+}
+
+}  // namespace
+}  // namespace user_test
+
+namespace user_test {
+namespace {
+
+// The probe that runs under Wine too (tests/wine/mdi.sh): what the documents are told, the Window
+// menu, where activation goes, the layouts, the maximized document on the frame and bad input, as
+// the real API gives them.
+TEST(MdiProbe, GivesTheRealApisFacts) {
+  Session session;
+  static char out[4096];
+  ProbeMdi(session.Instance(), out);
+  EXPECT_EQ(std::string(out), kMdiFacts);
 }
 
 }  // namespace
