@@ -200,11 +200,11 @@ void RestoreDocument(HWND client, HWND document) {
   const Window* w = Find(document);
   if (!w) return;
   const bool back = w->show == ShowState::kMinimized && w->restoreMaximized;
-  const bool fromIcon = w->show == ShowState::kMinimized;
+  const bool wasIcon = w->show == ShowState::kMinimized;
   ShowDocument(document, back ? ShowState::kMaximized : ShowState::kNormal);
   ActivateDocument(client, document);
   // An icon restored takes the focus back, active already or not.
-  if (fromIcon && (w = Find(document)) && w->Enabled() && GetActiveWindow() == TopLevelOf(client))
+  if (wasIcon && (w = Find(document)) && w->Enabled() && GetActiveWindow() == TopLevelOf(client))
     SetFocus(document);
 }
 

@@ -527,6 +527,12 @@ TEST_F(MdiTest, TheFocusStaysInTheFrameAsDocumentsAndTheClientBecomeIcons) {
   EXPECT_EQ(GetFocus(), a);
   ShowWindow(client, SW_SHOWMINIMIZED);
   EXPECT_EQ(GetFocus(), client);
+  // The client destroyed with the focus in a document: the frame has it.
+  SendMessage(client, WM_MDIRESTORE, Param(a), 0);
+  ShowWindow(client, SW_RESTORE);
+  SetFocus(a);
+  DestroyWindow(client);
+  EXPECT_EQ(GetFocus(), frame_);
 }
 
 }  // namespace
