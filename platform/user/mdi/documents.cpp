@@ -48,6 +48,12 @@ void ShowDocument(HWND document, ShowState target) {
 
 }  // namespace
 
+bool TakesFocus(HWND client, HWND document) {
+  const Window* w = Find(document);
+  return w && ReallyVisible(*w) && w->show != ShowState::kMinimized && w->Enabled() &&
+         GetActiveWindow() == TopLevelOf(client);
+}
+
 RECT MaximizedRect(HWND client, HWND document) {
   RECT area{};
   GetClientRect(client, &area);
@@ -122,11 +128,7 @@ void ActivateDocument(HWND client, HWND document) {
   if (!(state = ClientOf(client)) || state->active != document) return;
   RefreshWindowMenu(client);
   SendMessage(document, WM_NCACTIVATE, TRUE, 0);
-  const Window* w = Find(document);
-  // Keys cannot reach an icon or a disabled document: the focus stays where it is.
-  if (w && w->show != ShowState::kMinimized && w->Enabled() &&
-      GetActiveWindow() == TopLevelOf(client))
-    SetFocus(document);
+  if (TakesFocus(client, document)) SetFocus(document);
   if (Find(document)) SendMessage(document, WM_MDIACTIVATE, TRUE, Pair(document, left));
 }
 
@@ -204,8 +206,7 @@ void RestoreDocument(HWND client, HWND document) {
   ShowDocument(document, back ? ShowState::kMaximized : ShowState::kNormal);
   ActivateDocument(client, document);
   // An icon restored takes the focus back, active already or not.
-  if (wasIcon && (w = Find(document)) && w->Enabled() && GetActiveWindow() == TopLevelOf(client))
-    SetFocus(document);
+  if (wasIcon && TakesFocus(client, document)) SetFocus(document);
 }
 
 void MinimizeDocument(HWND document) {

@@ -55,7 +55,8 @@ extern "C" LRESULT WINAPI DefFrameProc(HWND frame, HWND client, UINT message, WP
       UpdateFrameText(client);
       return 1;
     case WM_SETFOCUS:
-      SetFocus(client);
+      // Never to a client hidden, where keys could not reach.
+      if (const Window* c = Find(client); c && ReallyVisible(*c)) SetFocus(client);
       return 0;
     case WM_SIZE:
       MoveWindow(client, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);

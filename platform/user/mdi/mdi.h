@@ -40,6 +40,9 @@ HWND ClientOfDocument(HWND document);
 void DropDeadDocuments(HWND client);
 
 // documents.cpp
+// Whether keys could reach the document: shown with its client and frame, no icon, enabled, in
+// the active window. Where they could not, the focus is left where it is.
+bool TakesFocus(HWND client, HWND document);
 HWND CreateDocument(HWND client, const MDICREATESTRUCT& create);
 void ActivateDocument(HWND client, HWND document);
 void DestroyDocument(HWND client, HWND document);

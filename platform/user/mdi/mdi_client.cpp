@@ -124,9 +124,7 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
       return SetMenus(client, *state, wParam, lParam);
     case WM_SETFOCUS:
       DropDeadDocuments(client);
-      if (Window* active = Find(state->active); active && w->show != ShowState::kMinimized &&
-                                                active->show != ShowState::kMinimized &&
-                                                active->Enabled())
+      if (w->show != ShowState::kMinimized && TakesFocus(client, state->active))
         SetFocus(state->active);
       return 0;
     case WM_SIZE:

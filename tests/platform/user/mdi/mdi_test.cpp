@@ -515,9 +515,10 @@ TEST_F(MdiTest, OverlappingDocumentsAreDrawnAndPressedInTheirStackingOrder) {
 namespace user_test {
 namespace {
 
-// The focus never goes nowhere (the fuzz target found it so): a document made an icon with no
-// other to take over leaves it with the client, gets it back restored, and the client made an
-// icon leaves it with the frame, which hands it to the client, never into the icon.
+// The focus never goes nowhere nor where keys cannot reach (the fuzz target found both): a
+// document made an icon with no other to take over leaves it with the client, gets it back
+// restored; the client made an icon leaves it with the frame, which hands it to the client, never
+// into the icon; hidden or destroyed, the frame keeps it.
 TEST_F(MdiTest, TheFocusStaysInTheFrameAsDocumentsAndTheClientBecomeIcons) {
   HWND a = Open("A");
   ASSERT_EQ(GetFocus(), a);
@@ -527,10 +528,19 @@ TEST_F(MdiTest, TheFocusStaysInTheFrameAsDocumentsAndTheClientBecomeIcons) {
   EXPECT_EQ(GetFocus(), a);
   ShowWindow(client, SW_SHOWMINIMIZED);
   EXPECT_EQ(GetFocus(), client);
-  // The client destroyed with the focus in a document: the frame has it.
-  SendMessage(client, WM_MDIRESTORE, Param(a), 0);
+  // The client hidden with the focus in a document: the frame keeps it, even as a document made
+  // in the hidden client is activated; destroyed, the same.
   ShowWindow(client, SW_RESTORE);
   SetFocus(a);
+  ASSERT_EQ(GetFocus(), a);
+  ShowWindow(client, SW_HIDE);
+  EXPECT_EQ(GetFocus(), frame_);
+  HWND b = Open("B");
+  EXPECT_EQ(Active(), b);
+  EXPECT_EQ(GetFocus(), frame_);
+  ShowWindow(client, SW_SHOW);
+  SetFocus(b);
+  ASSERT_EQ(GetFocus(), b);
   DestroyWindow(client);
   EXPECT_EQ(GetFocus(), frame_);
 }
