@@ -341,6 +341,10 @@ TEST_F(ChildFramesTest, IconsTakeTheFirstFreePlaceUntilArranged) {
     ShowWindow(one, SW_MINIMIZE);
     EXPECT_EQ(Placed(one), "0,19 5x1") << "back in the first place, the others where they were";
     EXPECT_EQ(Placed(three), "12,19 7x1");
+    HWND four = make("Four");
+    ShowWindow(four, SW_MINIMIZE);
+    EXPECT_EQ(Placed(four), "20,19 6x1") << "the gap before the third is a cell short of it";
+    DestroyWindow(four);
     EXPECT_EQ(ArrangeIconicWindows(programLog.window), 1u) << "a row of icons, one cell high";
     EXPECT_EQ(Placed(one), "0,19 5x1");
     EXPECT_EQ(Placed(three), "6,19 7x1") << "moved up to the gap";
