@@ -61,6 +61,8 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
     case WM_CLOSE:
       DestroyWindow(window);
       return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(window, &paint);

@@ -14,14 +14,20 @@
 #   wait FILE         until the program has written FILE (a line of it, ended) in its folder
 # The program writes NAME-where.txt first ("X Y WIDTH HEIGHT": the screen point of its client
 # area's corner and the size of a cell, in the units of its display) and NAME.txt by its end.
-# Usage: run_example.sh NAME SOURCE_DIR BUILD_DIR [terminal|windows|both]
+# Usage: run_example.sh NAME SOURCE_DIR BUILD_DIR [terminal|windows|both] [PROGRAM_DIR]
+# PROGRAM_DIR holds a program kept among the tests instead of examples/NAME, with its NAME.input.
 set -euo pipefail
 
 name=$1
 source_dir=$(realpath "$2")
 build_dir=$(realpath "$3")
 which=${4:-both}
+program_dir=$source_dir/examples/$name
 input="$source_dir/tests/examples/$name.input"
+if [[ -n ${5:-} ]]; then
+  program_dir=$(realpath "$5")
+  input="$program_dir/$name.input"
+fi
 socket="skelmint-example-$name-$$"
 # shellcheck source=../support/tmux_screen.sh
 source "$source_dir/tests/support/tmux_screen.sh"
@@ -55,6 +61,7 @@ terminal_key() {
     BackSpace) keys BSpace ;;
     space) keys Space ;;
     Up | Down | Left | Right) keys "$1" ;;
+    alt+minus) keys M-- ;;
     alt+?) keys "M-${1#alt+}" ;;
     F[0-9] | F1[0-2]) keys "$1" ;;
     ctrl+F[0-9] | ctrl+F1[0-2]) keys "C-${1#ctrl+}" ;;
@@ -99,7 +106,7 @@ terminal_step() {
 
 run_terminal() {
   local dir="$work/terminal"
-  cp -r "$source_dir/examples/$name" "$dir"
+  cp -r "$program_dir" "$dir"
   SKELMINT_BUILD_DIR=$build_dir bash "$source_dir/scripts/build-project.sh" "$dir" \
     >"$work/build-terminal.log" 2>&1 || { cat "$work/build-terminal.log"; fail "the terminal build failed"; }
   local program
@@ -152,7 +159,7 @@ run_windows() {
   # shellcheck source=../support/wine_session.sh
   source "$source_dir/tests/support/wine_session.sh"
   local dir="$work/windows"
-  cp -r "$source_dir/examples/$name" "$dir"
+  cp -r "$program_dir" "$dir"
   bash "$source_dir/scripts/build-project.sh" --windows "$dir" >"$work/build-windows.log" 2>&1 ||
     { cat "$work/build-windows.log"; fail "the Windows build failed"; }
   local exe

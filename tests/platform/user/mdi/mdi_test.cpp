@@ -333,6 +333,31 @@ TEST_F(MdiTest, BadInputGetsWhatTheRealApiGives) {
   EXPECT_NE(bare, nullptr);
 }
 
+BOOL CALLBACK CloseIfWilling(HWND window, LPARAM) {
+  if (GetWindow(window, GW_OWNER)) return TRUE;  // an icon's title
+  if (SendMessage(window, WM_QUERYENDSESSION, 0, 0))
+    SendMessage(GetParent(window), WM_MDIDESTROY,
+                static_cast<WPARAM>(reinterpret_cast<uintptr_t>(window)), 0);
+  return TRUE;
+}
+
+TEST_F(MdiTest, CloseAllAsksEachDocumentWhetherItMayEnd) {
+  // Every default procedure lets the session end; a program's own answer is what keeps it.
+  for (LRESULT answer : {DefWindowProc(frame_, WM_QUERYENDSESSION, 0, 0),
+                         DefFrameProc(frame_, client, WM_QUERYENDSESSION, 0, 0),
+                         DefFrameProc(frame_, nullptr, WM_QUERYENDSESSION, 0, 0)})
+    EXPECT_EQ(answer, TRUE);
+  HWND a = Open("A");
+  Open("B");
+  HWND icon = Open("C");
+  ShowWindow(icon, SW_SHOWMINIMIZED);
+  EXPECT_EQ(SendMessage(a, WM_QUERYENDSESSION, 0, 0), TRUE);
+  EnumChildWindows(client, CloseIfWilling, 0);
+  EXPECT_EQ(GetWindow(client, GW_CHILD), nullptr);
+  EXPECT_EQ(Active(), nullptr);
+  EXPECT_EQ(MenuText(windowMenu_), "&Tile");
+}
+
 TEST(MdiLayout, TilesCoverTheAreaInColumnsAndCascadesStepDown) {
   struct Case {
     int count;
