@@ -223,12 +223,14 @@ TEST_F(BitmapTest, DibsOfEveryDepthSetAndReadBack) {
         2);
     EXPECT_EQ(info.header.biWidth, 3);
     EXPECT_EQ(info.header.biBitCount, 32);
+    EXPECT_EQ(info.header.biSizeImage, 2u * 3 * 4);
     info.header.biBitCount = static_cast<WORD>(bits);
     // The palette GetDIBits gives, for the rows to use.
     ASSERT_EQ(
         GetDIBits(dc_, bitmap, 0, 2, nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
         2);
     const int stride = (3 * bits + 31) / 32 * 4;
+    EXPECT_EQ(info.header.biSizeImage, static_cast<DWORD>(2 * stride));
     std::vector<unsigned char> rows(2 * stride, 0);
     // Bottom row: pixels of index 1, 0, 1; top row: 0, 1, 0 (or colours for 24 bits).
     auto put = [&](int row, int x, int value) {
