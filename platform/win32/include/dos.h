@@ -240,7 +240,7 @@ inline unsigned _dos_findfirst(const char* path, unsigned attributes, struct fin
   ::_finddata_t found;
   const intptr_t search = ::_findfirst(path, &found);
   // A search that fails leaves none to go on with: a _dos_findnext after it finds no more.
-  ::memset(buffer->reserved, 0, sizeof buffer->reserved);
+  ::memset(buffer->reserved, 0, sizeof buffer->reserved);  // before any search is kept there
   // The host's errno says ENOENT for a directory that is not there too: its own error tells
   // the era's "no more files" (18) from "path not found" (3).
   if (search == -1) {
