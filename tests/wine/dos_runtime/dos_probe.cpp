@@ -19,9 +19,11 @@ void Make(const char* name, const char* text) {
   std::fclose(f);
 }
 
-// Every name a search gives, sorted, with what it ended with.
+// Every name a search gives, sorted, with what it ended with, in a buffer that holds a search
+// under way: one that fails must not go on with that.
 std::string Search(const char* pattern, unsigned attributes) {
   find_t found;
+  _dos_findfirst("*.*", _A_SUBDIR, &found);
   std::vector<std::string> names;
   unsigned status = _dos_findfirst(pattern, attributes, &found);
   while (status == 0) {
