@@ -77,7 +77,7 @@ HWND CreateDocument(HWND client, const MDICREATESTRUCT& create) {
   const DWORD style = (create.style & kept & ~(WS_MINIMIZE | WS_MAXIMIZE)) | WS_CHILD |
                       WS_CLIPSIBLINGS | WS_OVERLAPPEDWINDOW;
   const int index = static_cast<int>(state->documents.size());
-  const RECT place = DefaultDocumentRect(client, index);
+  const RECT place = DefaultDocumentRect(client, state->made);
   int x = create.x, y = create.y, cx = create.cx, cy = create.cy;
   if (x == CW_USEDEFAULT) x = place.left, y = place.top;
   if (cx == CW_USEDEFAULT || cx == 0) cx = place.right - place.left;
@@ -89,6 +89,7 @@ HWND CreateDocument(HWND client, const MDICREATESTRUCT& create) {
                    static_cast<HINSTANCE>(create.hOwner), const_cast<MDICREATESTRUCT*>(&create));
   if (!document || !(state = ClientOf(client))) return nullptr;
   state->documents.push_back(document);
+  ++state->made;
   // A document's system menu names its keys and offers the next document.
   if (HMENU system = GetSystemMenu(document, FALSE)) {
     ModifyMenu(system, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, "&Close\tCtrl+F4");

@@ -23,6 +23,7 @@ struct ClientState : ClassState {
   HMENU windowMenu = nullptr;  // where the documents are listed; what is no menu lists nowhere
   UINT firstId = 0;
   std::vector<HWND> documents;  // documents[i] has the id firstId + i
+  int made = 0;  // documents made so far, closed or not: where the next one's default place is
   HWND active = nullptr;
   HWND maximized = nullptr;  // the active document while it is maximized
   std::string frameTitle;    // the frame's own title, without the maximized document's

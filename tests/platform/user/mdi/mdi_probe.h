@@ -43,7 +43,8 @@ static const char kMdiFacts[] =
     "menu &Tile|-|&1 A|&2 D0|&3 D1|&4 D2|&5 D3|&6 D4|&7 D5|&8 D6|&9 D7|&More Windows... 109\n"
     "system menu &Restore|&Move|&Size|Mi&nimize|Ma&ximize|-|&Close\tCtrl+F4|-|Nex&t\tCtrl+F6\n"
     "no client: 0\n"
-    "a Window menu that is no menu: made 1, document 200, set 0\n";
+    "a Window menu that is no menu: made 1, document 200, set 0\n"
+    "made after one closed: at the client's corner 0\n";
 
 static HWND probeClient;
 static char* probeOut;
@@ -338,6 +339,11 @@ static void ProbeMdi(HINSTANCE instance, char* out) {
   ProbeLine("a Window menu that is no menu: made %d, document %d, set ", probeClient != NULL,
             GetDlgCtrlID(x));
   ProbeLine("%d\n", (int)result, 0);
+  /* A default place counts the documents made so far, not those left. */
+  SendMessage(probeClient, WM_MDIDESTROY, ProbeParam(x), 0);
+  x = ProbeOpen(instance, "F");
+  r = ProbePlaced(x);
+  ProbeLine("made after one closed: at the client's corner %d\n", r.left == 0 && r.top == 0, 0);
   probeQuiet = 0;
   DestroyWindow(frame);
 }
