@@ -24,16 +24,26 @@ TEST(LstrCalls, LengthCopyConcatenateAndNulls) {
   EXPECT_EQ(lstrcmpi("a", nullptr), 1);
 }
 
+// Besides letters, digits and punctuation: the en and em dashes count only when all else is equal,
+// as the hyphen does, and then byte by byte; a superscript digit comes just after its digit; the
+// thorn after z.
 TEST(LstrCalls, CompareAsWordsSort) {
   struct Case {
     const char *a, *b;
     int cmp, cmpi;
   } cases[] = {
-      {"a", "B", -1, -1},      {"a", "A", -1, 0},     {"A", "a", 1, 0},       {"ab", "Ab", -1, 0},
-      {"co-op", "coop", 1, 1}, {"e", "\xe9", -1, -1}, {"\xe9", "f", -1, -1},  {"1", "a", -1, -1},
-      {"_", "a", -1, -1},      {"Z", "\xe0", 1, 1},   {"abc", "abd", -1, -1}, {"", "a", -1, -1},
-      {"a-b", "ab", 1, 1},     {"x", "X", -1, 0},     {"ss", "\xdf", 0, 0},   {"a b", "ab", -1, -1},
-      {"!", "1", -1, -1},      {"'a", "a", 1, 1},     {"same", "same", 0, 0},
+      {"a", "B", -1, -1},       {"a", "A", -1, 0},        {"A", "a", 1, 0},
+      {"ab", "Ab", -1, 0},      {"co-op", "coop", 1, 1},  {"e", "\xe9", -1, -1},
+      {"\xe9", "f", -1, -1},    {"1", "a", -1, -1},       {"_", "a", -1, -1},
+      {"Z", "\xe0", 1, 1},      {"abc", "abd", -1, -1},   {"", "a", -1, -1},
+      {"a-b", "ab", 1, 1},      {"x", "X", -1, 0},        {"ss", "\xdf", 0, 0},
+      {"a b", "ab", -1, -1},    {"!", "1", -1, -1},       {"'a", "a", 1, 1},
+      {"same", "same", 0, 0},   {"\x96z", "z", 1, 1},     {"\x97z", "z", 1, 1},
+      {"a'b", "a-b", -1, -1},   {"1", "\xB9", -1, -1},    {"\xB9", "2", -1, -1},
+      {"\xB2", "3", -1, -1},    {"\xB2", "1", 1, 1},      {"3", "\xB3", -1, -1},
+      {"\xB3", "4", -1, -1},    {"\xB3", "2", 1, 1},      {"z", "\xFE", -1, -1},
+      {"y", "\xFD", -1, -1},    {"\xFD", "\xFF", -1, -1}, {"\xFF", "z", -1, -1},
+      {"\xE8", "\xEB", -1, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(lstrcmp(c.a, c.b), c.cmp) << c.a << " / " << c.b;
