@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "dos/find_files.h"
 #include "support/scratch_dir.h"
@@ -94,6 +95,14 @@ TEST(Directories, TheCurrentOneAndWhatRemovingAndRenamingRefuse) {
   scratch.Put("y.txt", "");
   EXPECT_EQ(dos::unlink("sub"), -1);  // a directory is no file
   EXPECT_EQ(dos::rename("y.txt", "x.txt"), -1) << "nothing is replaced";
+  // A wildcard, an empty name or a drive that is not there names no file on either side.
+  const std::pair<const char*, const char*> unnamed[] = {
+      {"x*.txt", "w.txt"}, {"x.txt", "w?.txt"},    {"", "w.txt"},
+      {"x.txt", ""},       {"Q:\\x.txt", "w.txt"},
+  };
+  for (const auto& [from, to] : unnamed)
+    EXPECT_EQ(dos::rename(from, to), -1) << from << " -> " << to;
+  EXPECT_FALSE(std::filesystem::exists("w.txt"));
   EXPECT_EQ(dos::rename("y.txt", "sub\\z.txt"), 0);
   EXPECT_TRUE(std::filesystem::exists("sub/z.txt"));
   EXPECT_EQ(dos::rmdir("sub"), -1) << "not empty";
