@@ -41,7 +41,10 @@ TEST(FindFiles, FirstAndNextWithTheirAttributesAndErrors) {
   scratch.Put("b.txt", "12345");
   scratch.Put("a.txt", "");
   scratch.Put(".hidden", "");
-  scratch.Put("averylongname.txt", "");  // no 8.3 name: not found
+  // No 8.3 name: not found.
+  for (const char* name : {"averylongname.txt", "two.dots.txt", "a space.txt", "a.text"}) {
+    scratch.Put(name, "");
+  }
   std::filesystem::create_directory("sub");
   std::set<std::string> names;
   find_t f{};
