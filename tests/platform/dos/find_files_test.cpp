@@ -2,7 +2,9 @@
 // attributes that let directories and hidden entries in, the error codes, and what getcwd, chdir,
 // rmdir, unlink and rename refuse.
 #include <gtest/gtest.h>
+#include <utime.h>
 
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -58,12 +60,23 @@ TEST(FindFiles, FirstAndNextWithTheirAttributesAndErrors) {
   EXPECT_GE(f.wr_date >> 9, 40);  // years since 1980
   EXPECT_EQ(_dos_findnext(&f), 18u);
 
+  // The time stamp in the era's packed fields, in local time, to the even second.
+  std::tm when{};
+  when.tm_year = 2001 - 1900, when.tm_mon = 1, when.tm_mday = 3;
+  when.tm_hour = 14, when.tm_min = 25, when.tm_sec = 37, when.tm_isdst = -1;
+  const utimbuf stamp{std::mktime(&when), std::mktime(&when)};
+  ASSERT_EQ(::utime("b.txt", &stamp), 0);
+  ASSERT_EQ(_dos_findfirst("b.txt", _A_NORMAL, &f), 0u);
+  EXPECT_EQ(f.wr_time, (14 << 11) | (25 << 5) | 18);
+  EXPECT_EQ(f.wr_date, (21 << 9) | (2 << 5) | 3);
+
   names.clear();
   for (unsigned r = _dos_findfirst("*.*", _A_SUBDIR | _A_HIDDEN, &f); r == 0;
        r = _dos_findnext(&f)) {
     names.insert(f.name);
     if (std::string(f.name) == "sub") {
       EXPECT_EQ(f.attrib & _A_SUBDIR, _A_SUBDIR);
+      EXPECT_EQ(f.size, 0);
     }
     if (std::string(f.name) == ".hidden") {
       EXPECT_EQ(f.attrib & _A_HIDDEN, _A_HIDDEN);
