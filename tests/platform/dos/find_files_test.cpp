@@ -84,6 +84,10 @@ TEST(FindFiles, FirstAndNextWithTheirAttributesAndErrors) {
   }
   EXPECT_EQ(names, (std::set<std::string>{".", "..", ".hidden", "a.txt", "b.txt", "sub"}));
 
+  scratch.Put("longest8.txt", "");  // the longest 8.3 name fills the field but its NUL
+  ASSERT_EQ(_dos_findfirst("long*.*", _A_NORMAL, &f), 0u);
+  EXPECT_STREQ(f.name, "longest8.txt");
+
   EXPECT_EQ(_dos_findfirst("*.doc", _A_NORMAL, &f), 18u);
   EXPECT_EQ(_dos_findfirst("nowhere\\*.*", _A_NORMAL, &f), 3u);
   EXPECT_EQ(_dos_findfirst("Q:\\*.*", _A_NORMAL, &f), 3u);
