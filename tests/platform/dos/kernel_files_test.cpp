@@ -67,6 +67,7 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
       {"a missing file", "nothere.txt", OF_READ, HFILE_ERROR, 2, nullptr},
       {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
       {"a drive that does not exist", "Q:\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the last drive, which does not exist", "z:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
       {"deleting a missing file", "nothere.txt", OF_DELETE, HFILE_ERROR, 2, nullptr},
   };
   for (const Case& c : cases) {
