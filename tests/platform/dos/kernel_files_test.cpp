@@ -56,13 +56,17 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
   const std::string fitName(OFS_MAXPATHNAME - 2 - here.size(), 'f');
   const std::string fitPath = "\\" + fitName;
   const std::string longName(OFS_MAXPATHNAME - here.size(), 'n');
+  const std::string edgeName(OFS_MAXPATHNAME - 1 - here.size(), 'e');
   const std::string longestName(260, 'n');
   const Case cases[] = {
       {"exists: 1, nothing left open", "made.txt", OF_EXIST, 1, 0, "\\made.txt"},
       {"a full path of 127 bytes", fitName.c_str(), OF_READ, HFILE_ERROR, 2, fitPath.c_str()},
       {"a full path the structure cannot hold", longName.c_str(), OF_CREATE, HFILE_ERROR, 13,
        nullptr},
+      {"a full path of 128 bytes, no room for its NUL", edgeName.c_str(), OF_CREATE, HFILE_ERROR,
+       13, nullptr},
       {"a path longer than any", longestName.c_str(), OF_CREATE, HFILE_ERROR, 206, nullptr},
+      {"the drive and a relative path", "C:made.txt", OF_PARSE, 0, 0, "\\made.txt"},
       {"a path through the platform's syntax", "sub\\..\\MADE.TXT", OF_PARSE, 0, 0, "\\MADE.TXT"},
       {"a missing file", "nothere.txt", OF_READ, HFILE_ERROR, 2, nullptr},
       {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
