@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -147,6 +148,25 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
     EXPECT_EQ(_hread(bad, buffer, 5), HFILE_ERROR) << bad;
     EXPECT_EQ(_hwrite(bad, "x", 1), HFILE_ERROR) << bad;
   }
+
+  // With the host's standard input closed, a file may be given its descriptor 0, and works.
+  const int input = ::dup(0);
+  ::close(0);
+  HFILE zero = _lcreat("zero.txt", 0);
+  EXPECT_EQ(_llseek(zero, 1, FILE_BEGIN), 1);
+  EXPECT_EQ(_lclose(zero), 0);
+  ::dup2(input, 0);
+  ::close(input);
+}
+
+// A position the LONG of _llseek cannot hold is an error; the largest it can hold is not.
+TEST(KernelFiles, SeeksReachTheLargestLong) {
+  ScratchDir scratch;
+  HFILE far = _lcreat("far.txt", 0);
+  ASSERT_NE(far, HFILE_ERROR);
+  EXPECT_EQ(_llseek(far, 0x7FFFFFFF, FILE_BEGIN), 0x7FFFFFFF);
+  EXPECT_EQ(_llseek(far, 1, FILE_CURRENT), HFILE_ERROR);
+  EXPECT_EQ(_lclose(far), 0);
 }
 
 // The long forms move more than a UINT holds in one call, and refuse a negative count.
