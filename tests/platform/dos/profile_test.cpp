@@ -76,6 +76,14 @@ TEST(Profile, ANullKeyListsTheKeysAndTheListIsCutWithTwoZeros) {
   EXPECT_EQ(std::string(buffer, 11), std::string("text\0back\0\0", 11));
   EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 8, ".\\app.ini"), 6);
   EXPECT_EQ(std::string(buffer, 8), std::string("text\0b\0\0", 8));
+  // Room for the whole list but its last zero, for the whole list, and for nothing but a zero.
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 10, ".\\app.ini"), 8);
+  EXPECT_EQ(std::string(buffer, 10), std::string("text\0bac\0\0", 10));
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 11, ".\\app.ini"), 10);
+  EXPECT_EQ(std::string(buffer, 11), std::string("text\0back\0\0", 11));
+  buffer[0] = 'x';
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 1, ".\\app.ini"), 0);
+  EXPECT_EQ(buffer[0], '\0');
   EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ".\\app.ini"), 15);
   EXPECT_EQ(std::string(buffer, 16), std::string("Window\0Colours\0\0", 16));
   EXPECT_EQ(GetPrivateProfileString("Nowhere", nullptr, "", buffer, sizeof buffer, ".\\app.ini"),
