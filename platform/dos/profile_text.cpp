@@ -1,5 +1,6 @@
 #include "dos/profile_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "kernel/charset.h"
@@ -20,12 +21,11 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (kernel::charset::ToUpper(static_cast<uint8_t>(a[i])) !=
-        kernel::charset::ToUpper(static_cast<uint8_t>(b[i])))
-      return false;
-  return true;
+  const auto same = [](char x, char y) {
+    return kernel::charset::ToUpper(static_cast<uint8_t>(x)) ==
+           kernel::charset::ToUpper(static_cast<uint8_t>(y));
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }
 
 ProfileText::Line ProfileText::Parse(std::string text, std::string end) {
