@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "support/scratch_dir.h"
 
@@ -50,6 +51,17 @@ TEST(Profile, ReadingByNameWithoutCaseAndTheDefault) {
         GetPrivateProfileString(c.section, c.key, c.fallback, buffer, sizeof buffer, ".\\app.ini");
     EXPECT_STREQ(buffer, c.expected) << c.section << "/" << c.key;
     EXPECT_EQ(length, static_cast<int>(std::string(c.expected).size())) << c.key;
+  }
+  // Quotes around nothing are an empty value; a lone quote, quotes that do not pair and a value
+  // that ends with the letter it begins with stand as they are.
+  scratch.Put("quotes.ini", "[q]\r\nnone=\"\"\r\none='\r\nodd='x\"\r\nends=abca\r\n");
+  const std::pair<const char*, const char*> quoted[] = {
+      {"none", ""}, {"one", "'"}, {"odd", "'x\""}, {"ends", "abca"}};
+  for (const auto& [key, value] : quoted) {
+    EXPECT_EQ(GetPrivateProfileString("q", key, "dflt", buffer, sizeof buffer, ".\\quotes.ini"),
+              static_cast<int>(std::string(value).size()))
+        << key;
+    EXPECT_STREQ(buffer, value) << key;
   }
   // Cut to the buffer, its zero included.
   EXPECT_EQ(GetPrivateProfileString("Window", "Title", "", buffer, 5, "app.ini"), 0)
@@ -122,6 +134,10 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_FALSE(WritePrivateProfileString(nullptr, "a", "b", file));
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", "Q:\\app.ini"));  // no such drive
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", ".\\no\\such\\dir.ini"));
+  // A file whose one line has no line end gets one before the new entry.
+  scratch.Put("bare.ini", "[s]");
+  EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", ".\\bare.ini"));
+  EXPECT_EQ(ReadBytes("bare.ini"), "[s]\r\nk=v\r\n");
   // A key written twice by hand goes whole: its second line does not show through.
   scratch.Put("twice.ini", "[a]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\nj=4\r\n");
   EXPECT_TRUE(WritePrivateProfileString("a", "K", nullptr, ".\\twice.ini"));
