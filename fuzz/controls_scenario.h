@@ -1,9 +1,10 @@
 // The window-system fuzz target's second scenario: a dialog of every built-in control (list
 // boxes, combo boxes of the three kinds, scroll bars, an edit field, buttons) under a random run
 // of keys, clicks, drags and control messages with any index, string or buffer. After every event
-// the focus is where a key can go and each list tells a consistent story (its selection, its top
-// string and its strings' lengths within what it holds); then Escape closes what is open until
-// the dialog ends.
+// the focus is where a key can go, each list tells a consistent story (its selection, its top
+// string and its strings' lengths within what it holds) and a combo box's list is shown exactly
+// while the box says it is dropped, the mouse held by a list only while it is; then Escape
+// closes what is open until the dialog ends.
 #ifndef FUZZ_CONTROLS_SCENARIO_H
 #define FUZZ_CONTROLS_SCENARIO_H
 
@@ -19,6 +20,7 @@
 #include "kernel/module.h"
 #include "res/resource_format.h"
 #include "testing/session.h"
+#include "user/controls/combobox/combobox.h"
 
 namespace controls_scenario {
 
@@ -254,6 +256,24 @@ inline void CheckLists() {
           CB_GETLBTEXT, false);
 }
 
+// A dropped list is shown, holds the mouse unless something took it since, and lets it go when it
+// closes: a hidden list holding it would eat every press after.
+inline void CheckDroppedLists() {
+  HWND box = Box();
+  if (!box) return;
+  using platform::user::controls::ComboBoxState;
+  for (UINT id : {kDropDown, kDropList}) {
+    HWND combo = GetDlgItem(box, static_cast<int>(id));
+    const ComboBoxState* s = platform::user::StateOf<ComboBoxState>(platform::user::Find(combo));
+    if (!s || !s->list) fuzzsupport::Fail("a drop-down combo box without its list");
+    const bool dropped = SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0) != 0;
+    if (dropped != (IsWindowVisible(s->list) != 0))
+      fuzzsupport::Fail("a combo box's list shown while it says otherwise");
+    if (!dropped && GetCapture() == s->list)
+      fuzzsupport::Fail("a closed combo box's list holds the mouse");
+  }
+}
+
 inline void AddEvent(Session& session, FuzzedDataProvider& in, std::string& events) {
   static constexpr Key kKeys[] = {Key::kLeft, Key::kRight,  Key::kUp,        Key::kDown,
                                   Key::kHome, Key::kEnd,    Key::kPageUp,    Key::kPageDown,
@@ -321,7 +341,7 @@ inline bool Run(FuzzedDataProvider& in, std::string& events,
   Session session(80, 25);
   for (int i = 0; i < maxEvents && in.remaining_bytes() > 0; ++i) {
     AddEvent(session, in, events);
-    session.Then(checkFocus).Then(CheckLists);
+    session.Then(checkFocus).Then(CheckLists).Then(CheckDroppedLists);
   }
   // Escape closes a dropped list first, then the dialog; the steps left run dry if it stays.
   int steps = 0;

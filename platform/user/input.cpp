@@ -120,17 +120,6 @@ bool ReachableWhileModal(const Window& top) {
   return false;
 }
 
-// A press outside a dropped list closes it, as its window would on losing the mouse.
-void CancelDroppedLists(int x, int y) {
-  std::vector<HWND> dropped;
-  for (HWND h : WindowSystem().topLevel)
-    if (Window* w = Find(h); w && w->Visible() && w->BuiltIn() && w->BuiltIn()->dropped &&
-                             !Contains(ScreenRect(*w), x, y))
-      dropped.push_back(h);
-  for (HWND h : dropped)
-    if (Find(h)) SendMessage(h, WM_CANCELMODE, 0, 0);
-}
-
 // The window under the pointer, asked for its cursor; none while the mouse is captured.
 void SetCursorAt(int x, int y, UINT mouseMessage) {
   if (Find(WindowSystem().capture)) return;
@@ -150,13 +139,11 @@ void HandleMouseDown(const InputEvent& ev) {
               ev.button == 0   ? WM_LBUTTONDOWN
               : ev.button == 1 ? WM_MBUTTONDOWN
                                : WM_RBUTTONDOWN);
-  CancelDroppedLists(ev.x, ev.y);
   if (mouse::PressToCapture(ev)) return;
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
-  const bool dropped = top->BuiltIn() && top->BuiltIn()->dropped;
-  if (WindowSystem().active != handle && !dropped) Activate(handle);
+  if (WindowSystem().active != handle) Activate(handle);
   top = Find(handle);
   if (!top) return;
   if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||

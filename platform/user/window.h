@@ -42,9 +42,8 @@ struct BuiltInClass {
   // Where the caret shows while the window has the focus, in screen cells; null: never.
   bool (*caret)(const Window& window, int& x, int& y) = nullptr;
   bool dialogFrame = false;  // DS_MODALFRAME gives its top-level windows a border
-  // Its top-level windows are lists dropped from another window (a combo box's): a click on one
-  // does not take the activation from the window it drops from, and a press anywhere else sends
-  // it WM_CANCELMODE.
+  // Its top-level windows are lists dropped from another window (a combo box's), drawn with a
+  // frame of their own.
   bool dropped = false;
   UINT classStyle = 0;  // CS_DBLCLKS: its windows are told of double clicks
   // Drawn again once its siblings are, over the cells of theirs left blank: a frame that the

@@ -55,6 +55,12 @@ void ShowChoice(HWND combo) {
   if (Find(edit)) SendMessage(edit, EM_SETSEL, 0, -1);
 }
 
+// The parent hears of a choice before the field shows it, as from the real box.
+void TellChoice(HWND combo) {
+  Notify(combo, CBN_SELCHANGE);
+  ShowChoice(combo);
+}
+
 // The user moves the choice: the box tells its parent when it changed.
 void Choose(HWND combo, int index) {
   const int count = static_cast<int>(ToList(combo, LB_GETCOUNT, 0, 0));
@@ -62,23 +68,15 @@ void Choose(HWND combo, int index) {
   index = std::clamp(index, 0, count - 1);
   if (index == Current(combo)) return;
   ToList(combo, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  // The parent hears of the choice before the field shows it, as from the real box.
-  Notify(combo, CBN_SELCHANGE);
-  ShowChoice(combo);
+  TellChoice(combo);
 }
 
 // Drops the list below the box (above it when the screen ends first), over whatever is there,
-// the dialog's edge included; or takes it away.
-void Drop(HWND combo, bool drop) {
+// the dialog's edge included. It holds the mouse from then on, so a press anywhere comes to it.
+void DropDown(HWND combo) {
   ComboBoxState* s = ComboOf(combo);
   const Window* w = Find(combo);
-  if (!s || !w || ComboType(w->style) == CBS_SIMPLE || drop == s->dropped || !s->list) return;
-  if (!drop) {
-    s->dropped = false;
-    ShowWindow(s->list, SW_HIDE);
-    Notify(combo, CBN_CLOSEUP);
-    return;
-  }
+  if (!s || !w || ComboType(w->style) == CBS_SIMPLE || s->dropped || !s->list) return;
   Notify(combo, CBN_DROPDOWN);
   if (!(s = ComboOf(combo)) || !(w = Find(combo)) || !Find(s->list)) return;
   const RECT r = ScreenRect(*w);
@@ -86,6 +84,7 @@ void Drop(HWND combo, bool drop) {
   int y = r.bottom;
   if (y + rows > WindowSystem().screen.Rows()) y = std::max(0, static_cast<int>(r.top) - rows);
   s->dropped = true;
+  s->droppedChoice = Current(combo);
   const HWND list = s->list;
   MoveWindow(list, r.left, y, r.right - r.left, rows, FALSE);
   SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(std::max(Current(combo), 0)), 0);
@@ -94,6 +93,74 @@ void Drop(HWND combo, bool drop) {
   order.erase(std::remove(order.begin(), order.end(), list), order.end());
   order.push_back(list);
   ShowWindow(list, SW_SHOWNA);
+  if ((s = ComboOf(combo)) && s->dropped && Find(list)) SetCapture(list);
+}
+
+// The parent hears first whether the choice made stands (Enter, a string pressed) or not (every
+// other way out), even with no list dropped (the focus leaving a box), then that the list went.
+void CloseUp(HWND combo, bool chosen) {
+  Notify(combo, chosen ? CBN_SELENDOK : CBN_SELENDCANCEL);
+  ComboBoxState* s = ComboOf(combo);
+  if (!s || !s->dropped) return;
+  s->dropped = false;
+  const HWND list = s->list;
+  if (GetCapture() == list) ReleaseCapture();
+  ShowWindow(list, SW_HIDE);
+  Notify(combo, CBN_CLOSEUP);
+}
+
+void DropOrClose(HWND combo) {
+  const ComboBoxState* s = ComboOf(combo);
+  if (s && s->dropped)
+    CloseUp(combo, false);
+  else
+    DropDown(combo);
+}
+
+// A string chosen in the list: the list goes before the parent hears of the choice.
+void ChosenFromList(HWND combo) {
+  CloseUp(combo, true);
+  TellChoice(combo);
+}
+
+// The dropped list's procedure under the box's. A press in its rows chooses; on its scroll bar
+// it scrolls, the capture taken back once the drag lets go of it; on its frame it does nothing;
+// outside it, it puts back the choice the list dropped with, unheard of, and takes the list away.
+LRESULT CALLBACK ComboListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  const ListBoxState* ls = StateOf<ListBoxState>(Find(list));
+  const HWND combo = ls ? ls->combo : nullptr;
+  ComboBoxState* s = ComboOf(combo);
+  if (!s || !s->listProc) return DefWindowProc(list, message, wParam, lParam);
+  const WNDPROC own = s->listProc;
+  if (message == WM_LBUTTONUP) {
+    const LRESULT result = CallWindowProc(own, list, message, wParam, lParam);
+    if ((s = ComboOf(combo)) && s->dropped && !GetCapture() && Find(list)) SetCapture(list);
+    return result;
+  }
+  if ((message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) || !s->dropped)
+    return CallWindowProc(own, list, message, wParam, lParam);
+  const Window* w = Find(list);
+  const RECT client = ClientScreenRect(*w);
+  const int x = client.left + static_cast<int16_t>(LOWORD(lParam));
+  const int y = client.top + static_cast<int16_t>(HIWORD(lParam));
+  const ListBoxLayout layout = LayoutOfListBox(*w, *ls);
+  if (!Contains(ScreenRect(*w), x, y)) {
+    if (s->droppedChoice != Current(combo)) {
+      SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(s->droppedChoice), 0);
+      if (!(s = ComboOf(combo))) return 0;
+      if (!s->edit) ShowChoice(combo);
+    }
+    CloseUp(combo, false);
+    return 0;
+  }
+  if (Contains(layout.bar, x, y)) return CallWindowProc(own, list, message, wParam, lParam);
+  if (!Contains(layout.rows, x, y)) return 0;
+  s->pressOnList = true;
+  CallWindowProc(own, list, message, wParam, lParam);
+  if (!(s = ComboOf(combo))) return 0;
+  s->pressOnList = false;
+  if (s->dropped && ToList(combo, LB_GETCOUNT, 0, 0) > 0) ChosenFromList(combo);
+  return 0;
 }
 
 // The keys a box takes, from its edit field or, for a drop-down list, itself; false for the
@@ -106,13 +173,13 @@ bool ComboKey(HWND combo, UINT message, WPARAM key) {
   const int current = Current(combo);
   if (message == WM_SYSKEYDOWN) {
     if (key != VK_DOWN && key != VK_UP) return false;
-    Drop(combo, !s->dropped);
+    DropOrClose(combo);
     return true;
   }
   if (message != WM_KEYDOWN) return false;
   switch (key) {
     case VK_F4:
-      Drop(combo, !s->dropped);
+      DropOrClose(combo);
       return true;
     case VK_UP:
       Choose(combo, current < 0 ? 0 : current - 1);
@@ -129,17 +196,27 @@ bool ComboKey(HWND combo, UINT message, WPARAM key) {
     case VK_RETURN:
     case VK_ESCAPE:
       if (!s->dropped) return false;
-      Drop(combo, false);
+      CloseUp(combo, key == VK_RETURN);
       return true;
     default:
       return false;
   }
 }
 
-// Leaving the box takes its list away.
+// While the list is dropped Enter and Escape are the box's, not the dialog's; Tab still moves on,
+// which takes the list away.
+LRESULT DroppedKeys(const ComboBoxState& s, LPARAM lParam) {
+  const auto* msg = reinterpret_cast<const MSG*>(lParam);
+  return s.dropped && msg && msg->message == WM_KEYDOWN &&
+                 (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE)
+             ? DLGC_WANTALLKEYS
+             : 0;
+}
+
+// Leaving the box takes its list away, the choice as it stands.
 void FocusLeft(HWND combo) {
   if (IsDescendant(WindowSystem().focus, combo)) return;
-  Drop(combo, false);
+  CloseUp(combo, false);
   Notify(combo, CBN_KILLFOCUS);
   if (const Window* w = Find(combo)) paint::ShowNow(*w);
 }
@@ -155,7 +232,7 @@ LRESULT CALLBACK ComboEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lP
   switch (message) {
     case WM_GETDLGCODE:
       return CallWindowProc(own, edit, message, wParam, lParam) | DLGC_WANTARROWS |
-             (s->dropped ? DLGC_WANTALLKEYS : 0);
+             DroppedKeys(*s, lParam);
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
     case WM_CHAR:
@@ -215,6 +292,10 @@ void Create(Window& w, ComboBoxState& s) {
     // menu bar, so it has no id.
     s.list = CreateWindow("ComboLBox", "", WS_POPUP | (listStyle & ~WS_BORDER), 0, 0, width,
                           s.droppedRows, TopLevelOf(handle), nullptr, instance, nullptr);
+    if (Window* list = Find(s.list)) {
+      s.listProc = list->proc;
+      list->proc = ComboListProc;
+    }
     if (Find(handle)) MoveWindow(handle, w.rect.left, w.rect.top, width, 1, FALSE);
   }
   if (ListBoxState* list = StateOf<ListBoxState>(Find(s.list))) list->combo = handle;
@@ -311,7 +392,10 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       return result;
     }
     case CB_SHOWDROPDOWN:
-      Drop(handle, wParam != 0);
+      if (wParam)
+        DropDown(handle);
+      else if (s->dropped)
+        CloseUp(handle, false);
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return s->dropped;
@@ -342,16 +426,14 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       // From the list: a choice made with the mouse.
       if (!s->list || LOWORD(lParam) != handles::Number(s->list)) return 0;
       if (HIWORD(lParam) == LBN_SELCHANGE) {
-        Notify(handle, CBN_SELCHANGE);
-        ShowChoice(handle);
-        Drop(handle, false);
+        if (!s->pressOnList) ChosenFromList(handle);  // else told once the press is done
       } else if (HIWORD(lParam) == LBN_DBLCLK) {
         Notify(handle, CBN_DBLCLK);
       }
       return 0;
     }
     case WM_GETDLGCODE:
-      return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
+      return DLGC_WANTARROWS | DLGC_WANTCHARS | DroppedKeys(*s, lParam);
     case WM_SETFOCUS:
       if (s->edit) {
         SetFocus(s->edit);
@@ -385,7 +467,7 @@ LRESULT CALLBACK ComboBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LP
       if (!(w = Find(handle)) || !(s = ComboOf(handle))) return 0;
       const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
       const bool onArrow = y == 0 && x == w->rect.right - w->rect.left - 1;
-      if (type == CBS_DROPDOWNLIST || (type == CBS_DROPDOWN && onArrow)) Drop(handle, !s->dropped);
+      if (type == CBS_DROPDOWNLIST || (type == CBS_DROPDOWN && onArrow)) DropOrClose(handle);
       return 0;
     }
     case WM_SIZE:

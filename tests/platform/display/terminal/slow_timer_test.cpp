@@ -1,6 +1,7 @@
 // A program whose timer falls due again before its handler returns, on a real terminal: its
-// keys still come, before the timer's next message.
+// keys still come, before the timer's next message, and Alt+F4 or Ctrl+C ends it.
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,14 +43,19 @@ LRESULT CALLBACK SlowTickProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-TEST(SlowTimer, AltF4EndsAProgramWhoseTimerIsAlwaysDue) {
+// Runs the program on a terminal of its own and types the key once its timer is always due:
+// the exit status, or -1 when it never ended.
+int StatusAfterTyping(const char* key) {
   setenv("TERM", "xterm-256color", 1);
   PtyTerminal pty(80, 24);
   int ready[2];
-  ASSERT_EQ(pipe(ready), 0);
+  if (pipe(ready) != 0) return -2;
   pid_t child = fork();
-  ASSERT_GE(child, 0);
+  if (child < 0) return -2;
   if (child == 0) {
+    // The terminal is its own, as a shell's child has it, so that Ctrl+C typed while the handler
+    // runs comes as the terminal's SIGINT.
+    if (setsid() < 0 || ioctl(pty.Slave(), TIOCSCTTY, 0) != 0) _exit(96);
     std::string error;
     auto driver =
         platform::display::terminal::OpenTerminalDriverOn(pty.Slave(), pty.Slave(), error);
@@ -74,13 +80,26 @@ TEST(SlowTimer, AltF4EndsAProgramWhoseTimerIsAlwaysDue) {
   }
   close(ready[1]);
   char byte;
-  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const bool readyRead = read(ready[0], &byte, 1) == 1;
   close(ready[0]);
-  pty.Type("\x1b[1;3S");  // Alt+F4, as xterm sends it
-  int status = 0;
-  status = WaitForChild(child, 10);
-  ASSERT_NE(status, -1) << "it never ended";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  if (readyRead) pty.Type(key);
+  return WaitForChild(child, 10);
+}
+
+TEST(SlowTimer, AltF4AndCtrlCEndAProgramWhoseTimerIsAlwaysDue) {
+  struct Case {
+    const char* label;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"Alt+F4", "\x1b[1;3S"},  // as xterm sends it
+      {"Ctrl+C", "\x03"},
+  };
+  for (const Case& c : cases) {
+    const int status = StatusAfterTyping(c.bytes);
+    ASSERT_NE(status, -1) << c.label << ": it never ended";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.label << ": status " << status;
+  }
 }
 
 }  // namespace

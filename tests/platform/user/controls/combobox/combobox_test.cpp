@@ -1,6 +1,7 @@
 // Combo boxes: their messages, and what the keys and the mouse make of them in a dialog.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "controls/list_dialog.h"
@@ -107,13 +108,15 @@ TEST_F(ListControlsTest, ABoxMovedKeepsItsRowAndABoxsFieldTakesWhatIsSentToIt) {
 }
 
 TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
-  // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field.
+  // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field. A box
+  // the focus leaves says its choice is not made, dropped or not.
   session_.Tab().Tab().Tab().Tab().Type("fi").Then([] {
     EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kDropId));
     EXPECT_EQ(ItemText(kDropId), "fi");
     EXPECT_EQ(told, std::vector<std::string>(
-                        {Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE),
-                         Told(kDropId, CBN_EDITUPDATE), Told(kDropId, CBN_EDITCHANGE)}));
+                        {Told(kSimpleId, CBN_SELENDCANCEL), Told(kDropId, CBN_EDITUPDATE),
+                         Told(kDropId, CBN_EDITCHANGE), Told(kDropId, CBN_EDITUPDATE),
+                         Told(kDropId, CBN_EDITCHANGE)}));
     told.clear();
   });
   // Down chooses the first string; the field shows it once the parent has heard of it.
@@ -123,7 +126,8 @@ TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
     EXPECT_EQ(told, std::vector<std::string>({Told(kDropId, CBN_SELCHANGE)}));
     told.clear();
   });
-  // F4 drops the list below the field; Down moves on in it; Enter closes it, ending nothing.
+  // F4 drops the list below the field; Down moves on in it; Enter closes it, ending nothing and
+  // saying the choice is made.
   session_.Press(Key::kF4).Then([&] {
     EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), TRUE);
     // The border on row 11, then "one", "two" and "three": the box is not sorted.
@@ -134,13 +138,14 @@ TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
     EXPECT_EQ(Combo(kDropId, CB_GETDROPPEDSTATE), FALSE);
     EXPECT_EQ(told,
               std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_SELCHANGE),
-                                        Told(kDropId, CBN_CLOSEUP)}));
+                                        Told(kDropId, CBN_SELENDOK), Told(kDropId, CBN_CLOSEUP)}));
     told.clear();
   });
   // Alt+Down opens it, Escape closes it: neither reaches the dialog.
   session_.Press(Key::kDown, platform::testing::kAlt).Escape().Then([] {
-    EXPECT_EQ(told,
-              std::vector<std::string>({Told(kDropId, CBN_DROPDOWN), Told(kDropId, CBN_CLOSEUP)}));
+    EXPECT_EQ(told, std::vector<std::string>({Told(kDropId, CBN_DROPDOWN),
+                                              Told(kDropId, CBN_SELENDCANCEL),
+                                              Told(kDropId, CBN_CLOSEUP)}));
     told.clear();
   });
   session_.Enter();
@@ -155,12 +160,14 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
     EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
     EXPECT_EQ(session_.Region(37, 18, 5, 1), "alpha") << session_.Screen();
   });
+  // The list is gone before the parent hears of the choice.
   session_.Click(38, 20).Then([] {  // "gamma"
     EXPECT_EQ(ItemText(kChoiceId), "gamma");
     EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE);
-    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_DROPDOWN),
-                                              Told(kChoiceId, CBN_SELCHANGE),
-                                              Told(kChoiceId, CBN_CLOSEUP)}));
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(told, std::vector<std::string>(
+                        {Told(kChoiceId, CBN_DROPDOWN), Told(kChoiceId, CBN_SELENDOK),
+                         Told(kChoiceId, CBN_CLOSEUP), Told(kChoiceId, CBN_SELCHANGE)}));
     told.clear();
   });
   // A click in a simple combo box's list chooses and gives the box's field the focus.
@@ -168,7 +175,9 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
     EXPECT_EQ(ItemText(kSimpleId), "green");
     EXPECT_EQ(shownAtSelChange, "");
     EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(box, kSimpleId));
-    EXPECT_EQ(told, std::vector<std::string>({Told(kSimpleId, CBN_SELCHANGE)}));
+    EXPECT_EQ(told, std::vector<std::string>({Told(kChoiceId, CBN_SELENDCANCEL),
+                                              Told(kSimpleId, CBN_SELENDOK),
+                                              Told(kSimpleId, CBN_SELCHANGE)}));
     told.clear();
     SetFocus(GetDlgItem(box, kChoiceId));
   });
@@ -185,6 +194,68 @@ TEST_F(ListControlsTest, ADropDownListChoosesByLetterAndByTheMouse) {
       [] { EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE); });
   session_.Enter();
   Run();
+}
+
+// Each way a dropped list closes, from "beta" moved to "gamma" by Down: only Enter says the choice
+// is made, but the keys and the focus leaving keep it; a press outside the list, on the Done
+// button or on the box itself, puts "beta" back and reaches nothing under it.
+TEST_F(ListControlsTest, EachWayADroppedListClosesAndWhatItKeeps) {
+  using platform::testing::kAlt;
+  struct Case {
+    const char* label;
+    std::function<void(Session&)> close;
+    int ending;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"Enter", [](Session& s) { s.Enter(); }, CBN_SELENDOK, "gamma"},
+      {"Escape", [](Session& s) { s.Escape(); }, CBN_SELENDCANCEL, "gamma"},
+      {"F4", [](Session& s) { s.Press(Key::kF4); }, CBN_SELENDCANCEL, "gamma"},
+      {"Alt+Up", [](Session& s) { s.Press(Key::kUp, kAlt); }, CBN_SELENDCANCEL, "gamma"},
+      {"Alt+Down", [](Session& s) { s.Press(Key::kDown, kAlt); }, CBN_SELENDCANCEL, "gamma"},
+      {"Tab", [](Session& s) { s.Tab(); }, CBN_SELENDCANCEL, "gamma"},
+      {"a press on Done", [](Session& s) { s.Click(2, 18); }, CBN_SELENDCANCEL, "beta"},
+      {"a press on the box", [](Session& s) { s.Click(38, 16); }, CBN_SELENDCANCEL, "beta"},
+  };
+  bool dialogLasted = false;
+  for (const Case& c : cases) {
+    session_.Then([] { Combo(kChoiceId, CB_SETCURSEL, 1); });
+    session_.Click(38, 16).Press(Key::kDown).Then([&] {
+      HWND list = DroppedList();
+      ASSERT_NE(list, nullptr) << c.label;
+      EXPECT_EQ(GetCapture(), list) << c.label << ": the list holds the mouse";
+      told.clear();
+    });
+    c.close(session_);
+    session_.Then([&] {
+      EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), FALSE) << c.label;
+      EXPECT_EQ(GetCapture(), nullptr) << c.label;
+      EXPECT_EQ(ItemText(kChoiceId), c.kept) << c.label;
+      EXPECT_EQ(told,
+                std::vector<std::string>({Told(kChoiceId, c.ending), Told(kChoiceId, CBN_CLOSEUP)}))
+          << c.label;
+      dialogLasted = true;
+    });
+  }
+  session_.Click(2, 18);  // the list closed, Done takes a press again
+  EXPECT_EQ(Run(), 1);
+  EXPECT_TRUE(dialogLasted);
+}
+
+// Nothing waits in a loop of its own while a list is dropped: the dialog's clock ticks on.
+int comboTicks = 0;
+void CALLBACK ComboTick(HWND, UINT, UINT_PTR, DWORD) {
+  ++comboTicks;
+}
+
+TEST_F(ListControlsTest, AClockTicksWhileAListIsDropped) {
+  comboTicks = 0;
+  session_.Then([] { SetTimer(nullptr, 0, 1000, ComboTick); }).Click(38, 16).Wait(3000).Then([] {
+    EXPECT_EQ(Combo(kChoiceId, CB_GETDROPPEDSTATE), TRUE);
+    EXPECT_EQ(comboTicks, 3);
+  });
+  session_.Escape().Click(2, 18);
+  EXPECT_EQ(Run(), 1);
 }
 
 TEST(ComboBoxDroppedRect, AComboBoxSaysWhereItsListDrops) {
