@@ -657,6 +657,18 @@ TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
   EXPECT_EQ(fs::file_size("small"), 101u);
 }
 
+// The flush went through, but the disk tells of its failure only at the close.
+TEST(WriteFailure, CloseReportsAFailureTheHostTellsAtTheClose) {
+  ScratchDir scratch;
+  dos::FILE* f = dos::fopen("late", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(dos::fputs("x\n", f), 0);
+  testsupport::FailingCloses closes;
+  EXPECT_EQ(dos::fclose(f), dos::EOF_);
+  EXPECT_EQ(testsupport::FailingCloses::Refusals(), 1);
+  EXPECT_EQ(ReadBytes("late"), "x\r\n");
+}
+
 TEST(WriteFailure, CloseReportsAFailedFinalFlush) {
   ScratchDir scratch;
   testsupport::FileSizeLimit limit(10);
