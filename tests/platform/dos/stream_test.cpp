@@ -657,6 +657,18 @@ TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
   EXPECT_EQ(fs::file_size("small"), 101u);
 }
 
+// A size times a count past what a size_t holds is taken as the most it can hold, not as the
+// few bytes the product wraps to: the buffer's worth goes in before the full disk stops it.
+TEST(WriteFailure, ACountTooLargeToMultiplyWritesWhatFits) {
+  dos::FILE* f = dos::fopen("/dev/full", "wb");
+  ASSERT_NE(f, nullptr);
+  const std::string block(2 * kBufferSize, 'x');
+  const std::size_t wraps = static_cast<std::size_t>(-1) / 2 + 1;  // times 2 is 0
+  EXPECT_EQ(dos::fwrite(block.data(), 2, wraps, f), kBufferSize / 2);
+  EXPECT_TRUE(dos::ferror(f));
+  dos::fclose(f);
+}
+
 // The flush went through, but the disk tells of its failure only at the close.
 TEST(WriteFailure, CloseReportsAFailureTheHostTellsAtTheClose) {
   ScratchDir scratch;
