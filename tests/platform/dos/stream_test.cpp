@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+// After the host headers: see the header's note on <sys/stat.h>.
 #include <dos.h>
 #include <gtest/gtest.h>
 
@@ -389,6 +392,24 @@ TEST(Seeking, PositionsCountTheFilesBytesInTextMode) {
   EXPECT_EQ(ReadBytes("in"), "one\r\n2\r\n\r\nlast");
 }
 
+// From where a stream starts, and on one that has no positions at all.
+TEST(Seeking, FromTheStartAndOnAPipe) {
+  ScratchDir scratch;
+  WriteBytes("in", "abcdef");
+  dos::FILE* f = dos::fopen("in", "rb");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(dos::fseek(f, 3, dos::SEEK_CUR_), 0);
+  EXPECT_EQ(dos::ftell(f), 3);
+  EXPECT_EQ(dos::fgetc(f), 'd');
+  dos::fclose(f);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  dos::FILE* pipe = dos::fopen("pipe", "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(dos::ftell(pipe), -1L);
+  EXPECT_EQ(dos::fseek(pipe, 0, dos::SEEK_CUR_), -1);
+  dos::fclose(pipe);
+}
+
 // As the era's runtime counts (measured under Wine): a Ctrl-Z in what a read brought in, and all
 // after it, count as read already, so every position from there on is that much further, and a
 // write after reading to the Ctrl-Z lands behind the file's last byte.
@@ -614,6 +635,14 @@ TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {
   EXPECT_TRUE(dos::ferror(f));
   EXPECT_EQ(dos::errno_value(), dos::ENOSPC_);
   dos::fputs("more", f);
+  // Flushing every stream fails when one of them does, whatever the others do.
+  ScratchDir scratch;
+  dos::FILE* good = dos::fopen("good", "w");
+  ASSERT_NE(good, nullptr);
+  dos::fputs("kept\n", good);
+  EXPECT_EQ(dos::fflush(nullptr), dos::EOF_);
+  EXPECT_EQ(ReadBytes("good"), "kept\r\n");
+  EXPECT_EQ(dos::fclose(good), 0);
   EXPECT_EQ(dos::fclose(f), dos::EOF_);
 }
 
