@@ -73,6 +73,11 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
       {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
       {"a drive that does not exist", "Q:\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
       {"the last drive, which does not exist", "z:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the last drive in capitals", "Z:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the first drive, which does not exist", "A:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the first drive in small letters", "a:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"a colon after no letter, which names no drive", "1:x.txt", OF_READ, HFILE_ERROR, 2,
+       nullptr},
       {"deleting a missing file", "nothere.txt", OF_DELETE, HFILE_ERROR, 2, nullptr},
   };
   for (const Case& c : cases) {

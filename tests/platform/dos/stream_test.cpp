@@ -398,15 +398,20 @@ TEST(Seeking, FromTheStartAndOnAPipe) {
   WriteBytes("in", "abcdef");
   dos::FILE* f = dos::fopen("in", "rb");
   ASSERT_NE(f, nullptr);
+  dos::fpos_t start = 99;
+  EXPECT_EQ(dos::fgetpos(f, &start), 0);
+  EXPECT_EQ(start, 0);
   EXPECT_EQ(dos::fseek(f, 3, dos::SEEK_CUR_), 0);
   EXPECT_EQ(dos::ftell(f), 3);
   EXPECT_EQ(dos::fgetc(f), 'd');
+  EXPECT_EQ(dos::fseek(f, 0, 7), -1);  // no such origin
   dos::fclose(f);
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   dos::FILE* pipe = dos::fopen("pipe", "r");
   ASSERT_NE(pipe, nullptr);
   EXPECT_EQ(dos::ftell(pipe), -1L);
   EXPECT_EQ(dos::fseek(pipe, 0, dos::SEEK_CUR_), -1);
+  EXPECT_EQ(dos::fgetpos(pipe, &start), -1);
   dos::fclose(pipe);
 }
 
@@ -635,6 +640,7 @@ TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {
   EXPECT_TRUE(dos::ferror(f));
   EXPECT_EQ(dos::errno_value(), dos::ENOSPC_);
   dos::fputs("more", f);
+  EXPECT_EQ(dos::fseek(f, 0, dos::SEEK_END_), -1);  // the end is where the flush would go
   // Flushing every stream fails when one of them does, whatever the others do.
   ScratchDir scratch;
   dos::FILE* good = dos::fopen("good", "w");
