@@ -164,6 +164,31 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
   ::close(input);
 }
 
+// Files open at once each have a handle of their own; a closed one's number is given again.
+TEST(KernelFiles, OpenFilesHaveHandlesOfTheirOwn) {
+  ScratchDir scratch;
+  scratch.Put("a.txt", "a");
+  scratch.Put("b.txt", "b");
+  scratch.Put("c.txt", "c");
+  const HFILE a = _lopen("a.txt", OF_READ), b = _lopen("b.txt", OF_READ);
+  ASSERT_NE(a, HFILE_ERROR);
+  ASSERT_NE(b, HFILE_ERROR);
+  EXPECT_NE(a, b);
+  char byte = 0;
+  EXPECT_EQ(_lread(a, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'a');
+  EXPECT_EQ(_lread(b, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'b');
+  EXPECT_EQ(_lclose(a), 0);
+  const HFILE c = _lopen("c.txt", OF_READ);
+  EXPECT_EQ(c, a);
+  EXPECT_EQ(_lread(c, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'c');
+  EXPECT_EQ(_lread(b, &byte, 1), 0u);  // b read to its end, untouched by c
+  EXPECT_EQ(_lclose(b), 0);
+  EXPECT_EQ(_lclose(c), 0);
+}
+
 // A position the LONG of _llseek cannot hold is an error; the largest it can hold is not.
 TEST(KernelFiles, SeeksReachTheLargestLong) {
   ScratchDir scratch;
