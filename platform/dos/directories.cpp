@@ -1,5 +1,6 @@
 // The current directory and the calls that remove and rename, under the platform's path rules.
-// As on the platform, unlink leaves directories alone and rename does not replace what exists.
+// As on the platform, unlink leaves directories alone and rename does not replace what exists
+// (EEXIST, as the successor's runtime and Wine answer).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,7 +76,7 @@ int rename(const char* from, const char* to) {
   if (!Host(from, hostFrom) || !Host(to, hostTo)) return -1;
   struct ::stat status;
   if (::lstat(hostTo.c_str(), &status) == 0) {
-    errno = EACCES;
+    errno = EEXIST;
     return -1;
   }
   return Result(::rename(hostFrom.c_str(), hostTo.c_str()));

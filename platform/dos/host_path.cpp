@@ -27,6 +27,11 @@ bool ToHostPath(const char* path, std::string& hostPath) {
   for (char& c : text8) {
     if (c == '\\') c = '/';
   }
+  // A name's closing dots say only that it has no extension: "readme." is readme.
+  const size_t last = text8.find_last_of('/') + 1;
+  if (text8.find_first_not_of('.', last) != std::string::npos) {
+    while (text8.size() > last && text8.back() == '.') text8.pop_back();
+  }
   hostPath = platform::kernel::charset::ToUtf8(text8);
   return true;
 }

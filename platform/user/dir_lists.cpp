@@ -50,6 +50,36 @@ bool Listing(UINT flags, const char* pattern, std::vector<std::string>& items) {
   return true;
 }
 
+// Which kind of entry a listing's text is: a file, a directory, or a drive.
+int ListingKind(const std::string& text) {
+  if (text.size() < 2 || text[0] != '[') return 0;
+  return text[1] == '-' ? 2 : 1;
+}
+
+// Where an entry goes, whatever the list's LBS_SORT: the files in order without regard to case,
+// then the directories so, found by halving over what the list holds; a drive at the end.
+LRESULT ListingPlace(HWND list, const std::string& item) {
+  const LRESULT count = SendMessage(list, LB_GETCOUNT, 0, 0);
+  if (ListingKind(item) == 2 || count <= 0) return count > 0 ? count : 0;
+  LRESULT low = 0, high = count;
+  while (low < high) {
+    const LRESULT middle = (low + high) / 2;
+    const LRESULT length = SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(middle), 0);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(middle),
+                reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::strlen(text.c_str()));
+    const int kind = ListingKind(item), theirs = ListingKind(text);
+    const int order = kind != theirs ? kind - theirs : lstrcmpi(item.c_str(), text.c_str());
+    if (order == 0) return middle;
+    if (order < 0)
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return high;
+}
+
 // Moves to the directory a path pattern names and leaves the pattern in it; false when the
 // directory is not there.
 bool MoveToPatternDirectory(std::string& pattern) {
@@ -80,10 +110,11 @@ int FillFromSpec(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fla
   std::string pattern = pathSpec ? pathSpec : "*.*";
   if (!MoveToPatternDirectory(pattern)) return FALSE;
   if (pathSpec) {
-    // The pattern goes back into the caller's buffer, no longer than what it held.
+    // The pattern goes back into the caller's buffer in capitals, no longer than what it held.
     const size_t length = std::min(pattern.size(), std::strlen(pathSpec));
     std::memcpy(pathSpec, pattern.data(), length);
     pathSpec[length] = '\0';
+    AnsiUpper(pathSpec);
   }
   if (listId) {
     if (!GetDlgItem(dialog, listId)) return FALSE;
@@ -99,7 +130,7 @@ int FillFromSpec(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fla
 }
 
 // The chosen entry as a name to use: a directory with its separator and a drive with its colon
-// (TRUE), or a file's name (FALSE).
+// (TRUE), or a file's name, with a closing dot when it has no extension (FALSE).
 BOOL SelectedName(const std::string& text, LPSTR buffer, int size) {
   std::string name = text;
   BOOL directory = FALSE;
@@ -110,6 +141,8 @@ BOOL SelectedName(const std::string& text, LPSTR buffer, int size) {
   } else if (text.size() >= 2 && text.front() == '[' && text.back() == ']') {
     name = text.substr(1, text.size() - 2) + "\\";
     directory = TRUE;
+  } else if (text.find('.') == std::string::npos) {
+    name += '.';  // a file without an extension is named so, not taken for a directory
   }
   if (buffer && size > 0) {
     const size_t length = std::min(name.size(), static_cast<size_t>(size - 1));
@@ -135,12 +168,14 @@ BOOL Select(HWND dialog, LPSTR buffer, int size, int listId, UINT getCurrent, UI
 
 }  // namespace
 
-LRESULT AddDirectoryListing(HWND list, UINT flags, const char* pattern, UINT addMessage) {
+LRESULT AddDirectoryListing(HWND list, UINT flags, const char* pattern) {
   std::vector<std::string> items;
   if (!Listing(flags, pattern, items)) return LB_ERR;
   LRESULT last = LB_ERR;
   for (const std::string& item : items) {
-    const LRESULT at = SendMessage(list, addMessage, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    const LRESULT at =
+        SendMessage(list, LB_INSERTSTRING, static_cast<WPARAM>(ListingPlace(list, item)),
+                    reinterpret_cast<LPARAM>(item.c_str()));
     if (at < 0) return at;
     last = at;
   }

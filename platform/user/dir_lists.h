@@ -7,10 +7,10 @@
 
 namespace platform::user {
 
-// Adds the entries a file specification and DDL_ flags give to a list through addMessage (its
-// LB_ADDSTRING); the index of the last one added, or LB_ERR when the directory is not there or
-// nothing was added.
-LRESULT AddDirectoryListing(HWND list, UINT flags, const char* spec, UINT addMessage);
+// Adds the entries a file specification and DDL_ flags give to a list box, each kind in its own
+// place whatever the list's sorting: files, then directories, then drives. The index of the last
+// one added, or LB_ERR when the directory is not there or nothing was added.
+LRESULT AddDirectoryListing(HWND list, UINT flags, const char* spec);
 
 }  // namespace platform::user
 

@@ -64,6 +64,19 @@ wait_prompt() {
   fail "the shell prompt never came back"
 }
 flag() { tm display-message -p -t test "#{$1}"; }
+# The cell where TEXT first stands on the screen, printed as "COLUMN ROW" counted from 0 (columns,
+# not bytes); status 1 when it is not there.
+screen_cell() {
+  local y=0 line
+  while IFS= read -r line; do
+    if [[ $line == *"$1"* ]]; then
+      LC_ALL=C.UTF-8 bash -c 'printf "%s %s\n" "${#1}" "$2"' _ "${line%%"$1"*}" "$y"
+      return 0
+    fi
+    y=$((y + 1))
+  done < <(screen)
+  return 1
+}
 # Every bell rung in the session from now on is counted in $work/bells; bells gives the count.
 count_bells() {
   tm set-hook -g alert-bell "run-shell 'echo bell >>$work/bells'"

@@ -37,6 +37,7 @@ TEST(PathStatus, FollowsThePlatformRules) {
   fs::create_directory(".hidden");
   testsupport::WriteBytes("file.txt", "x");
   testsupport::WriteBytes("s?b", "");  // a host name no platform search can match
+  testsupport::WriteBytes("readme", "");
 
   const std::string abs = PlatformPath(scratch.Path());
   struct Case {
@@ -48,6 +49,10 @@ TEST(PathStatus, FollowsThePlatformRules) {
       {"sub/", Found::kDirectory},
       {"file.txt", Found::kFile},
       {"file.txt\\", Found::kMissing},
+      {"readme.", Found::kFile},  // closing dots: no extension
+      {"file.txt..", Found::kFile},
+      {"sub.", Found::kDirectory},
+      {"sub\\..", Found::kDirectory},
       {".hidden", Found::kDirectory},
       {"missing", Found::kMissing},
       {"", Found::kMissing},

@@ -70,8 +70,8 @@ TEST_F(DirListTest, TheFlagsLetInFilesDirectoriesAndTheDrive) {
   const Case cases[] = {
       {DDL_READWRITE, "*.*", {"notes.txt", "plan.doc"}},
       {DDL_READWRITE, "*.txt", {"notes.txt"}},
-      {DDL_DIRECTORY, "*.txt", {"[..]", "[work]", "notes.txt"}},
-      {DDL_DIRECTORY | DDL_DRIVES, "*.doc", {"[-c-]", "[..]", "[work]", "plan.doc"}},
+      {DDL_DIRECTORY, "*.txt", {"notes.txt", "[..]", "[work]"}},
+      {DDL_DIRECTORY | DDL_DRIVES, "*.doc", {"plan.doc", "[..]", "[work]", "[-c-]"}},
       {DDL_DIRECTORY | DDL_EXCLUSIVE, "*.*", {"[..]", "[work]"}},
       {DDL_DRIVES | DDL_EXCLUSIVE, "*.*", {"[-c-]"}},
   };
@@ -86,16 +86,34 @@ TEST_F(DirListTest, TheFlagsLetInFilesDirectoriesAndTheDrive) {
             LB_ERR);
   SendDlgItemMessage(dialog_, kCombo, CB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("*.doc"));
   EXPECT_EQ(Items(kCombo, CB_GETCOUNT, CB_GETLBTEXT),
-            (std::vector<std::string>{"[..]", "[work]", "plan.doc"}));
+            (std::vector<std::string>{"plan.doc", "[..]", "[work]"}));
+}
+
+// As the real list box places them: sorted or not, a listing's files go among the files in order
+// without regard to case, its directories after them, its drives at the end, also when a second
+// listing adds to the first.
+TEST_F(DirListTest, EachEntryTakesItsKindsPlaceWhateverTheSorting) {
+  scratch_.Put("Zed.txt", "");
+  const HWND unsorted = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 1, 1, 20, 8, dialog_,
+                                     reinterpret_cast<HMENU>(kList + 10), nullptr, nullptr);
+  for (HWND list : {GetDlgItem(dialog_, kList), unsorted}) {
+    SendMessage(list, LB_DIR, DDL_DIRECTORY | DDL_DRIVES, reinterpret_cast<LPARAM>("*.txt"));
+    SendMessage(list, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>("*.doc"));
+    EXPECT_EQ(
+        Items(GetDlgCtrlID(list)),
+        (std::vector<std::string>{"notes.txt", "plan.doc", "Zed.txt", "[..]", "[work]", "[-c-]"}))
+        << (list == unsorted ? "without" : "with") << " LBS_SORT";
+  }
 }
 
 TEST_F(DirListTest, DlgDirListMovesToTheNamedDirectoryAndSelectReadsTheChoiceBack) {
+  scratch_.Put("readme", "");
   const std::string top = Here();
   char spec[64] = "work\\*.txt";
   EXPECT_TRUE(DlgDirList(dialog_, spec, kList, kPath, DDL_DIRECTORY));
-  EXPECT_STREQ(spec, "*.txt");
+  EXPECT_STREQ(spec, "*.TXT");  // the pattern alone, in capitals
   EXPECT_EQ(Here(), top + "\\work");
-  EXPECT_EQ(Items(), (std::vector<std::string>{"[..]", "inside.txt"}));
+  EXPECT_EQ(Items(), (std::vector<std::string>{"inside.txt", "[..]"}));
   char shown[260];
   GetDlgItemText(dialog_, kPath, shown, sizeof shown);
   EXPECT_EQ(std::string(shown), top + "\\work");
@@ -103,12 +121,12 @@ TEST_F(DirListTest, DlgDirListMovesToTheNamedDirectoryAndSelectReadsTheChoiceBac
   char chosen[64] = "untouched";
   EXPECT_FALSE(DlgDirSelectEx(dialog_, chosen, sizeof chosen, kList));  // nothing chosen yet
   EXPECT_STREQ(chosen, "untouched");
-  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 1, 0);
+  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 0, 0);
   EXPECT_FALSE(DlgDirSelectEx(dialog_, chosen, sizeof chosen, kList));  // a file
   EXPECT_STREQ(chosen, "inside.txt");
   EXPECT_FALSE(DlgDirSelectEx(dialog_, chosen, 4, kList));  // cut to the buffer
   EXPECT_STREQ(chosen, "ins");
-  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 0, 0);
+  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 1, 0);
   EXPECT_TRUE(DlgDirSelect(dialog_, chosen, kList));  // a directory, with its separator
   EXPECT_STREQ(chosen, "..\\");
 
@@ -116,8 +134,11 @@ TEST_F(DirListTest, DlgDirListMovesToTheNamedDirectoryAndSelectReadsTheChoiceBac
   char up[64] = "..";
   EXPECT_TRUE(DlgDirList(dialog_, up, kList, 0, DDL_DRIVES));
   EXPECT_EQ(Here(), top);
-  EXPECT_EQ(Items(), (std::vector<std::string>{"[-c-]", "notes.txt", "plan.doc"}));
-  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(Items(), (std::vector<std::string>{"notes.txt", "plan.doc", "readme", "[-c-]"}));
+  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 2, 0);
+  EXPECT_FALSE(DlgDirSelectEx(dialog_, chosen, sizeof chosen, kList));
+  EXPECT_STREQ(chosen, "readme.") << "a file without an extension is named with its dot";
+  SendDlgItemMessage(dialog_, kList, LB_SETCURSEL, 3, 0);
   EXPECT_TRUE(DlgDirSelectEx(dialog_, chosen, sizeof chosen, kList));
   EXPECT_STREQ(chosen, "c:");
 

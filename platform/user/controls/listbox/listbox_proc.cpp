@@ -291,7 +291,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
     case LB_INSERTSTRING:
       return Insert(*w, *s, index, text, false);
     case LB_DIR:
-      return AddDirectoryListing(handle, wParam, text, LB_ADDSTRING);
+      return AddDirectoryListing(handle, wParam, text);
     case LB_DELETESTRING:
       return Delete(*w, *s, index);
     case LB_RESETCONTENT:
