@@ -527,6 +527,19 @@ TEST(Streams, NoRoomWhereNothingCanBeWritten) {
   EXPECT_EQ(dos::_fputroom(full, 1, &limit), nullptr);
   EXPECT_TRUE(dos::ferror(full));
   EXPECT_EQ(dos::fclose(full), dos::EOF_);
+
+  // A disk that fills part way: the flush frees room enough, but it failed, so none is given.
+  dos::FILE* part = dos::fopen("part", "wb");
+  ASSERT_NE(part, nullptr);
+  at = dos::_fputroom(part, kBufferSize, &limit);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(dos::_fputdone(part, limit), 0);
+  {
+    testsupport::FullDisk disk(1000);
+    EXPECT_EQ(dos::_fputroom(part, 10, &limit), nullptr);
+    EXPECT_TRUE(dos::ferror(part));
+  }
+  dos::fclose(part);
 }
 
 // What a reader gives when reads fail: its text, and what the stream says afterwards. Each loop
@@ -702,6 +715,15 @@ TEST(WriteFailure, ACountTooLargeToMultiplyWritesWhatFits) {
   EXPECT_EQ(dos::fwrite(block.data(), 2, wraps, f), kBufferSize / 2);
   EXPECT_TRUE(dos::ferror(f));
   dos::fclose(f);
+  // And a read as large stops at the end of the file, not before it begins.
+  ScratchDir scratch;
+  WriteBytes("four", "abcd");
+  dos::FILE* in = dos::fopen("four", "rb");
+  ASSERT_NE(in, nullptr);
+  char got[4] = {};
+  EXPECT_EQ(dos::fread(got, 2, wraps, in), 2u);
+  EXPECT_EQ(std::string(got, 4), "abcd");
+  dos::fclose(in);
 }
 
 // The flush went through, but the disk tells of its failure only at the close.
