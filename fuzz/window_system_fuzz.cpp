@@ -132,6 +132,62 @@ void CloseWhatIsInFront() {
   session.Then(CloseWhatIsInFront);
 }
 
+// A grown program's documents: framed children of the main window, made with any of the frame's
+// styles, then shown in any state, moved or sized by the system's loop, arranged as icons, told
+// they are active, hit-tested or destroyed. Clicks and drags then land on their frames too.
+void PokeDocument(int a, int b, int c) {
+  if (!IsWindow(mainWindow)) return;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(mainWindow, GWLP_HINSTANCE));
+  WNDCLASS wc{};
+  if (!GetClassInfo(instance, "FuzzDocument", &wc)) {
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "FuzzDocument";
+    RegisterClass(&wc);
+  }
+  HWND doc = GetWindow(mainWindow, GW_CHILD);
+  switch (c % 8) {
+    case 0:
+    case 1: {
+      static constexpr DWORD kStyles[] = {WS_CAPTION,     WS_THICKFRAME, WS_SYSMENU, WS_MINIMIZEBOX,
+                                          WS_MAXIMIZEBOX, WS_DLGFRAME,   WS_BORDER,  WS_VSCROLL};
+      DWORD style = WS_CHILD | WS_VISIBLE;
+      for (size_t i = 0; i < std::size(kStyles); ++i)
+        if (b & (1 << i)) style |= kStyles[i];
+      CreateWindow("FuzzDocument", "Doc", style, a % 70 - 10, (a >> 8) % 24 - 4, (b >> 8) % 50,
+                   (b >> 4) % 20, mainWindow, nullptr, instance, nullptr);
+      break;
+    }
+    case 2:
+      ShowWindow(doc, a % 12);
+      break;
+    case 3: {
+      static constexpr WPARAM kCommands[] = {SC_MOVE,    SC_SIZE,  SC_MINIMIZE, SC_MAXIMIZE,
+                                             SC_RESTORE, SC_CLOSE, SC_KEYMENU};
+      PostMessage(doc, WM_SYSCOMMAND, kCommands[static_cast<unsigned>(a) % std::size(kCommands)],
+                  '-');
+      break;
+    }
+    case 4:
+      ArrangeIconicWindows(mainWindow);
+      break;
+    case 5:
+      SendMessage(doc, WM_NCACTIVATE, static_cast<WPARAM>(a & 1), 0);
+      SendMessage(doc, WM_NCHITTEST, 0, MAKELONG(a % 90 - 5, b % 30 - 5));
+      break;
+    case 6: {
+      RECT r{a % 40, b % 20, a % 40 + b % 50, b % 20 + a % 30};
+      AdjustWindowRect(&r, static_cast<DWORD>(b) << 16, a & 1);
+      SendMessage(doc, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&r));
+      SetWindowPos(doc, HWND_TOP, a % 60 - 10, b % 20 - 5, 0, 0, SWP_NOSIZE);
+      break;
+    }
+    default:
+      DestroyWindow(doc);
+      break;
+  }
+}
+
 // The calls and messages a grown program adds, made from inside the run on whatever window is
 // there: timers, mouse messages and capture, window data at any offset, stacking, scrolling and
 // drawing. None may crash, and the program must still close by its keys afterwards.
@@ -223,6 +279,9 @@ void Poke(int op, int a, int b, int c) {
         ChangeClipboardChain(w, targets[static_cast<unsigned>(a) % std::size(targets)]);
       break;
     }
+    case 10:
+      PokeDocument(a, b, c);
+      break;
     default: {
       HDC dc = GetDC(w);
       MoveToEx(dc, a % 200 - 100, b % 100 - 50, nullptr);
@@ -386,7 +445,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       return;
     }
     case 21: {
-      const int op = in.ConsumeIntegralInRange(0, 10), a = in.ConsumeIntegral<uint16_t>(),
+      const int op = in.ConsumeIntegralInRange(0, 11), a = in.ConsumeIntegral<uint16_t>(),
                 b = in.ConsumeIntegral<uint16_t>(), c = in.ConsumeIntegral<uint8_t>();
       session.Then([=] { Poke(op, a, b, c); });
       events += " poke" + std::to_string(op) + "(" + std::to_string(a) + "," + std::to_string(b) +

@@ -168,12 +168,16 @@
 #define WM_SYSCOLORCHANGE 0x0015
 #define WM_SHOWWINDOW 0x0018
 #define WM_SETCURSOR 0x0020
+#define WM_MOUSEACTIVATE 0x0021
 #define WM_CANCELMODE 0x001F
+#define WM_CHILDACTIVATE 0x0022
 #define WM_GETMINMAXINFO 0x0024
 #define WM_NEXTDLGCTL 0x0028
 #define WM_NCCREATE 0x0081
 #define WM_NCDESTROY 0x0082
+#define WM_NCCALCSIZE 0x0083
 #define WM_NCHITTEST 0x0084
+#define WM_NCACTIVATE 0x0086
 #define WM_GETDLGCODE 0x0087
 #define WM_KEYDOWN 0x0100
 #define WM_KEYUP 0x0101
@@ -670,6 +674,11 @@
 #define HTBOTTOMLEFT 16
 #define HTBOTTOMRIGHT 17
 #define HTBORDER 18
+
+/* What a window pressed while its top-level window is inactive answers WM_MOUSEACTIVATE. */
+#define MA_ACTIVATE 1
+#define MA_ACTIVATEANDEAT 2
+#define MA_NOACTIVATE 3
 
 /* Dialog codes (WM_GETDLGCODE). */
 #define DLGC_WANTARROWS 0x0001
@@ -1368,6 +1377,9 @@ BOOL WINAPI ShowWindow(HWND window, int showCommand);
 BOOL WINAPI IsWindowVisible(HWND window);
 BOOL WINAPI IsIconic(HWND window);
 BOOL WINAPI IsZoomed(HWND window);
+/* Lines the minimized children of a window up along the bottom of its client area; the height of
+   a row of icons. */
+UINT WINAPI ArrangeIconicWindows(HWND window);
 BOOL WINAPI EnableWindow(HWND window, BOOL enable);
 BOOL WINAPI IsWindowEnabled(HWND window);
 HWND WINAPI GetParent(HWND window);
@@ -1413,6 +1425,9 @@ int WINAPI GetWindowTextLength(HWND window);
 BOOL WINAPI GetClientRect(HWND window, LPRECT rect);
 BOOL WINAPI GetWindowRect(HWND window, LPRECT rect);
 BOOL WINAPI MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
+/* The window rectangle that gives a window of that style (with a menu bar or none) the client
+   rectangle given: in cells, a cell of frame on each side, and a row for the menu bar. */
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
 /* Rectangles: right and bottom lie just outside; one with no width or no height is empty. */
 void WINAPI SetRect(LPRECT rect, int left, int top, int right, int bottom);
 void WINAPI SetRectEmpty(LPRECT rect);

@@ -8,6 +8,7 @@
 #include "display/driver.h"
 #include "handles/handle_table.h"
 #include "user/geometry.h"
+#include "user/scroll_bars.h"
 #include "user/size_move.h"
 #include "user/state.h"
 
@@ -48,16 +49,24 @@ void TellDisplay() {
 
 }  // namespace
 
-int FrameHitCode(const Window& top, int x, int y) {
-  if (Contains(ClientScreenRect(top), x, y)) return HTCLIENT;
-  if (Contains(SysMenuBoxRect(top), x, y)) return HTSYSMENU;
-  if (Contains(MinBoxRect(top), x, y)) return HTREDUCE;
-  if (Contains(MaxBoxRect(top), x, y)) return HTZOOM;
-  if (Contains(MenuBarRect(top), x, y)) return HTMENU;
-  const WPARAM drag = DragCommandAt(top, x, y);
+int FrameHitCode(const Window& window, int x, int y) {
+  if (Contains(ClientScreenRect(window), x, y)) return HTCLIENT;
+  if (Contains(SysMenuBoxRect(window), x, y)) return HTSYSMENU;
+  if (Contains(MinBoxRect(window), x, y)) return HTREDUCE;
+  if (Contains(MaxBoxRect(window), x, y)) return HTZOOM;
+  if (Contains(MenuBarRect(window), x, y)) return HTMENU;
+  const WPARAM drag = DragCommandAt(window, x, y);
   if ((drag & 0xFFF0) == SC_SIZE) return HTLEFT - 1 + static_cast<int>(drag & 0x0F);
   if ((drag & 0xFFF0) == SC_MOVE) return HTCAPTION;
+  if (Contains(WindowBarRect(window, true), x, y)) return HTVSCROLL;
+  if (Contains(WindowBarRect(window, false), x, y)) return HTHSCROLL;
   return HTBORDER;
+}
+
+int HitCode(const Window& window, int x, int y) {
+  if (!Contains(ScreenRect(window), x, y)) return HTNOWHERE;
+  if (window.show == ShowState::kMinimized) return HTCAPTION;
+  return FrameHitCode(window, x, y);
 }
 
 void AskForCursor(HWND window, int hitCode, UINT mouseMessage) {

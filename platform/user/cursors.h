@@ -9,8 +9,11 @@
 
 namespace platform::user {
 
-// The hit-test code of a cell of a top-level window: its frame's parts, or HTCLIENT.
-int FrameHitCode(const Window& top, int x, int y);
+// The hit-test code of a cell of a window, shown and not minimized: its frame's parts, or
+// HTCLIENT.
+int FrameHitCode(const Window& window, int x, int y);
+// WM_NCHITTEST's answer for a screen cell: HTNOWHERE outside the window, HTCAPTION on an icon.
+int HitCode(const Window& window, int x, int y);
 // Asks the window under the pointer for its cursor: WM_SETCURSOR with the hit-test code and
 // the mouse message that moved it.
 void AskForCursor(HWND window, int hitCode, UINT mouseMessage);

@@ -88,7 +88,20 @@ extern "C" LRESULT WINAPI DefWindowProc(HWND window, UINT message, WPARAM wParam
       return static_cast<LRESULT>(count);
     }
     case WM_NCHITTEST:
-      return HTCLIENT;  // the frame's parts are hit-tested by the window system itself
+      return HitCode(*w, static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    case WM_NCCALCSIZE:
+      // The window's rectangle in, its client rectangle out: the first rectangle either way.
+      if (auto* rect = reinterpret_cast<RECT*>(lParam)) *rect = ClientOfWindowRect(*w, *rect);
+      return 0;
+    case WM_NCACTIVATE:
+      w->captionActive = wParam != 0;
+      paint::ShowNow(*w);
+      return TRUE;
+    case WM_MOUSEACTIVATE:
+      // A child asks its parent first: a frame window may keep its documents from activating.
+      if (w->IsChild() && Find(w->parent))
+        if (LRESULT answer = SendMessage(w->parent, message, wParam, lParam)) return answer;
+      return MA_ACTIVATE;
     case WM_SETCURSOR:
       return DefaultSetCursor(window, lParam);
     case WM_GETTEXTLENGTH:

@@ -7,17 +7,35 @@
 
 namespace platform::user {
 
-FrameLayout LayoutOf(const Window& window) {
+FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar) {
   FrameLayout layout;
-  if (window.IsChild()) return layout;
-  DWORD style = window.style;
-  layout.frame = HasFrame(style, window.BuiltIn() && window.BuiltIn()->dialogFrame);
+  if (style & WS_CHILD) {
+    if (!(style & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME))) return layout;
+    layout.frame = true;
+  } else {
+    layout.frame = HasFrame(style, dialogFrame);
+    layout.menuBar = menuBar;
+  }
   layout.caption = (style & WS_CAPTION) == WS_CAPTION;
   layout.sysMenuBox = layout.caption && (style & WS_SYSMENU);
   layout.minBox = layout.caption && (style & WS_MINIMIZEBOX) && !(style & WS_POPUP);
   layout.maxBox = layout.caption && (style & WS_MAXIMIZEBOX) && !(style & WS_POPUP);
-  layout.menuBar = window.menu != nullptr;
   return layout;
+}
+
+FrameLayout LayoutOf(const Window& window) {
+  const BuiltInClass* builtIn = window.BuiltIn();
+  // A control's painter draws its own border (an edit field's WS_BORDER) in its own cells.
+  if (window.IsChild() && window.DrawnBySystem() && !builtIn->dialogFrame) return FrameLayout{};
+  return LayoutOfStyle(window.style, builtIn && builtIn->dialogFrame, window.menu != nullptr);
+}
+
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent) {
+  std::vector<HWND> order, framed;
+  for (HWND h : parent.children)
+    if (const Window* c = Find(h)) (LayoutOf(*c).frame ? framed : order).push_back(h);
+  order.insert(order.end(), framed.rbegin(), framed.rend());
+  return order;
 }
 
 namespace {
@@ -65,6 +83,7 @@ RECT DefaultWindowRect(int columns, int rows) {
 }
 
 RECT IconRect(const Window& window) {
+  if (window.IsChild()) return ScreenRect(window);
   int rows = WindowSystem().screen.Rows();
   // Minimized windows line up along the bottom row of the desktop.
   int left = 1;
@@ -75,6 +94,41 @@ RECT IconRect(const Window& window) {
       left += static_cast<int>(w->text.size()) + 3;
   }
   return RECT{left, rows - 1, left + static_cast<int>(window.text.size()) + 2, rows};
+}
+
+int ChildIconWidth(const Window& child) {
+  int width = static_cast<int>(child.text.size()) + 2;
+  if (const Window* parent = Find(child.parent)) width = std::min(width, ClientWidth(*parent));
+  return std::max(width, 1);
+}
+
+RECT FreeChildIconRect(const Window& child) {
+  const Window* parent = Find(child.parent);
+  const int width = ChildIconWidth(child);
+  if (!parent) return RECT{0, 0, width, 1};
+  const int columns = ClientWidth(*parent), rows = ClientHeight(*parent);
+  // Icons keep a cell between them, as the top-level ones along the screen do.
+  auto takenAt = [&](const RECT& at) -> const Window* {
+    for (HWND h : parent->children) {
+      const Window* s = Find(h);
+      if (!s || s == &child || s->show != ShowState::kMinimized) continue;
+      if (at.top < s->rect.bottom && s->rect.top < at.bottom && at.left < s->rect.right + 1 &&
+          s->rect.left < at.right + 1)
+        return s;
+    }
+    return nullptr;
+  };
+  for (int y = std::max(rows, 1) - 1; y >= 0; --y) {
+    for (int x = 0; x == 0 || x + width <= columns;) {
+      const RECT at{x, y, x + width, y + 1};
+      const Window* taken = takenAt(at);
+      if (!taken) return at;
+      x = std::max(x + 1, static_cast<int>(taken->rect.right) + 1);
+      if (x + width > columns) break;
+    }
+  }
+  const int bottom = std::max(rows, 1);
+  return RECT{0, bottom - 1, width, bottom};
 }
 
 RECT Intersect(const RECT& a, const RECT& b) {
@@ -108,8 +162,11 @@ RECT ScreenRect(const Window& window) {
 
 RECT ClientScreenRect(const Window& window) {
   RECT r = ScreenRect(window);
-  if (window.show == ShowState::kMinimized && !window.IsChild())
-    return RECT{r.left, r.top, r.left, r.top};
+  if (window.show == ShowState::kMinimized) return RECT{r.left, r.top, r.left, r.top};
+  return ClientOfWindowRect(window, r);
+}
+
+RECT ClientOfWindowRect(const Window& window, RECT r) {
   FrameLayout layout = LayoutOf(window);
   if (layout.frame) {
     r.left += 1;

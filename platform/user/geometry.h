@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "user/window.h"
 
 namespace platform::user {
@@ -18,9 +20,14 @@ struct FrameLayout {
 };
 
 FrameLayout LayoutOf(const Window& window);
+// The layout a window of that style would have: a child's frame as a top-level window's, but
+// never a menu bar.
+FrameLayout LayoutOfStyle(DWORD style, bool dialogFrame, bool menuBar);
 // Screen rectangle of the window and of its client area.
 RECT ScreenRect(const Window& window);
 RECT ClientScreenRect(const Window& window);
+// The client area the window would have with its outer rectangle at r (in any coordinates).
+RECT ClientOfWindowRect(const Window& window, RECT r);
 int ClientWidth(const Window& window);
 int ClientHeight(const Window& window);
 
@@ -31,6 +38,11 @@ inline bool HasFrame(DWORD style, bool dialog) {
          (dialog && (style & DS_MODALFRAME));
 }
 
+// The parent's children in the order they are drawn, the one on top last: those without a frame
+// (controls) in the order they were made, then those with one (documents) from the bottom of the
+// stacking order up, so the document brought to the top shows over the others and is hit first.
+std::vector<HWND> ChildrenInPaintOrder(const Window& parent);
+
 // Title-bar boxes, in screen cells; empty rectangles when the window has none.
 RECT SysMenuBoxRect(const Window& window);
 RECT MinBoxRect(const Window& window);
@@ -39,8 +51,14 @@ RECT MenuBarRect(const Window& window);
 
 // Where a new top-level window goes when its creator leaves the choice to the system.
 RECT DefaultWindowRect(int screenColumns, int screenRows);
-// The cells a minimized window occupies.
+// The cells a minimized window occupies: a top-level icon along the screen's bottom row, a
+// child's where it was put (its rectangle, in its parent's client area).
 RECT IconRect(const Window& window);
+// Where a child minimized now goes: the first place along the bottom row of its parent's client
+// area, then the rows above, that no other icon of its siblings takes; in parent client cells.
+RECT FreeChildIconRect(const Window& child);
+// The cells of a child's icon with its title: "[title]", no wider than its parent's client area.
+int ChildIconWidth(const Window& child);
 
 inline bool Contains(const RECT& r, int x, int y) {
   return x >= r.left && x < r.right && y >= r.top && y < r.bottom;

@@ -4,6 +4,7 @@
 #include <dos.h>
 
 #include "display/driver.h"
+#include "handles/handle_table.h"
 #include "kernel/watch.h"
 #include "user/cursors.h"
 #include "user/geometry.h"
@@ -20,6 +21,8 @@
 
 namespace platform::user {
 namespace {
+
+namespace handles = platform::handles;
 
 using display::InputEvent;
 using display::Key;
@@ -129,9 +132,57 @@ void SetCursorAt(int x, int y, UINT mouseMessage) {
     return;
   }
   const bool takes = top->Enabled() && ReachableWhileModal(*top);
-  const int hit = takes ? FrameHitCode(*top, x, y) : HTERROR;
-  const HWND window = hit == HTCLIENT ? ChildAt(*top, x, y)->handle : top->handle;
-  AskForCursor(window, hit, mouseMessage);
+  int hit = takes ? HitCode(*top, x, y) : HTERROR;
+  Window* under = top;
+  if (hit == HTCLIENT && (under = ChildAt(*top, x, y)) != top) hit = HitCode(*under, x, y);
+  AskForCursor(under->handle, hit, mouseMessage);
+}
+
+// A press on a part of a window's frame, its icon or its own scroll bars: the system command it
+// starts, posted to the window. False where the cell starts none (a plain border, the client).
+bool PressOnFrame(const Window& w, const InputEvent& ev) {
+  const HWND handle = w.handle;
+  if (w.show == ShowState::kMinimized || Contains(SysMenuBoxRect(w), ev.x, ev.y) ||
+      Contains(MenuBarRect(w), ev.x, ev.y)) {
+    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
+    return true;
+  }
+  if (ev.button != 0) return false;
+  if (Contains(MinBoxRect(w), ev.x, ev.y)) {
+    PostMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    return true;
+  }
+  if (Contains(MaxBoxRect(w), ev.x, ev.y)) {
+    PostMessage(handle, WM_SYSCOMMAND, w.show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE,
+                0);
+    return true;
+  }
+  if (WPARAM drag = DragCommandAt(w, ev.x, ev.y)) {
+    PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
+    return true;
+  }
+  if (WPARAM bar = WindowBarCommandAt(w, ev.x, ev.y)) {
+    PostInput(handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+    return true;
+  }
+  return false;
+}
+
+// A press in an inactive top-level window asks the window pressed (which asks its parents)
+// whether to activate it and whether the press goes on; false: it is eaten.
+bool MouseActivate(Window& top, const InputEvent& ev) {
+  const HWND handle = top.handle;
+  Window* pressed = &top;
+  int hit = HitCode(top, ev.x, ev.y);
+  if (hit == HTCLIENT && (pressed = ChildAt(top, ev.x, ev.y)) != &top)
+    hit = HitCode(*pressed, ev.x, ev.y);
+  const UINT message = ev.button == 0   ? WM_LBUTTONDOWN
+                       : ev.button == 1 ? WM_MBUTTONDOWN
+                                        : WM_RBUTTONDOWN;
+  const LRESULT answer = SendMessage(pressed->handle, WM_MOUSEACTIVATE, handles::Number(handle),
+                                     MAKELONG(static_cast<WORD>(hit), message));
+  if (answer != MA_NOACTIVATE) Activate(handle);
+  return answer != MA_ACTIVATEANDEAT;
 }
 
 void HandleMouseDown(const InputEvent& ev) {
@@ -143,36 +194,15 @@ void HandleMouseDown(const InputEvent& ev) {
   Window* top = TopLevelAt(ev.x, ev.y);
   if (!top || !top->Enabled() || !ReachableWhileModal(*top)) return;
   HWND handle = top->handle;
-  if (WindowSystem().active != handle) Activate(handle);
+  if (WindowSystem().active != handle && !MouseActivate(*top, ev)) return;
   top = Find(handle);
   if (!top) return;
-  if (top->show == ShowState::kMinimized || Contains(SysMenuBoxRect(*top), ev.x, ev.y) ||
-      Contains(MenuBarRect(*top), ev.x, ev.y)) {
-    if (ev.button == 0) PostInput(handle, WM_SYSCOMMAND, SC_MOUSEMENU, MAKELONG(ev.x, ev.y));
-    return;
-  }
-  if (ev.button == 0 && Contains(MinBoxRect(*top), ev.x, ev.y)) {
-    PostMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    return;
-  }
-  if (ev.button == 0 && Contains(MaxBoxRect(*top), ev.x, ev.y)) {
-    PostMessage(handle, WM_SYSCOMMAND,
-                top->show == ShowState::kMaximized ? SC_RESTORE : SC_MAXIMIZE, 0);
-    return;
-  }
-  if (WPARAM drag = DragCommandAt(*top, ev.x, ev.y); drag && ev.button == 0) {
-    PostMessage(handle, WM_SYSCOMMAND, drag, MAKELONG(ev.x, ev.y));
-    return;
-  }
-  if (WPARAM bar = WindowBarCommandAt(*top, ev.x, ev.y); bar && ev.button == 0) {
-    PostInput(handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
-    return;
-  }
-  if (!Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
+  if (PressOnFrame(*top, ev) || !Contains(ClientScreenRect(*top), ev.x, ev.y)) return;
   Window* target = ChildAt(*top, ev.x, ev.y);
   if (!TakesInput(*target)) return;
-  if (WPARAM bar = WindowBarCommandAt(*target, ev.x, ev.y); bar && ev.button == 0) {
-    PostInput(target->handle, WM_SYSCOMMAND, bar, MAKELONG(ev.x, ev.y));
+  // A child's frame, icon and scroll bars work as a top-level window's do, inside its parent.
+  if (target != top && HitCode(*target, ev.x, ev.y) != HTCLIENT) {
+    PressOnFrame(*target, ev);
     return;
   }
   mouse::Press(*target, ev);
@@ -238,14 +268,15 @@ Window* TopLevelAt(int x, int y) {
   return nullptr;
 }
 
-// The child under the cell, the last made first; one that answers HTTRANSPARENT (a group box)
-// lets the click through to what lies under it.
+// The child under the cell, the one drawn on top first; one that answers HTTRANSPARENT (a group
+// box) lets the click through to what lies under it.
 Window* ChildAt(Window& parent, int x, int y) {
-  const std::vector<HWND> children = parent.children;
+  const std::vector<HWND> children = ChildrenInPaintOrder(parent);
   for (auto it = children.rbegin(); it != children.rend(); ++it)
     if (Window* c = Find(*it); c && c->Visible() && Contains(ScreenRect(*c), x, y)) {
       if (SendMessage(c->handle, WM_NCHITTEST, 0, MAKELONG(x, y)) == HTTRANSPARENT) continue;
-      if ((c = Find(*it))) return ChildAt(*c, x, y);
+      // Its own children show only inside its client area, never over its frame.
+      if ((c = Find(*it))) return Contains(ClientScreenRect(*c), x, y) ? ChildAt(*c, x, y) : c;
     }
   return &parent;
 }

@@ -38,8 +38,16 @@ void DrawWindowContent(const Canvas& parentCanvas, const Window& window) {
     Blit(canvas, window);
   DrawWindowBars(canvas, window);
   Canvas inside = canvas.Clipped(ClientScreenRect(window));
-  for (HWND child : window.children)
-    if (const Window* c = Find(child)) DrawWindowContent(inside, *c);
+  for (HWND child : ChildrenInPaintOrder(window))
+    if (const Window* c = Find(child); c && c->Visible()) {
+      // A child with a frame (a document) is drawn as a top-level window is, inside its parent.
+      if (c->show == ShowState::kMinimized) {
+        paint::DrawMinimized(inside, *c, c->captionActive);
+        continue;
+      }
+      paint::DrawFrame(inside, *c, c->captionActive);
+      DrawWindowContent(inside, *c);
+    }
   for (HWND child : window.children) {
     const Window* c = Find(child);
     const BuiltInClass* builtIn = c && c->Visible() ? c->BuiltIn() : nullptr;

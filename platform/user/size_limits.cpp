@@ -12,6 +12,9 @@ MINMAXINFO MinMaxInfoOf(HWND handle) {
   info.ptMaxPosition = POINT{0, 0};
   info.ptMaxTrackSize = POINT{columns, rows};
   if (Window* w = Find(handle)) {
+    // A child is maximized over its parent's client area, which is where it lives.
+    if (const Window* parent = w->IsChild() ? Find(w->parent) : nullptr)
+      info.ptMaxSize = POINT{ClientWidth(*parent), ClientHeight(*parent)};
     // Room for the caption's boxes and a little of its title, the menu bar's row and the frame.
     FrameLayout layout = LayoutOf(*w);
     int border = layout.frame ? 2 : 0;

@@ -7,7 +7,8 @@
 
 namespace platform::user {
 
-// The sizes the window may take, as WM_GETMINMAXINFO gives them back from the system's defaults.
+// The sizes the window may take, as WM_GETMINMAXINFO gives them back from the system's defaults:
+// maximized, the screen, or for a child its parent's client area.
 MINMAXINFO MinMaxInfoOf(HWND window);
 
 }  // namespace platform::user

@@ -126,18 +126,36 @@ RECT Tracked(const RECT& from, WPARAM edge, bool move, POINT start, POINT now,
   return r;
 }
 
-// The pointer stays on the screen, so the cell of the caption or border it holds stays reachable.
-POINT OnScreen(POINT p) {
-  return POINT{std::clamp(p.x, 0, WindowSystem().screen.Columns() - 1),
-               std::clamp(p.y, 0, WindowSystem().screen.Rows() - 1)};
+// Where the pointer may go while it holds the window: the screen, or a child's parent's client
+// area, so the cell of the caption or border it holds stays where it can be reached.
+RECT PointerArea(const Window& w) {
+  if (const Window* parent = w.IsChild() ? Find(w.parent) : nullptr) {
+    const RECT client = ClientScreenRect(*parent);
+    if (!IsEmpty(client)) return client;
+  }
+  return RECT{0, 0, WindowSystem().screen.Columns(), WindowSystem().screen.Rows()};
 }
 
-POINT Step(POINT p, WPARAM key) {
+POINT Inside(POINT p, const RECT& area) {
+  return POINT{std::clamp(p.x, area.left, std::max(area.left, area.right - 1)),
+               std::clamp(p.y, area.top, std::max(area.top, area.bottom - 1))};
+}
+
+POINT Step(POINT p, WPARAM key, const RECT& area) {
   if (key == VK_UP) --p.y;
   if (key == VK_DOWN) ++p.y;
   if (key == VK_LEFT) --p.x;
   if (key == VK_RIGHT) ++p.x;
-  return OnScreen(p);
+  return Inside(p, area);
+}
+
+// From screen cells to the cells the window's rectangle is kept in.
+RECT InOwnCoordinates(const Window& w, RECT r) {
+  const Window* parent = w.IsChild() ? Find(w.parent) : nullptr;
+  if (!parent) return r;
+  const RECT client = ClientScreenRect(*parent);
+  return RECT{r.left - client.left, r.top - client.top, r.right - client.left,
+              r.bottom - client.top};
 }
 
 struct EndTracking {
@@ -150,7 +168,7 @@ struct EndTracking {
 }  // namespace
 
 WPARAM DragCommandAt(const Window& w, int x, int y) {
-  if (w.IsChild() || w.show != ShowState::kNormal) return 0;
+  if (w.show != ShowState::kNormal) return 0;
   RECT r = ScreenRect(w);
   if (!Contains(r, x, y)) return 0;
   FrameLayout layout = LayoutOf(w);
@@ -181,14 +199,15 @@ bool SizeMoveOutline(RECT& shown) {
 
 void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
   Window* w = Find(handle);
-  if (!w || w->IsChild() || !ReallyVisible(*w) || tracking) return;
+  if (!w || !ReallyVisible(*w) || tracking) return;
   const bool move = (command & kSysCommandMask) == SC_MOVE;
   if (move ? !CanMove(*w) : !CanSize(*w)) return;
   WPARAM edge = move ? kNoEdge : command & kDragStartMask;
   if (edge > kBottomRight) edge = kNoEdge;
   const bool byMouse = (command & kDragStartMask) != 0;
-  const RECT from = w->rect;
-  POINT start = byMouse ? OnScreen(pointer) : OnScreen(CaptionMiddle(*w));
+  // The outline is tracked in screen cells, a child's kept to its parent's client area.
+  const RECT from = ScreenRect(*w), area = PointerArea(*w);
+  POINT start = Inside(byMouse ? pointer : CaptionMiddle(*w), area);
   const MINMAXINFO limits = MinMaxInfoOf(handle);
   if (!(w = Find(handle))) return;
 
@@ -217,7 +236,7 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
     if (CallMsgFilter(&msg, kSizeMoveFilter)) continue;
     if (IsMouseMessage(msg.message)) {
       // A drag's outline follows the pointer while the button is held; a release places it.
-      if (byMouse) now = OnScreen(msg.pt);
+      if (byMouse) now = Inside(msg.pt, area);
       if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP ||
           msg.message == WM_MBUTTONUP) {
         keep = true;
@@ -243,16 +262,22 @@ void TrackSizeMove(HWND handle, WPARAM command, POINT pointer) {
       now = start;
       continue;
     }
-    now = Step(now, key);
+    now = Step(now, key, area);
   }
   if (GetCapture() == handle) ReleaseCapture();
-  if (!keep || (!move && edge == kNoEdge)) return;
-  RECT placed = Tracked(from, edge, move, start, now, limits);
+  if (!keep) return;
   tracking = false;
-  if (Window* still = Find(handle); still && !SameRect(placed, from)) {
-    ChosenPlace(*still);
-    PlaceWindow(*still, placed);
+  if (move || edge != kNoEdge) {
+    RECT placed = Tracked(from, edge, move, start, now, limits);
+    if (Window* still = Find(handle); still && !SameRect(placed, from)) {
+      ChosenPlace(*still);
+      PlaceWindow(*still, InOwnCoordinates(*still, placed));
+    }
   }
+  // Ended but for Escape, the move places the window as SetWindowPos would, which activates a
+  // child in its parent even where it did not move: a document's caption clicked.
+  if (const Window* still = Find(handle); still && still->IsChild())
+    SendMessage(handle, WM_CHILDACTIVATE, 0, 0);
 }
 
 }  // namespace platform::user

@@ -88,7 +88,8 @@ struct Window {
   WNDPROC proc = nullptr;
   std::string text;
   DWORD style = 0;
-  // Screen cells for top-level windows; cells of the parent's client area for child windows.
+  // Screen cells for top-level windows; cells of the parent's client area for child windows. A
+  // minimized child's is its icon's; a minimized top-level window's icon is placed by the system.
   RECT rect{};
   HWND parent = nullptr;       // child windows only
   HWND owner = nullptr;        // top-level windows only
@@ -97,9 +98,12 @@ struct Window {
   HMENU menu = nullptr;
   HMENU systemMenu = nullptr;  // the program's copy (GetSystemMenu), owned by the window
   bool destroyed = false;
+  // A child's caption is drawn active as WM_NCACTIVATE last told it (a document of a frame
+  // window); a top-level window's follows the activation.
+  bool captionActive = false;
 
   ShowState show = ShowState::kNormal;
-  RECT restoreRect{};
+  RECT restoreRect{};             // the normal place while minimized or maximized
   bool restoreMaximized = false;  // minimized from maximized: restoring maximizes again
   Placement placement = Placement::kChosen;
   bool defaultSize = false;  // kDefault: the size is the system's too

@@ -82,6 +82,10 @@ extern "C" BOOL WINAPI SetWindowPos(HWND window, HWND after, int x, int y, int w
     if (Window* still = Find(window)) Restack(*still, after);
   if (flags & SWP_SHOWWINDOW) ShowWindow(window, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
   if (flags & SWP_HIDEWINDOW) ShowWindow(window, SW_HIDE);
+  // A child placed so is activated in its parent, as a document is when it is brought up.
+  if (const Window* still = Find(window);
+      still && still->IsChild() && !(flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)))
+    SendMessage(window, WM_CHILDACTIVATE, 0, 0);
   if (const Window* still = Find(window)) platform::user::paint::ShowNow(*still);
   return TRUE;
 }

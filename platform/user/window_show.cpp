@@ -107,6 +107,26 @@ void ClientChanged(Window& window, int oldWidth, int oldHeight) {
   SendMessage(window.handle, WM_SIZE, SizeType(window), SizeParam(window));
 }
 
+int ArrangeChildIcons(Window& parent) {
+  const int columns = ClientWidth(parent), bottom = std::max(ClientHeight(parent), 1);
+  int x = 0, y = bottom - 1;
+  bool any = false;
+  for (HWND h : std::vector<HWND>(parent.children)) {
+    Window* icon = Find(h);
+    if (!icon || icon->show != ShowState::kMinimized) continue;
+    const int width = ChildIconWidth(*icon);
+    if (x > 0 && x + width > columns) {
+      x = 0;
+      y = std::max(y - 1, 0);
+    }
+    any = true;
+    if (!SameRect(icon->rect, RECT{x, y, x + width, y + 1}))
+      PlaceWindow(*icon, RECT{x, y, x + width, y + 1});
+    x += width + 1;
+  }
+  return any ? 1 : 0;
+}
+
 void ScreenResized() {
   display::Driver* driver = display::GetDriver();
   if (!driver) return;
@@ -158,12 +178,11 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
   w->style |= WS_VISIBLE;
   if (!wasVisible) SendMessage(handle, WM_SHOWWINDOW, TRUE, 0);
   if (!Find(handle)) return wasVisible;
-  if (w->IsChild()) {
-    if (!wasVisible) paint::InvalidateClient(*w, nullptr, true);
-    return wasVisible;
-  }
   bool activate = command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
                   command != SW_SHOWMINNOACTIVE && command != SW_MINIMIZE;
+  // A child is activated in its parent (WM_CHILDACTIVATE) by a command that activates and
+  // changes its state.
+  bool childActivate = false;
   ShowState target = w->show;
   switch (command) {
     case SW_SHOWMINIMIZED:
@@ -175,6 +194,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       target = ShowState::kMaximized;
       break;
     case SW_SHOWNORMAL:
+    case SW_SHOWNOACTIVATE:
       target = ShowState::kNormal;
       break;
     case SW_RESTORE:
@@ -185,6 +205,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
       break;
   }
   if (target != w->show) {
+    childActivate = activate;
     if (w->show == ShowState::kNormal) w->restoreRect = w->rect;
     if (target == ShowState::kMinimized) w->restoreMaximized = w->show == ShowState::kMaximized;
     ShowState old = w->show;
@@ -193,6 +214,7 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     if (!(w = Find(handle))) return wasVisible;
     w->show = target;
     if (target == ShowState::kMinimized) {
+      if (w->IsChild()) w->rect = FreeChildIconRect(*w);
       LoseFocusInside(handle);
       w->buffer.Resize(0, 0);
       if (!SendMoveFrom(*w, oldOrigin)) return wasVisible;
@@ -217,8 +239,24 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     for (HWND child : w->children)
       if (Window* c = Find(child)) paint::InvalidateClient(*c, nullptr, true);
   }
-  if (activate) Activate(handle);
+  if (w->IsChild()) {
+    if (childActivate) SendMessage(handle, WM_CHILDACTIVATE, 0, 0);
+  } else if (activate) {
+    Activate(handle);
+  }
   return wasVisible;
+}
+
+UINT WINAPI ArrangeIconicWindows(HWND handle) {
+  Window* parent = Find(handle);
+  if (!parent) return 0;
+  if (handle == WindowSystem().desktop) {
+    // The screen's icons are kept in a row already; say whether there is one.
+    for (HWND h : WindowSystem().topLevel)
+      if (const Window* w = Find(h); w && w->show == ShowState::kMinimized) return 1;
+    return 0;
+  }
+  return static_cast<UINT>(ArrangeChildIcons(*parent));
 }
 
 BOOL WINAPI IsWindowVisible(HWND handle) {
@@ -263,6 +301,19 @@ BOOL WINAPI GetClientRect(HWND handle, LPRECT rect) {
   if (!w) return FALSE;
   rect->right = ClientWidth(*w);
   rect->bottom = ClientHeight(*w);
+  return TRUE;
+}
+
+BOOL WINAPI AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu) {
+  if (!rect) return FALSE;
+  const FrameLayout layout = LayoutOfStyle(style, false, menu != FALSE);
+  if (layout.frame) {
+    rect->left -= 1;
+    rect->top -= 1;
+    rect->right += 1;
+    rect->bottom += 1;
+  }
+  if (layout.menuBar) rect->top -= 1;
   return TRUE;
 }
 

@@ -19,6 +19,10 @@ void PlaceWindow(Window& window, const RECT& rect);
 void ClientChanged(Window& window, int oldWidth, int oldHeight);
 // Sizes the cell buffer the program's own windows paint into to the client area.
 void ResizeBuffer(Window& window);
+// Lays the parent's minimized children out again along the bottom of its client area, in their
+// order among its children, from the left, rows upward; the height of a row of icons (1), or 0
+// when it has none.
+int ArrangeChildIcons(Window& parent);
 // Fits the screen to the display: maximized windows fill it, dialogs stay on it.
 void ScreenResized();
 

@@ -77,7 +77,7 @@ HWND WINAPI CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x
   HWND handle = w.handle;
   // A window that can be sized, or an overlapped one, is first asked the sizes it may take, and
   // is made within them.
-  if (!w.IsChild() && ((style & WS_THICKFRAME) || !(style & WS_POPUP))) {
+  if ((style & WS_THICKFRAME) || !(style & (WS_POPUP | WS_CHILD))) {
     MINMAXINFO limits = MinMaxInfoOf(handle);
     if (!Find(handle)) return nullptr;
     width = std::max(std::min(width, limits.ptMaxTrackSize.x), limits.ptMinTrackSize.x);

@@ -385,8 +385,14 @@ RECT OpenPopupRectAt(int level) {
 
 static void StartKeyboard(HWND window, unsigned char letter) {
   Window* w = Find(window);
-  if (!w || w->IsChild()) return;
+  if (!w) return;
   bool hasSystem = (w->style & WS_SYSMENU) != 0;
+  // A child (a document) has its system menu on '-', and no menu bar of its own.
+  if (w->IsChild()) {
+    if (letter == '-' && hasSystem && !IsEmpty(ScreenRect(*w)))
+      OpenSystem(window, SystemAnchorOf(*w));
+    return;
+  }
   if (letter == ' ') {
     if (hasSystem) OpenSystem(window, SystemAnchorOf(*w));
     return;
