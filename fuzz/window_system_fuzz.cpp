@@ -188,6 +188,120 @@ void PokeDocument(int a, int b, int c) {
   }
 }
 
+LRESULT CALLBACK FuzzMdiDocumentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return DefMDIChildProc(window, message, wParam, lParam);
+}
+
+// A grown program's many documents: an MDI client in the main window (its Window menu one of the
+// main window's popups, or a handle that is no menu), documents made in it, activated, stepped
+// through, maximized, restored, tiled, cascaded, lined up as icons and destroyed, named by their
+// handles or by any number, and the frame's and the documents' default procedures and the keys'
+// translation asked with commands of every kind.
+void PokeMdi(int a, int b, int c) {
+  if (!IsWindow(mainWindow)) return;
+  constexpr int kClientId = 0x7F00;
+  constexpr UINT kFirstDocument = 0x7000;
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtr(mainWindow, GWLP_HINSTANCE));
+  WNDCLASS wc{};
+  if (!GetClassInfo(instance, "FuzzMdiDocument", &wc)) {
+    wc.lpfnWndProc = FuzzMdiDocumentProc;
+    wc.hInstance = instance;
+    wc.lpszClassName = "FuzzMdiDocument";
+    RegisterClass(&wc);
+  }
+  HWND client = GetDlgItem(mainWindow, kClientId);
+  if (!client) {
+    CLIENTCREATESTRUCT settings{a & 16 ? reinterpret_cast<HMENU>(static_cast<uintptr_t>(b))
+                                       : GetSubMenu(GetMenu(mainWindow), a % 4),
+                                kFirstDocument};
+    client = CreateWindow("MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, a % 20,
+                          b % 8, 20 + a % 60, 4 + b % 20, mainWindow,
+                          reinterpret_cast<HMENU>(static_cast<uintptr_t>(kClientId)), instance,
+                          &settings);
+    if (!client) return;
+  }
+  const auto param = [](HWND window) {
+    return static_cast<WPARAM>(reinterpret_cast<uintptr_t>(window));
+  };
+  HWND some = b & 1 ? GetWindow(client, GW_CHILD)
+                    : reinterpret_cast<HWND>(static_cast<uintptr_t>(a & 0xFFFF));
+  HWND active = reinterpret_cast<HWND>(
+      static_cast<uintptr_t>(LOWORD(SendMessage(client, WM_MDIGETACTIVE, 0, 0))));
+  switch (c % 12) {
+    case 0:
+    case 1: {
+      MDICREATESTRUCT create{
+          "FuzzMdiDocument",
+          "Doc",
+          instance,
+          a & 1 ? CW_USEDEFAULT : a % 50 - 5,
+          b % 20 - 3,
+          b & 2 ? CW_USEDEFAULT : b % 40,
+          a % 15,
+          static_cast<DWORD>((b & 4 ? WS_MAXIMIZE : 0) | (b & 16 ? WS_MINIMIZE : 0) |
+                             (b & 8 ? WS_DISABLED : 0)),
+          a};
+      SendMessage(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create));
+      break;
+    }
+    case 2:
+      SendMessage(client, WM_MDIACTIVATE, param(some), 0);
+      break;
+    case 3:
+      SendMessage(client, WM_MDINEXT, a & 2 ? param(some) : 0, a & 1);
+      break;
+    case 4:
+      SendMessage(client, b & 2 ? WM_MDIRESTORE : WM_MDIMAXIMIZE, param(a & 4 ? active : some), 0);
+      break;
+    case 5:
+      SendMessage(client, WM_MDITILE, static_cast<WPARAM>(a & 3), 0);
+      break;
+    case 6:
+      SendMessage(client, a & 1 ? WM_MDICASCADE : WM_MDIICONARRANGE, 0, 0);
+      break;
+    case 7:
+      if (some != mainWindow && some != client) SendMessage(client, WM_MDIDESTROY, param(some), 0);
+      break;
+    case 8:
+      SendMessage(client, WM_MDISETMENU, static_cast<WPARAM>(a & 1),
+                  MAKELONG(b & 2 ? b : 0, a & 2 ? reinterpret_cast<uintptr_t>(
+                                                      GetSubMenu(GetMenu(mainWindow), b % 4))
+                                                : a));
+      break;
+    case 9: {
+      static constexpr WPARAM kCommands[] = {SC_RESTORE,  SC_CLOSE,    SC_NEXTWINDOW,
+                                             SC_MINIMIZE, SC_MAXIMIZE, SC_MOVE};
+      const WPARAM command = a & 1 ? kFirstDocument + static_cast<WPARAM>(b % 12)
+                                   : kCommands[static_cast<unsigned>(b) % std::size(kCommands)];
+      DefFrameProc(mainWindow, a & 2 ? client : nullptr, WM_COMMAND, command, 0);
+      DefFrameProc(mainWindow, client, WM_SIZE, 0, MAKELONG(a % 90, b % 30));
+      break;
+    }
+    case 10: {
+      static constexpr WPARAM kKeys[] = {VK_F4, VK_F6, VK_TAB, 'A'};
+      MSG key{active,
+              static_cast<UINT>(a & 1 ? WM_KEYDOWN : WM_SYSKEYDOWN),
+              kKeys[static_cast<unsigned>(b) % std::size(kKeys)],
+              0,
+              0,
+              {}};
+      TranslateMDISysAccel(client, &key);
+      static constexpr WPARAM kSystem[] = {SC_NEXTWINDOW, SC_PREVWINDOW, SC_KEYMENU, SC_CLOSE,
+                                           SC_MINIMIZE,   SC_MAXIMIZE,   SC_RESTORE};
+      PostMessage(a & 2 ? active : some, WM_SYSCOMMAND,
+                  kSystem[static_cast<unsigned>(a) % std::size(kSystem)], '-');
+      break;
+    }
+    default: {
+      static constexpr UINT kMessages[] = {WM_SIZE,    WM_CHILDACTIVATE, WM_SETFOCUS,
+                                           WM_SYSCHAR, WM_MENUCHAR,      WM_CLOSE};
+      DefMDIChildProc(some, kMessages[static_cast<unsigned>(b) % std::size(kMessages)],
+                      static_cast<WPARAM>(a & 1 ? '-' : a % 3), MAKELONG(a % 40, b % 20));
+      break;
+    }
+  }
+}
+
 // The calls and messages a grown program adds, made from inside the run on whatever window is
 // there: timers, mouse messages and capture, window data at any offset, stacking, scrolling and
 // drawing. None may crash, and the program must still close by its keys afterwards.
@@ -281,6 +395,9 @@ void Poke(int op, int a, int b, int c) {
     }
     case 10:
       PokeDocument(a, b, c);
+      break;
+    case 11:
+      PokeMdi(a, b, c);
       break;
     default: {
       HDC dc = GetDC(w);
@@ -445,7 +562,7 @@ void AddEvent(Session& session, FuzzedDataProvider& in) {
       return;
     }
     case 21: {
-      const int op = in.ConsumeIntegralInRange(0, 11), a = in.ConsumeIntegral<uint16_t>(),
+      const int op = in.ConsumeIntegralInRange(0, 12), a = in.ConsumeIntegral<uint16_t>(),
                 b = in.ConsumeIntegral<uint16_t>(), c = in.ConsumeIntegral<uint8_t>();
       session.Then([=] { Poke(op, a, b, c); });
       events += " poke" + std::to_string(op) + "(" + std::to_string(a) + "," + std::to_string(b) +

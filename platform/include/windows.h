@@ -194,6 +194,7 @@
 #define WM_INITMENU 0x0116
 #define WM_INITMENUPOPUP 0x0117
 #define WM_MENUSELECT 0x011F
+#define WM_MENUCHAR 0x0120
 #define WM_ENTERIDLE 0x0121
 #define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
@@ -205,7 +206,19 @@
 #define WM_MBUTTONDOWN 0x0207
 #define WM_MBUTTONUP 0x0208
 #define WM_MBUTTONDBLCLK 0x0209
+#define WM_PARENTNOTIFY 0x0210
 #define WM_CAPTURECHANGED 0x0215
+#define WM_MDICREATE 0x0220
+#define WM_MDIDESTROY 0x0221
+#define WM_MDIACTIVATE 0x0222
+#define WM_MDIRESTORE 0x0223
+#define WM_MDINEXT 0x0224
+#define WM_MDIMAXIMIZE 0x0225
+#define WM_MDITILE 0x0226
+#define WM_MDICASCADE 0x0227
+#define WM_MDIICONARRANGE 0x0228
+#define WM_MDIGETACTIVE 0x0229
+#define WM_MDISETMENU 0x0230
 #define WM_CUT 0x0300
 #define WM_COPY 0x0301
 #define WM_PASTE 0x0302
@@ -473,11 +486,14 @@
 #define SC_MOVE 0xF010
 #define SC_MINIMIZE 0xF020
 #define SC_MAXIMIZE 0xF030
+#define SC_NEXTWINDOW 0xF040
+#define SC_PREVWINDOW 0xF050
 #define SC_CLOSE 0xF060
 #define SC_VSCROLL 0xF070
 #define SC_HSCROLL 0xF080
 #define SC_MOUSEMENU 0xF090
 #define SC_KEYMENU 0xF100
+#define SC_ARRANGE 0xF110
 #define SC_RESTORE 0xF120
 
 /* Show commands. */
@@ -517,6 +533,11 @@
 #define MF_SYSMENU 0x2000
 #define MF_HELP 0x4000
 #define MF_MOUSESELECT 0x8000
+
+/* The multiple-document interface: how WM_MDITILE lays the documents out. */
+#define MDITILE_VERTICAL 0x0000
+#define MDITILE_HORIZONTAL 0x0001
+#define MDITILE_SKIPDISABLED 0x0002
 
 /* TrackPopupMenu flags. */
 #define TPM_LEFTBUTTON 0x0000
@@ -1171,6 +1192,30 @@ typedef struct tagCREATESTRUCTA {
 typedef CREATESTRUCTA CREATESTRUCT;
 typedef CREATESTRUCT* LPCREATESTRUCT;
 
+/* The multiple-document interface. An MDICLIENT window is created with a CLIENTCREATESTRUCT in
+   lpCreateParams: the Window menu that lists the documents, and the id of the first document,
+   those after it numbered on. A document is created by WM_MDICREATE from an MDICREATESTRUCT,
+   which its WM_CREATE finds in lpCreateParams. */
+typedef struct tagCLIENTCREATESTRUCT {
+  HANDLE hWindowMenu;
+  UINT idFirstChild;
+} CLIENTCREATESTRUCT;
+typedef CLIENTCREATESTRUCT* LPCLIENTCREATESTRUCT;
+
+typedef struct tagMDICREATESTRUCTA {
+  LPCSTR szClass;
+  LPCSTR szTitle;
+  HANDLE hOwner;
+  int x;
+  int y;
+  int cx;
+  int cy;
+  DWORD style;
+  LPARAM lParam;
+} MDICREATESTRUCTA;
+typedef MDICREATESTRUCTA MDICREATESTRUCT;
+typedef MDICREATESTRUCT* LPMDICREATESTRUCT;
+
 typedef struct tagPAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
@@ -1376,6 +1421,25 @@ HACCEL WINAPI LoadAccelerators(HINSTANCE instance, LPCSTR tableName);
 /* A key message that matches an entry of the table becomes WM_COMMAND (or WM_SYSCOMMAND for an
    item of the system menu) sent to the window, with 1 in the high word of lParam. */
 int WINAPI TranslateAccelerator(HWND window, HACCEL table, LPMSG msg);
+
+/* ---- USER: the multiple-document interface. A frame window's procedure passes what it does not
+   handle to DefFrameProc with its MDICLIENT window (NULL: it has none, and DefWindowProc answers);
+   a document's procedure passes its own to DefMDIChildProc. Messages to the client, 3.0's
+   packing: WM_MDIACTIVATE, WM_MDIDESTROY, WM_MDIMAXIMIZE and WM_MDIRESTORE name the document in
+   wParam; WM_MDINEXT goes from the document in wParam (0: the active one) to the next, or the
+   previous when lParam is non-zero; WM_MDIGETACTIVE gives the active document in the low word and
+   1 in the high word while it is maximized (and sets the BOOL lParam points to, where it points to
+   one, as the successor does); WM_MDISETMENU takes the frame's menu and the Window
+   menu in the low and high words of lParam, or with wParam TRUE lists the documents again, and
+   gives back the frame's menu it replaced. A document hears WM_MDIACTIVATE with wParam TRUE when
+   it becomes active and FALSE when it stops being so, the document activated in the low word of
+   lParam and the one left in the high word. */
+LRESULT WINAPI DefFrameProc(HWND frame, HWND client, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT WINAPI DefMDIChildProc(HWND document, UINT message, WPARAM wParam, LPARAM lParam);
+/* Ctrl+F4 closes the active document; Ctrl+F6 and Ctrl+Tab go round the documents (SC_PREVWINDOW,
+   to the one at the bottom of the stack; with Shift, SC_NEXTWINDOW): TRUE when the key was one of
+   them, and the message is then not to be dispatched. */
+BOOL WINAPI TranslateMDISysAccel(HWND client, LPMSG msg);
 
 /* ---- USER: classes and windows. */
 ATOM WINAPI RegisterClass(const WNDCLASS* windowClass);

@@ -74,7 +74,9 @@ void LoseFocusInside(HWND window) {
 void PassFocusOnFrom(HWND window) {
   Window* w = Find(window);
   Window* parent = w && w->IsChild() ? Find(w->parent) : nullptr;
-  if (parent && !parent->destroyed && WindowSystem().focus == window)
+  // The focus in the window or anywhere inside it goes back to the parent, as Wine's does.
+  if (parent && !parent->destroyed && WindowSystem().focus &&
+      IsDescendant(WindowSystem().focus, window))
     SetFocus(w->parent);
   else
     LoseFocusInside(window);

@@ -15,8 +15,8 @@ void Activate(HWND window);
 void ActivateNextAfter(HWND gone);
 // Takes the focus away when it is inside the window.
 void LoseFocusInside(HWND window);
-// For a window hidden or going: a control holding the focus itself hands it to its parent, so the
-// keys still go somewhere; the focus on a window inside it is taken away.
+// For a window hidden or going: a child holding the focus, itself or in a window inside it,
+// hands it to its parent, so the keys still go somewhere; a top-level window's is taken away.
 void PassFocusOnFrom(HWND window);
 
 }  // namespace platform::user

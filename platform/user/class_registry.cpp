@@ -5,6 +5,7 @@
 
 #include "user/controls/controls.h"
 #include "user/dialog/dialog.h"
+#include "user/mdi/mdi.h"
 #include "user/state.h"
 #include "user/text_util.h"
 
@@ -30,6 +31,7 @@ void AddBuiltIn(const BuiltInClass& builtIn) {
 void RegisterBuiltInClasses() {
   AddBuiltIn(dialog::kDialogClass);
   for (const BuiltInClass* control : controls::ControlClasses()) AddBuiltIn(*control);
+  AddBuiltIn(mdi::kClientClass);
 }
 
 ATOM AtomOf(const WindowClass& windowClass) {

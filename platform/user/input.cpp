@@ -185,6 +185,25 @@ bool MouseActivate(Window& top, const InputEvent& ev) {
   return answer != MA_ACTIVATEANDEAT;
 }
 
+// A press in a child is told to each window above it (WM_PARENTNOTIFY, the press's message and
+// the point in that window's client cells): an MDI client activates the document pressed so.
+// False when the child pressed went meanwhile.
+bool NotifyParents(const Window& pressed, const InputEvent& ev) {
+  const HWND handle = pressed.handle;
+  const WPARAM message = ev.button == 0   ? WM_LBUTTONDOWN
+                         : ev.button == 1 ? WM_MBUTTONDOWN
+                                          : WM_RBUTTONDOWN;
+  std::vector<HWND> parents;
+  for (const Window* w = &pressed; w && w->IsChild(); w = Find(w->parent))
+    parents.push_back(w->parent);
+  for (HWND parent : parents) {
+    POINT at{ev.x, ev.y};
+    if (!ScreenToClient(parent, &at)) continue;
+    SendMessage(parent, WM_PARENTNOTIFY, message, MAKELONG(at.x, at.y));
+  }
+  return Find(handle) != nullptr;
+}
+
 void HandleMouseDown(const InputEvent& ev) {
   SetCursorAt(ev.x, ev.y,
               ev.button == 0   ? WM_LBUTTONDOWN
@@ -205,6 +224,7 @@ void HandleMouseDown(const InputEvent& ev) {
     PressOnFrame(*target, ev);
     return;
   }
+  if (!NotifyParents(*target, ev)) return;
   mouse::Press(*target, ev);
 }
 

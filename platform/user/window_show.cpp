@@ -215,7 +215,13 @@ BOOL WINAPI ShowWindow(HWND handle, int command) {
     w->show = target;
     if (target == ShowState::kMinimized) {
       if (w->IsChild()) w->rect = FreeChildIconRect(*w);
-      LoseFocusInside(handle);
+      // A child made an icon leaves the focus with its parent, as a child hidden does; a
+      // top-level window's goes with the activation.
+      if (w->IsChild() && IsDescendant(WindowSystem().focus, handle))
+        SetFocus(w->parent);
+      else
+        LoseFocusInside(handle);
+      if (!(w = Find(handle))) return wasVisible;
       w->buffer.Resize(0, 0);
       if (!SendMoveFrom(*w, oldOrigin)) return wasVisible;
       SendMessage(handle, WM_SIZE, SIZE_MINIMIZED, 0);

@@ -4,8 +4,8 @@
 # under Wine; the file it writes must come out byte for byte the same from both.
 #
 # The input is a script of lines, in cells of the program's client area:
-#   key NAME [COUNT]  a key, as xdotool names it (q, Return, Escape, BackSpace, Left, alt+f),
-#                     COUNT times (once unless given)
+#   key NAME [COUNT]  a key, as xdotool names it (q, Return, Escape, BackSpace, Left, alt+f, F2,
+#                     ctrl+F6), COUNT times (once unless given)
 #   type TEXT         the characters of TEXT
 #   click X Y [right] a click, of the left button unless right is said
 #   dblclick X Y      a double click
@@ -56,6 +56,8 @@ terminal_key() {
     space) keys Space ;;
     Up | Down | Left | Right) keys "$1" ;;
     alt+?) keys "M-${1#alt+}" ;;
+    F[0-9] | F1[0-2]) keys "$1" ;;
+    ctrl+F[0-9] | ctrl+F1[0-2]) keys "C-${1#ctrl+}" ;;
     *) keys -l "$1" ;;
   esac
 }

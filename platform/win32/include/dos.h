@@ -239,7 +239,14 @@ inline unsigned Continue(struct find_t* buffer, bool first, ::_finddata_t& found
 inline unsigned _dos_findfirst(const char* path, unsigned attributes, struct find_t* buffer) {
   ::_finddata_t found;
   const intptr_t search = ::_findfirst(path, &found);
-  if (search == -1) return errno == ENOENT ? 18 : 3;
+  // A search that fails leaves none to go on with: a _dos_findnext after it finds no more.
+  ::memset(buffer->reserved, 0, sizeof buffer->reserved);  // before any search is kept there
+  // The host's errno says ENOENT for a directory that is not there too: its own error tells
+  // the era's "no more files" (18) from "path not found" (3).
+  if (search == -1) {
+    const DWORD why = ::GetLastError();
+    return why == ERROR_FILE_NOT_FOUND || why == ERROR_NO_MORE_FILES ? 18 : 3;
+  }
   ::memcpy(buffer->reserved, &search, sizeof search);
   ::memcpy(buffer->reserved + sizeof search, &attributes, sizeof attributes);
   return dos::detail::Continue(buffer, true, found);

@@ -1,7 +1,7 @@
-// The rooms inside the window system, read from their includes: each of paint/, menu/, dialog/ and
-// controls/ includes only what its rule allows, and no include runs back up a floor, that is, no
-// two rooms (a folder, or a source of the base room with its header) reach each other through a
-// chain of includes.
+// The rooms inside the window system, read from their includes: each of paint/, menu/, dialog/,
+// controls/ and mdi/ includes only what its rule allows, and no include runs back up a floor, that
+// is, no two rooms (a folder, or a source of the base room with its header) reach each other
+// through a chain of includes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +61,7 @@ TEST(UserRooms, EachRoomIncludesWhatItsRuleAllows) {
       {"user/controls", {"base", "user/paint", "gdi", "handles", "kernel", "res/resource_types.h"}},
       {"user/menu", {"base", "user/paint", "gdi", "handles", "kernel", "res"}},
       {"user/dialog", {"base", "user/controls", "user/paint", "gdi", "handles", "kernel", "res"}},
+      {"user/mdi", {"base", "user/paint", "user/menu", "user/dialog", "gdi", "handles", "res"}},
   };
   for (const Include& include : UserIncludes()) {
     const std::string from = RoomOf(include.from), to = RoomOf(include.path);

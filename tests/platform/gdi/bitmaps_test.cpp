@@ -160,6 +160,51 @@ TEST_F(BitmapTest, BitmapBitsGoInAndComeOutInEveryDepth) {
   }
 }
 
+// The sixteen colours of a 4- or 8-bit bitmap's indices, which are also the first of the palette
+// GetDIBits gives; that of 8 bits goes on with a cube of six levels a channel and 24 greys.
+TEST_F(BitmapTest, TheColoursOfThePaletteIndices) {
+  const COLORREF standard[16] = {
+      RGB(0, 0, 0),       RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(128, 128, 0),
+      RGB(0, 0, 128),     RGB(128, 0, 128), RGB(0, 128, 128), RGB(192, 192, 192),
+      RGB(128, 128, 128), RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
+      RGB(0, 0, 255),     RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+  const unsigned char nibbles[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF};
+  unsigned char bytes[16];
+  for (int i = 0; i < 16; ++i) bytes[i] = static_cast<unsigned char>(i);
+  HDC memory = CreateCompatibleDC(dc_);
+  memories_.push_back(memory);
+  for (int bits : {4, 8}) {
+    HBITMAP bitmap = CreateBitmap(16, 1, 1, bits, bits == 4 ? nibbles : bytes);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    for (int i = 0; i < 16; ++i)
+      EXPECT_EQ(GetPixel(memory, i, 0), standard[i]) << bits << ": " << i;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+  }
+
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+  } info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biBitCount = 8;
+  ASSERT_EQ(GetDIBits(dc_, bitmap_ = CreateCompatibleBitmap(dc_, 2, 2), 0, 2, nullptr,
+                      reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
+            2);
+  auto colour = [&](int i) {
+    return RGB(info.colors[i].rgbRed, info.colors[i].rgbGreen, info.colors[i].rgbBlue);
+  };
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(colour(i), standard[i]) << i;
+  const struct {
+    int index;
+    COLORREF colour;
+  } beyond[] = {{16, RGB(0, 0, 0)},       {17, RGB(0, 0, 95)},       {22, RGB(0, 95, 0)},
+                {52, RGB(95, 0, 0)},      {231, RGB(255, 255, 255)}, {232, RGB(8, 8, 8)},
+                {255, RGB(238, 238, 238)}};
+  for (const auto& b : beyond) EXPECT_EQ(colour(b.index), b.colour) << b.index;
+  DeleteObject(bitmap_);
+}
+
 // A DIB of 1, 4, 8 or 24 bits set into a bitmap gives each pixel its palette colour, its rows
 // bottom-up; read back in the same form, the bits are the same.
 TEST_F(BitmapTest, DibsOfEveryDepthSetAndReadBack) {
@@ -178,12 +223,14 @@ TEST_F(BitmapTest, DibsOfEveryDepthSetAndReadBack) {
         2);
     EXPECT_EQ(info.header.biWidth, 3);
     EXPECT_EQ(info.header.biBitCount, 32);
+    EXPECT_EQ(info.header.biSizeImage, 2u * 3 * 4);
     info.header.biBitCount = static_cast<WORD>(bits);
     // The palette GetDIBits gives, for the rows to use.
     ASSERT_EQ(
         GetDIBits(dc_, bitmap, 0, 2, nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS),
         2);
     const int stride = (3 * bits + 31) / 32 * 4;
+    EXPECT_EQ(info.header.biSizeImage, static_cast<DWORD>(2 * stride));
     std::vector<unsigned char> rows(2 * stride, 0);
     // Bottom row: pixels of index 1, 0, 1; top row: 0, 1, 0 (or colours for 24 bits).
     auto put = [&](int row, int x, int value) {
@@ -433,6 +480,16 @@ TEST_F(BitmapTest, BadSizesAndHandlesGetTheFailureValues) {
   EXPECT_EQ(CreateCompatibleBitmap(dc_, 40000, 1), nullptr);
   EXPECT_EQ(CreateCompatibleBitmap(dc_, -1, 1), nullptr);
   EXPECT_EQ(CreateBitmap(2, 2, 2, 1, nullptr), nullptr);
+  // A side is at most 0x7FFF pixels, the largest a 16-bit coordinate holds.
+  const struct {
+    int width, height;
+    bool made;
+  } sides[] = {{0x7FFF, 1, true}, {1, 0x7FFF, true}, {0x8000, 1, false}, {1, 0x8000, false}};
+  for (const auto& side : sides) {
+    HBITMAP b = CreateBitmap(side.width, side.height, 1, 1, nullptr);
+    EXPECT_EQ(b != nullptr, side.made) << side.width << "x" << side.height;
+    DeleteObject(b);
+  }
   EXPECT_EQ(CreateBitmapIndirect(nullptr), nullptr);
   EXPECT_EQ(CreateCompatibleDC(reinterpret_cast<HDC>(0x7777)), nullptr);
 

@@ -69,6 +69,23 @@ TEST_F(GdiTest, LinesJoinAtCornersTeesAndCrossings) {
             " └──┴───┘    ");
 }
 
+// A line that starts or ends outside the context's cells draws the part inside them.
+TEST_F(GdiTest, ALineFromOutsideTheCellsDrawsThePartInside) {
+  MoveToEx(dc_, -3, 1, nullptr);
+  LineTo(dc_, 4, 1);
+  MoveToEx(dc_, 6, -2, nullptr);
+  LineTo(dc_, 6, 3);
+  MoveToEx(dc_, 10, 2, nullptr);
+  LineTo(dc_, 30, 2);
+  EXPECT_EQ(Picture(),
+            "      │         \n"
+            "────  │         \n"
+            "      │   ──────\n"
+            "                \n"
+            "                \n"
+            "                ");
+}
+
 TEST_F(GdiTest, PolylineAndSlantsLeaveTheCurrentPositionAlone) {
   MoveToEx(dc_, 9, 5, nullptr);
   const POINT zigzag[] = {{0, 0}, {3, 3}, {3, 5}, {10, 5}};
@@ -356,6 +373,63 @@ TEST_F(GdiTest, CellsSetReadFramedAndInverted) {
   EXPECT_EQ(GetPixel(dc_, 5, 1), GetSysColor(COLOR_HIGHLIGHT));
 }
 
+// One face for every font: a cell a character, of the set's printable range, digitized square.
+TEST_F(GdiTest, TheTextMetricsDescribeACellACharacter) {
+  TEXTMETRIC tm{};
+  ASSERT_TRUE(GetTextMetrics(dc_, &tm));
+  const struct {
+    const char* field;
+    long value, expected;
+  } fields[] = {
+      {"height", tm.tmHeight, 1},
+      {"ascent", tm.tmAscent, 1},
+      {"average width", tm.tmAveCharWidth, 1},
+      {"widest", tm.tmMaxCharWidth, 1},
+      {"aspect across", tm.tmDigitizedAspectX, tm.tmDigitizedAspectY},
+      {"first", tm.tmFirstChar, 0x20},
+      {"last", tm.tmLastChar, 0xFF},
+      {"break", tm.tmBreakChar, ' '},
+  };
+  for (const auto& f : fields) EXPECT_EQ(f.value, f.expected) << f.field;
+  EXPECT_GT(tm.tmDigitizedAspectY, 0);
+}
+
+// The stock objects' colours, and the classic scheme of the system colours until changed.
+TEST_F(GdiTest, StockObjectsAndSystemColoursHaveTheirColours) {
+  const struct {
+    int stock;
+    COLORREF colour;
+  } brushes[] = {{WHITE_BRUSH, RGB(255, 255, 255)}, {LTGRAY_BRUSH, RGB(192, 192, 192)},
+                 {GRAY_BRUSH, RGB(128, 128, 128)},  {DKGRAY_BRUSH, RGB(64, 64, 64)},
+                 {BLACK_BRUSH, RGB(0, 0, 0)},       {WHITE_PEN, RGB(255, 255, 255)},
+                 {BLACK_PEN, RGB(0, 0, 0)}};
+  for (const auto& b : brushes) {
+    HGDIOBJ object = GetStockObject(b.stock);
+    LOGBRUSH brush{};
+    LOGPEN pen{};
+    if (b.stock < WHITE_PEN) {
+      ASSERT_EQ(GetObject(object, sizeof brush, &brush), static_cast<int>(sizeof brush));
+      EXPECT_EQ(brush.lbColor, b.colour) << b.stock;
+    } else {
+      ASSERT_EQ(GetObject(object, sizeof pen, &pen), static_cast<int>(sizeof pen));
+      EXPECT_EQ(pen.lopnColor, b.colour) << b.stock;
+    }
+  }
+  const COLORREF grey = RGB(192, 192, 192), white = RGB(255, 255, 255), black = RGB(0, 0, 0),
+                 navy = RGB(0, 0, 128), shadow = RGB(128, 128, 128);
+  const COLORREF scheme[] = {grey,   RGB(0, 128, 128),
+                             navy,   white,
+                             white,  white,
+                             black,  black,
+                             black,  white,
+                             grey,   grey,
+                             white,  navy,
+                             white,  grey,
+                             shadow, shadow,
+                             black};
+  for (int i = 0; i <= COLOR_BTNTEXT; ++i) EXPECT_EQ(GetSysColor(i), scheme[i]) << i;
+}
+
 TEST_F(GdiTest, BadHandlesGetTheFailureValues) {
   HDC bad = nullptr;
   RECT r{0, 0, 1, 1};
@@ -370,6 +444,9 @@ TEST_F(GdiTest, BadHandlesGetTheFailureValues) {
   EXPECT_EQ(DrawText(bad, "x", 1, &r, 0), 0);
   EXPECT_FALSE(GetTextMetrics(bad, &tm));
   EXPECT_FALSE(GetTextExtentPoint(bad, "x", 1, &size));
+  EXPECT_FALSE(GetTextExtentPoint(dc_, nullptr, 1, &size));
+  EXPECT_TRUE(GetTextExtentPoint(dc_, nullptr, 0, &size));
+  EXPECT_EQ(GetStockObject(SYSTEM_FIXED_FONT + 1), nullptr);
   EXPECT_EQ(SetTextColor(bad, 0), CLR_INVALID);
   EXPECT_EQ(SetBkMode(bad, OPAQUE), 0);
   EXPECT_EQ(SetBkMode(dc_, 7), 0);

@@ -156,6 +156,8 @@ TEST_F(GdiMappingTest, SavedStatesKeepTheMappingAndBadInputFails) {
   EXPECT_EQ(GetWindowExt(bad), 0u);
   EXPECT_FALSE(LPtoDP(bad, &p, 1));
   EXPECT_FALSE(DPtoLP(dc_, nullptr, 1));
+  EXPECT_TRUE(DPtoLP(dc_, nullptr, 0));  // no points: nothing to convert, and no failure
+  EXPECT_TRUE(LPtoDP(dc_, nullptr, 0));
   EXPECT_FALSE(GetViewportOrgEx(dc_, nullptr));
 }
 

@@ -1,5 +1,7 @@
 #include "res/resource_format.h"
 
+#include "res/dib_format.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -191,6 +193,21 @@ TEST(ResourceFormat, DialogRoundTripsAndRefusesDamage) {
     }
     ExpectEveryCutRefused(
         bytes, [&](const uint8_t* p, std::size_t n) { return res::ReadDialog(p, n, out); });
+  }
+
+  // An item's extra bytes are counted in one byte: past 255 only the first 255 are kept.
+  for (std::size_t extra : {255u, 256u, 300u}) {
+    res::DialogTemplate d;
+    std::vector<uint8_t> data(extra);
+    for (std::size_t i = 0; i < extra; ++i) data[i] = static_cast<uint8_t>(i * 7);
+    d.items.push_back({0, 0, 1, 1, 1, 0, "button", "b", data});
+    d.items.push_back({0, 1, 1, 1, 2, 0, "static", "s", {}});
+    std::vector<uint8_t> written = res::WriteDialog(d);
+    res::DialogTemplate back;
+    ASSERT_TRUE(res::ReadDialog(written.data(), written.size(), back)) << extra;
+    ASSERT_EQ(back.items.size(), 2u) << extra;
+    EXPECT_EQ(back.items[0].extra, std::vector<uint8_t>(data.begin(), data.begin() + 255)) << extra;
+    EXPECT_EQ(back.items[1].text, "s") << extra;
   }
 
   // A predefined class is one byte; a byte above the known ones is no class at all.
@@ -391,3 +408,42 @@ TEST(ResourceFormat, DamagedRecordsAreRefusedOrReadConsistently) {
     }
   }
 }
+
+namespace {
+
+// The palette after either header: three bytes an entry after the 12-byte core header, four
+// after the 40-byte info header, blue first.
+TEST(DibFormat, ThePaletteIsReadInTheEntriesOfItsHeader) {
+  auto word = [](std::vector<uint8_t>& b, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  std::vector<uint8_t> core;
+  word(core, 12, 4);
+  word(core, 2, 2);  // width
+  word(core, 1, 2);  // height
+  word(core, 1, 2);  // planes
+  word(core, 1, 2);  // bits a pixel
+  for (uint8_t b : {0x10, 0x20, 0x30, 0x41, 0x53, 0x65}) core.push_back(b);
+  word(core, 0x40, 4);  // the row: black then the second colour
+
+  std::vector<uint8_t> info;
+  word(info, 40, 4);
+  word(info, 2, 4);
+  word(info, 1, 4);
+  word(info, 1, 2);
+  word(info, 1, 2);
+  for (int i = 0; i < 6; ++i) word(info, 0, 4);  // no compression, all colours
+  for (uint8_t b : {0x10, 0x20, 0x30, 0, 0x41, 0x53, 0x65, 0}) info.push_back(b);
+  word(info, 0x40, 4);
+
+  for (const std::vector<uint8_t>* bytes : {&core, &info}) {
+    res::DibHeader h;
+    std::string why;
+    ASSERT_TRUE(res::ReadDibHeader(bytes->data(), bytes->size(), true, h, why)) << why;
+    EXPECT_EQ(h.paletteSize, bytes == &core ? 6u : 8u);
+    EXPECT_EQ(h.palette, (std::vector<uint32_t>{0x302010, 0x655341})) << h.headerSize;
+    EXPECT_EQ(res::DibPixel(h, bytes->data() + h.headerSize + h.paletteSize, 1, 0), 0x655341u);
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -118,6 +119,21 @@ TEST(StartUpProbe, AProgramsOwnOutputGoesAsideAndTheTerminalGetsOnlyTheScreen) {
     EXPECT_EQ(kept, named ? "\x1b]0;pwned\x07\x1b[2J out\nerr\x1b[2J\nleft in the buffer" : "");
   }
   std::remove(file.c_str());
+}
+
+// A reader named by SKELMINT_STDOUT, such as a pipe, is opened without waiting for one to come,
+// but the program's writes to it wait for the reader as writes to a pipe do.
+TEST(StartUpProbe, OutputToANamedPipeWaitsForItsReader) {
+  const std::string fifo = testing::TempDir() + "startup_probe_fifo." + std::to_string(getpid());
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  Outcome o = RunProbe({"flags"}, "", fifo);
+  EXPECT_EQ(o.status, 0);
+  EXPECT_EQ(o.commandLine, "flags blocking");
+  close(reader);
+  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -177,6 +177,37 @@ TEST_F(ClipboardFormatsTest, TheWindowThatEmptiesItOwnsIt) {
   EXPECT_EQ(GetClipboardOwner(), nullptr);
 }
 
+// Text the window system puts there itself is left unlocked, as a program's must be: another
+// program locks it to read it and may free it once it empties the clipboard.
+TEST_F(ClipboardFormatsTest, TextPutThereByTheSystemIsLeftUnlocked) {
+  HWND edit =
+      CreateWindow("EDIT", "copied", WS_POPUP, 0, 0, 20, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(edit, nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> put;
+    const char* text;
+  } cases[] = {
+      {"the terminal's paste", [] { platform::user::SetClipboardText("pasted"); }, "pasted"},
+      {"an edit's copy",
+       [edit] {
+         SendMessage(edit, EM_SETSEL, 0, 4);
+         SendMessage(edit, WM_COPY, 0, 0);
+       },
+       "copi"},
+  };
+  for (const Case& c : cases) {
+    c.put();
+    ASSERT_TRUE(OpenClipboard(nullptr)) << c.what;
+    HANDLE text = GetClipboardData(CF_TEXT);
+    ASSERT_NE(text, nullptr) << c.what;
+    EXPECT_EQ(GlobalFlags(text) & GMEM_LOCKCOUNT, 0u) << c.what;
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(text)), c.text) << c.what;
+    GlobalUnlock(text);
+    CloseClipboard();
+  }
+}
+
 TEST_F(ClipboardFormatsTest, ViewersHearOfEveryChangeAlongTheirChain) {
   HWND one = Make("one"), two = Make("two");
   EXPECT_EQ(SetClipboardViewer(one), nullptr);

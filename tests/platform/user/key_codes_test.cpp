@@ -63,5 +63,34 @@ TEST(KeyCodes, EachCharacterComesFromTheKeyThatTypesIt) {
   }
 }
 
+// The keys that move and edit: some type a control character, the others none at all.
+TEST(KeyCodes, NamedKeysTypeTheirControlCharacterOrNone) {
+  using platform::display::Key;
+  Session session;
+  WNDCLASS wc{};
+  wc.lpfnWndProc = DefWindowProc;
+  wc.lpszClassName = "Keys";
+  ASSERT_NE(RegisterClass(&wc), 0);
+  HWND window = CreateWindow("Keys", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 3, nullptr, nullptr,
+                             nullptr, nullptr);
+  SetFocus(window);
+  struct Case {
+    Key key;
+    WPARAM vk, ch;
+  } cases[] = {
+      {Key::kEnter, VK_RETURN, '\r'}, {Key::kEscape, VK_ESCAPE, 0x1B}, {Key::kTab, VK_TAB, '\t'},
+      {Key::kBackspace, VK_BACK, 8},  {Key::kDelete, VK_DELETE, 0},    {Key::kInsert, VK_INSERT, 0},
+      {Key::kLeft, VK_LEFT, 0},       {Key::kRight, VK_RIGHT, 0},      {Key::kUp, VK_UP, 0},
+      {Key::kDown, VK_DOWN, 0},       {Key::kHome, VK_HOME, 0},        {Key::kEnd, VK_END, 0},
+      {Key::kPageUp, VK_PRIOR, 0},    {Key::kPageDown, VK_NEXT, 0},
+  };
+  for (const Case& c : cases) {
+    session.Press(c.key);
+    const KeyAndChar pressed = Pressed(window);
+    EXPECT_EQ(pressed.key, c.vk) << c.vk;
+    EXPECT_EQ(pressed.ch, c.ch) << c.vk;
+  }
+}
+
 }  // namespace
 }  // namespace user_test

@@ -84,6 +84,29 @@ TEST_F(PaintingTest, EraseIsClippedToTheUpdateRectangle) {
   EXPECT_EQ(erases, 2);
 }
 
+// A rectangle without cells, by itself or beside one with cells, adds nothing to what is painted.
+TEST_F(PaintingTest, ARectangleOfNoCellsInvalidatesNothing) {
+  const RECT none[] = {{4, 1, 4, 3}, {2, 2, 6, 2}, {6, 1, 2, 3}, {2, 3, 6, 1}, {25, 1, 30, 3}};
+  int x0 = 0;
+  for (const RECT& r : none) {
+    SCOPED_TRACE(testing::Message() << r.left << "," << r.top << "," << r.right << "," << r.bottom);
+    const int before = erases;
+    InvalidateRect(window_, &r, TRUE);
+    UpdateWindow(window_);
+    EXPECT_EQ(erases, before);
+    // Beside one cell, only that cell is painted.
+    fillColor = RGB(0, 0, 100 + 10 * x0);
+    const RECT cell{x0, 0, x0 + 1, 1};
+    InvalidateRect(window_, &cell, TRUE);
+    InvalidateRect(window_, &r, TRUE);
+    UpdateWindow(window_);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(At(x, y) == ToCellColor(fillColor), x == x0 && y == 0) << x << "," << y;
+    ++x0;
+  }
+}
+
 TEST_F(PaintingTest, TextLandsOnlyInsideTheClientAreaAndTheUpdateRectangle) {
   auto ch = [this](int x, int y) { return static_cast<char>(session_.CellAt(10 + x, 5 + y).ch); };
   const char* text = "abcdefghijklmnopqrstuvwxyz";  // from two cells left of the client area

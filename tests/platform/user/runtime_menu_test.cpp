@@ -358,5 +358,21 @@ TEST_F(RuntimeMenuTest, ATrackedPopupIsDrawnWhereAsked) {
   EXPECT_EQ(Run(), 0);
 }
 
+// A popup wider or taller than the screen stands at its left or its top edge, wherever asked.
+TEST_F(RuntimeMenuTest, APopupLargerThanTheScreenStandsAtItsEdge) {
+  HMENU wide = CreatePopupMenu(), tall = CreatePopupMenu();
+  AppendMenu(wide, MF_STRING, kOpen, std::string(100, 'w').c_str());
+  for (UINT i = 0; i < 30; ++i) AppendMenu(tall, MF_STRING, kOpen, "item");
+  session_.Then([&] { TrackPopupMenu(wide, 0, 20, 5, 0, programLog.window, nullptr); });
+  session_.Then([this] { EXPECT_EQ(session_.Region(0, 5, 2, 2), "┌─\n│ "); });
+  session_.Escape().Then([&] { TrackPopupMenu(tall, 0, 10, 5, 0, programLog.window, nullptr); });
+  session_.Then([this] { EXPECT_EQ(session_.Region(10, 0, 2, 2), "┌─\n│ "); });
+  session_.Escape().Then([&] {
+    DestroyMenu(wide);
+    DestroyMenu(tall);
+  });
+  EXPECT_EQ(Run(), 0);
+}
+
 }  // namespace
 }  // namespace user_test

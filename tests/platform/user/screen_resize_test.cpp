@@ -99,6 +99,22 @@ TEST(ScreenResize, EachWindowIsPlacedAgainAsItsPlaceWasChosen) {
   }
 }
 
+// The session reports the new size at once, whichever side a check asks for first.
+TEST(ScreenResize, TheSessionTellsTheNewSizeWhicheverSideIsAskedFirst) {
+  TestTemplates templates;
+  Session session;
+  session.Resize(120, 40).Then([&] {
+    EXPECT_EQ(session.Rows(), 40);
+    EXPECT_EQ(session.Columns(), 120);
+  });
+  session.Resize(72, 20).Then([&] {
+    EXPECT_EQ(session.Columns(), 72);
+    EXPECT_EQ(session.Rows(), 20);
+    PostMessage(programLog.window, WM_CLOSE, 0, 0);
+  });
+  EXPECT_EQ(session.RunWinMain(), 0);
+}
+
 // A maximized window fills every screen and comes back to the system's place for the screen it
 // is restored on; every size change reaches the window as WM_SIZE.
 TEST(ScreenResize, MaximizedFillsAndRestoresToTheNewScreensPlace) {

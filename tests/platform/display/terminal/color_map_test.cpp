@@ -65,6 +65,8 @@ TEST(ColorMap, NearestColourAtEachDepth) {
       {0xFFFFFF, ColorDepth::k16, 15},
       {0x0000FF, ColorDepth::k16, 12},
       {0x101080, ColorDepth::k16, 4},  // near navy
+      {0xFFFF00, ColorDepth::k16, 11},
+      {0x404040, ColorDepth::k16, 0},  // as near grey as black: the first of them
       {0xFFFFFF, ColorDepth::k8, 7},
       {0x808080, ColorDepth::k8, 7},
       // 256 colours: the cube and the grey ramp only, never the retheme-able first 16.
@@ -75,8 +77,10 @@ TEST(ColorMap, NearestColourAtEachDepth) {
       {0xC0C0C0, ColorDepth::k256, 250},  // grey 188
       {0x808080, ColorDepth::k256, 244},  // grey 128
       {0xFF0000, ColorDepth::k256, 196},
+      {0x0D0D0D, ColorDepth::k256, 233},  // grey 18: the grey of the channels' mean, rounded
       // True colour passes RGB through, clear of the eight numbers taken as basic colours.
       {0x123456, ColorDepth::kTrueColor, 0x123456},
+      {0x123457, ColorDepth::kTrueColor, 0x123457},
       {0x000000, ColorDepth::kTrueColor, 8},
       {0xFF000000 | 0x000080, ColorDepth::kTrueColor, 0x000080},
       {0x808080, ColorDepth::kMonochrome, -1},

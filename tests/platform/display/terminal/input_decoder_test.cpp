@@ -302,16 +302,19 @@ TEST(InputDecoder, BracketedPasteIsOneEventOfText) {
   // Without UTF-8 the bytes from 0xA0 are Latin-1 letters; the C1 bytes have no character.
   RunTable({{"latin-1", {{0, "\x1b[200~\xe9\x85z\x1b[201~"}}, "Paste[<E9>]cut"}}, 30, false);
 
-  ScriptedBytes bytes(
-      {{0, "\x1b[200~" + std::string(InputDecoder::kMaxPaste + 10, 'a') + "\x1b[201~b"}});
-  InputDecoder decoder(bytes, 30, true);
-  InputEvent event;
-  ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
-  EXPECT_EQ(event.type, InputEvent::Type::kPaste);
-  EXPECT_EQ(event.text.size(), InputDecoder::kMaxPaste);
-  EXPECT_TRUE(event.cut) << "what was left out is told, as a beep";
-  ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
-  EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
+  // 64 KiB are kept, and what was left out of a longer paste is told, as a beep.
+  constexpr size_t kKept = 64 * 1024;
+  for (size_t length : {kKept, kKept + 10}) {
+    ScriptedBytes bytes({{0, "\x1b[200~" + std::string(length, 'a') + "\x1b[201~b"}});
+    InputDecoder decoder(bytes, 30, true);
+    InputEvent event;
+    ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
+    EXPECT_EQ(event.type, InputEvent::Type::kPaste);
+    EXPECT_EQ(event.text.size(), kKept) << length;
+    EXPECT_EQ(event.cut, length > kKept) << length;
+    ASSERT_EQ(decoder.Next(-1, event), Decoded::kEvent);
+    EXPECT_EQ(event.ch, 'b') << "the rest of a long paste is read and dropped, not taken as keys";
+  }
 }
 
 // A locale with no characters above ASCII (the C locale): every such byte is refused on its

@@ -124,6 +124,11 @@ TEST(ScreenWriter, SendsOnlyTheChangeWithTheCheapestMoveAndAttributes) {
       {"after the last column the cursor is not known: an absolute move",
        [](Screen& w) { w.Want(kColumns - 1, 1, At("a", kDesktop)); },
        [](Screen& w) { w.Want(0, 2, At("b", kDesktop)); }, "\033[3;1Hb"},
+      {"... to a row's first cell: the move, home only for the first row's",
+       [](Screen& w) { w.Want(kColumns - 1, 0, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(0, 1, At("b", kDesktop)); }, "\033[2;1Hb"},
+      {"... and home for that", [](Screen& w) { w.Want(kColumns - 1, 1, At("a", kDesktop)); },
+       [](Screen& w) { w.Want(0, 0, At("b", kDesktop)); }, "\033[Hb"},
       {"the caret after the character typed needs no move",
        [](Screen& w) { w.Want(5, 1, At("a", kField)); },
        [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "b", true},
@@ -144,6 +149,13 @@ TEST(ScreenWriter, SendsOnlyTheChangeWithTheCheapestMoveAndAttributes) {
          for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
        },
        "\033[4;3H\033[48;5;231m\033[12X"},
+      {"seven blanks before a character: written, since an erase would need a move after it",
+       nothing,
+       [](Screen& w) {
+         for (int x = 2; x < 9; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
+         w.Want(9, 3, At("b", CellLook{0, 231}));
+       },
+       "\033[4;3H\033[48;5;231m       \033[38;5;0mb"},
   };
   for (const Case& c : cases) {
     Screen screen;
@@ -180,6 +192,18 @@ TEST(ScreenWriter, KeepsToWhatTheTerminalCanDo) {
          for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 231}));
        },
        "\033[4;3H\033[48;5;231m" + std::string(12, ' ')},
+      {"... also where that colour is the terminal's first",
+       [](TerminalStrings& s) { s.eraseInColour = false; }, nothing,
+       [](Screen& w) {
+         for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, 0}));
+       },
+       "\033[4;3H\033[48;5;0m" + std::string(12, ' ')},
+      {"... but the default background itself is erased",
+       [](TerminalStrings& s) { s.eraseInColour = false; }, nothing,
+       [](Screen& w) {
+         for (int x = 2; x < 14; ++x) w.Want(x, 3, At(" ", CellLook{0, -1}));
+       },
+       "\033[4;3H\033[49m\033[12X"},
       {"underline not shown beside colours: left out",
        [](TerminalStrings& s) { s.attrsWithoutColour = TerminalCell::kUnderline; }, nothing,
        [](Screen& w) { w.Want(6, 1, At("b", kField)); }, "\033[2;7H\033[38;5;16;48;5;231mb"},

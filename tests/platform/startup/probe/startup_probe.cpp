@@ -2,6 +2,8 @@
 // given to the file named by STARTUP_PROBE_OUT and returns at once.
 #include <windows.h>
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +31,12 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
     std::fflush(stdout);
     std::fprintf(stderr, "err\x1b[2J\n");
     std::printf("left in the buffer");
+  }
+  // With "flags", how its standard output writes: a slow reader must hold it up, never fail it.
+  if (std::string(commandLine) == "flags") {
+    if (const char* path = std::getenv("STARTUP_PROBE_OUT"))
+      std::ofstream(path, std::ios::app)
+          << ((fcntl(1, F_GETFL) & O_NONBLOCK) ? " nonblocking" : " blocking");
   }
   return 0;
 }

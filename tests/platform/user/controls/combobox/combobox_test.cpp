@@ -107,6 +107,38 @@ TEST_F(ListControlsTest, ABoxMovedKeepsItsRowAndABoxsFieldTakesWhatIsSentToIt) {
   Run();
 }
 
+// The field starts at the box's first cell: across the whole box of a simple one, short of the
+// arrow of a drop-down one; also in a simple box of its own, before it is first shown and sized.
+TEST_F(ListControlsTest, ABoxsFieldStandsAtItsFirstCell) {
+  session_.Then([] {
+    HWND alone =
+        CreateWindow("combobox", "", CBS_SIMPLE, 4, 3, 12, 6, nullptr, nullptr, nullptr, nullptr);
+    struct Case {
+      HWND combo;
+      int arrow;
+    } cases[] = {{GetDlgItem(box, kSimpleId), 0}, {GetDlgItem(box, kDropId), 1}, {alone, 0}};
+    for (const Case& c : cases) {
+      HWND field = GetWindow(c.combo, GW_CHILD);
+      ASSERT_NE(field, nullptr) << c.combo;
+      char name[8] = "";
+      GetClassName(field, name, sizeof name);
+      ASSERT_STRCASEEQ(name, "edit") << c.combo;
+      RECT boxRect, fieldRect;
+      GetClientRect(c.combo, &boxRect);
+      GetWindowRect(field, &fieldRect);
+      POINT corner{fieldRect.left, fieldRect.top};
+      ScreenToClient(c.combo, &corner);
+      EXPECT_EQ(corner.x, 0) << c.combo;
+      EXPECT_EQ(corner.y, 0) << c.combo;
+      EXPECT_EQ(fieldRect.bottom - fieldRect.top, 1) << c.combo;
+      EXPECT_EQ(fieldRect.right - fieldRect.left, boxRect.right - c.arrow) << c.combo;
+    }
+    DestroyWindow(alone);
+  });
+  session_.Enter();
+  Run();
+}
+
 TEST_F(ListControlsTest, ADropDownComboTakesTypingArrowsF4AndAltDown) {
   // Tab: the multiple box, the level bar, the simple combo's field, the drop-down's field. A box
   // the focus leaves says its choice is not made, dropped or not.

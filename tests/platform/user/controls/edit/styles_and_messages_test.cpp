@@ -260,6 +260,34 @@ TEST_F(EditFieldTest, AMultiLineFieldWrapsItsLinesAndAnswersTheLineMessages) {
   EXPECT_EQ(Run(), IDOK);
 }
 
+// A line break is one step for the keys wherever it stands, the text's first two characters too.
+TEST_F(EditFieldTest, TheKeysTakeALineBreakAsOneCharacter) {
+  struct Case {
+    const char* text;
+    int caret;
+    Key key;
+    const char* after;
+    int caretAfter;
+  } cases[] = {
+      {"\r\nab", 2, Key::kBackspace, "ab", 0},   {"\r\nab", 2, Key::kLeft, "\r\nab", 0},
+      {"x\r\nab", 3, Key::kBackspace, "xab", 1}, {"\r\nab", 0, Key::kDelete, "ab", 0},
+      {"\r\nab", 0, Key::kRight, "\r\nab", 2},
+  };
+  Focus(kNotesId);
+  for (const Case& c : cases) {
+    session_.Then([c] {
+      SetDlgItemText(editLog.dialog, kNotesId, c.text);
+      Send(kNotesId, EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
+    });
+    session_.Press(c.key).Then([c] {
+      EXPECT_EQ(TextOf(kNotesId), c.after) << c.text << " at " << c.caret;
+      EXPECT_EQ(Send(kNotesId, EM_GETSEL), MAKELONG(c.caretAfter, c.caretAfter)) << c.text;
+    });
+  }
+  session_.Enter();
+  EXPECT_EQ(Run(), IDOK);
+}
+
 TEST_F(EditFieldTest, EnterBreaksALineOnlyWithWantReturnAndAFieldWithoutAutoVScrollStaysInItsRows) {
   Focus(kMemoId);
   session_.Type("ab").Enter().Type("cdefghijkl").Then([this] {

@@ -137,6 +137,22 @@ TEST_F(ListSelectionTest, ExtendedSelectionFollowsShiftAndCtrlWithKeysAndClicks)
   Run();
 }
 
+// Without an anchor, Shift extends from the caret's string, the first where there is no caret.
+TEST_F(ListSelectionTest, ShiftWithoutAnAnchorExtendsFromTheCaret) {
+  MakeList(LBS_EXTENDEDSEL);
+  session_.MouseDown(1, 2, 0, kShift).MouseUp(1, 2, 0, kShift).Then([this] {
+    EXPECT_EQ(Selected(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), 0);
+    Send(LB_SETANCHORINDEX, static_cast<WPARAM>(-1));
+    Send(LB_SETCARETINDEX, 4);
+  });
+  session_.Press(Key::kDown, kShift).Then([this] {
+    EXPECT_EQ(Selected(), (std::vector<int>{4, 5}));
+    EXPECT_EQ(Send(LB_GETANCHORINDEX), 4);
+  });
+  Run();
+}
+
 TEST_F(ListSelectionTest, SelectionMessagesByKindOfBox) {
   struct Case {
     const char* what;
