@@ -1283,7 +1283,7 @@ typedef struct _OFSTRUCT {
    POINT of two 16-bit fields; this POINT's fields are wider, so the point is made from the two
    words, each signed. */
 static __inline__ POINT WINAPI MAKEPOINT(LONG l);
-static __inline__ POINT WINAPI MAKEPOINT(LONG l) {
+static __inline__ POINT MAKEPOINT(LONG l) {
   POINT p;
   p.x = (short)LOWORD(l);
   p.y = (short)HIWORD(l);
