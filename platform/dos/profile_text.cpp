@@ -121,7 +121,8 @@ void ProfileText::Set(std::string_view section, std::string_view key,
     for (size_t i = from + 1; i < to; ++i) {
       Line& line = lines_[i];
       if (line.kind != Line::Kind::kEntry || !SameName(line.name, key)) continue;
-      line = Parse(entry, line.end);
+      // The key keeps the spelling the file gave it: only its value is the caller's.
+      line = Parse(line.name + "=" + std::string(*value), line.end);
       return;
     }
   // A new entry goes after the section's last entry, or straight under its header.

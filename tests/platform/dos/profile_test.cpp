@@ -107,6 +107,7 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   ScratchDir scratch;
   scratch.Put("app.ini", kEdited);
   const char* file = ".\\app.ini";
+  // The key keeps the file's spelling of it.
   EXPECT_TRUE(WritePrivateProfileString("WINDOW", "width", "52", file));
   EXPECT_TRUE(WritePrivateProfileString("window", "Height", "12", file));  // after the last key
   EXPECT_TRUE(WritePrivateProfileString("Colours", "back", nullptr, file));
@@ -115,7 +116,7 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_EQ(ReadBytes("app.ini"),
             "; settings\r\n"
             "[Window]\r\n"
-            "width=52\r\n"
+            "Width=52\r\n"
             "Title=\"  Notes  \"\n"
             "Height=12\r\n"
             "\r\n"
