@@ -25,9 +25,10 @@ ssize_t Read(void* cookie, char* buffer, size_t size) {
   return got == 0 && dos::ferror(stream) ? -1 : static_cast<ssize_t>(got);
 }
 
+// What was taken, 0 for none: the host's streams read a count short of the size as an error,
+// but take a negative one for a count of bytes written.
 ssize_t Write(void* cookie, const char* buffer, size_t size) {
-  std::size_t put = dos::fwrite(buffer, 1, size, static_cast<dos::FILE*>(cookie));
-  return put == 0 && size != 0 ? -1 : static_cast<ssize_t>(put);
+  return static_cast<ssize_t>(dos::fwrite(buffer, 1, size, static_cast<dos::FILE*>(cookie)));
 }
 
 int Seek(void* cookie, off64_t* position, int whence) {

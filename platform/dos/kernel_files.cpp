@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -259,7 +260,7 @@ LONG WINAPI _llseek(HFILE file, LONG offset, int origin) {
   if (fd < 0 || origin < FILE_BEGIN || origin > FILE_END) return HFILE_ERROR;
   static const int kWhence[] = {SEEK_SET, SEEK_CUR, SEEK_END};
   off_t at = ::lseek(fd, offset, kWhence[origin]);
-  return at < 0 || at > LONG_MAX ? HFILE_ERROR : static_cast<LONG>(at);
+  return at < 0 || at > std::numeric_limits<LONG>::max() ? HFILE_ERROR : static_cast<LONG>(at);
 }
 
 HFILE WINAPI _lclose(HFILE file) {

@@ -1,5 +1,6 @@
 #include "dos/profile_text.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "kernel/charset.h"
@@ -20,12 +21,11 @@ std::string_view Trimmed(std::string_view s) {
 }  // namespace
 
 bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (kernel::charset::ToUpper(static_cast<uint8_t>(a[i])) !=
-        kernel::charset::ToUpper(static_cast<uint8_t>(b[i])))
-      return false;
-  return true;
+  const auto same = [](char x, char y) {
+    return kernel::charset::ToUpper(static_cast<uint8_t>(x)) ==
+           kernel::charset::ToUpper(static_cast<uint8_t>(y));
+  };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
 }
 
 ProfileText::Line ProfileText::Parse(std::string text, std::string end) {
@@ -121,7 +121,8 @@ void ProfileText::Set(std::string_view section, std::string_view key,
     for (size_t i = from + 1; i < to; ++i) {
       Line& line = lines_[i];
       if (line.kind != Line::Kind::kEntry || !SameName(line.name, key)) continue;
-      line = Parse(entry, line.end);
+      // The key keeps the spelling the file gave it: only its value is the caller's.
+      line = Parse(line.name + "=" + std::string(*value), line.end);
       return;
     }
   // A new entry goes after the section's last entry, or straight under its header.

@@ -258,6 +258,7 @@
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
 #define GWL_ID (-12)
+#define GWW_ID (-12)
 #define GWLP_WNDPROC (-4)
 #define GWLP_HINSTANCE (-6)
 #define GWLP_HWNDPARENT (-8)
@@ -1280,6 +1281,16 @@ typedef struct _OFSTRUCT {
 #define LOWORD(l) ((WORD)(l))
 #define HIWORD(l) ((WORD)(((DWORD)(l) >> 16) & 0xFFFF))
 #define MAKELONG(lo, hi) ((LONG)(((WORD)(lo)) | (((DWORD)((WORD)(hi))) << 16)))
+/* The point a mouse message packs in its lParam. The 16-bit header read the LONG in place as a
+   POINT of two 16-bit fields; this POINT's fields are wider, so the point is made from the two
+   words, each signed. */
+static __inline__ POINT WINAPI MAKEPOINT(LONG l);
+static __inline__ POINT MAKEPOINT(LONG l) {
+  POINT p;
+  p.x = (short)LOWORD(l);
+  p.y = (short)HIWORD(l);
+  return p;
+}
 #define LOBYTE(w) ((BYTE)(w))
 #define HIBYTE(w) ((BYTE)(((WORD)(w) >> 8) & 0xFF))
 /* For C only, as the successor's header has them: C++ has std::min and std::max. */

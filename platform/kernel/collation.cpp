@@ -1,5 +1,6 @@
 #include "kernel/collation.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -116,14 +117,14 @@ Key MakeKey(std::string_view text) {
   return key;
 }
 
+// The first unit that differs in the field decides; where none does, the shorter key comes first.
 template <typename Field>
 int CompareLevel(const Key& a, const Key& b, Field field) {
-  for (size_t i = 0; i < a.units.size() && i < b.units.size(); ++i) {
-    int x = field(a.units[i]), y = field(b.units[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.units.size() != b.units.size()) return a.units.size() < b.units.size() ? -1 : 1;
-  return 0;
+  const auto before = [&](const Unit& x, const Unit& y) { return field(x) < field(y); };
+  const std::vector<Unit>& x = a.units;
+  const std::vector<Unit>& y = b.units;
+  if (std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), before)) return -1;
+  return std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), before) ? 1 : 0;
 }
 
 }  // namespace

@@ -30,6 +30,32 @@ void TellViewers() {
     SendMessage(viewer, WM_DRAWCLIPBOARD, 0, 0);
 }
 
+// Text in one of the two text formats is offered in the other as well: the format missing, when
+// its twin is there (0 when neither or both are).
+UINT OfferedText() {
+  const bool text = Entry(CF_TEXT) != WindowSystem().clipboard.end();
+  const bool oem = Entry(CF_OEMTEXT) != WindowSystem().clipboard.end();
+  if (text == oem) return 0;
+  return text ? CF_OEMTEXT : CF_TEXT;
+}
+
+// The offered text made when it is first asked for, kept with the rest: both character sets are
+// the same here, so it is a copy.
+HANDLE MakeOfferedText(UINT format) {
+  auto twin = Entry(format == CF_TEXT ? CF_OEMTEXT : CF_TEXT);
+  const DWORD size = GlobalSize(twin->second);
+  const auto* from = static_cast<const char*>(GlobalLock(twin->second));
+  if (!from) return nullptr;
+  HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
+  if (auto* to = copy ? static_cast<char*>(GlobalLock(copy)) : nullptr) {
+    std::memcpy(to, from, size);
+    GlobalUnlock(copy);
+    WindowSystem().clipboard.emplace_back(format, copy);
+  }
+  GlobalUnlock(twin->second);
+  return copy;
+}
+
 }  // namespace
 
 bool SetClipboardText(std::string_view text) {
@@ -111,23 +137,28 @@ HANDLE WINAPI SetClipboardData(UINT format, HANDLE data) {
 HANDLE WINAPI GetClipboardData(UINT format) {
   if (!WindowSystem().clipboardOpen) return nullptr;
   auto it = Entry(format);
-  return it == WindowSystem().clipboard.end() ? nullptr : it->second;
+  if (it != WindowSystem().clipboard.end()) return it->second;
+  return format != 0 && format == OfferedText() ? MakeOfferedText(format) : nullptr;
 }
 
 BOOL WINAPI IsClipboardFormatAvailable(UINT format) {
+  if (format != 0 && format == OfferedText()) return TRUE;
   return Entry(format) != WindowSystem().clipboard.end() ? TRUE : FALSE;
 }
 
 int WINAPI CountClipboardFormats(void) {
-  return static_cast<int>(WindowSystem().clipboard.size());
+  return static_cast<int>(WindowSystem().clipboard.size()) + (OfferedText() ? 1 : 0);
 }
 
+// The formats in the order they were put there, the offered text after them.
 UINT WINAPI EnumClipboardFormats(UINT format) {
   if (!WindowSystem().clipboardOpen || WindowSystem().clipboard.empty()) return 0;
+  const UINT offered = OfferedText();
   if (format == 0) return WindowSystem().clipboard.front().first;
+  if (format == offered) return 0;
   auto it = Entry(format);
-  if (it == WindowSystem().clipboard.end() || it + 1 == WindowSystem().clipboard.end()) return 0;
-  return (it + 1)->first;
+  if (it == WindowSystem().clipboard.end()) return 0;
+  return it + 1 == WindowSystem().clipboard.end() ? offered : (it + 1)->first;
 }
 
 HWND WINAPI GetClipboardOwner(void) {

@@ -26,16 +26,10 @@ bool Listing(UINT flags, const char* pattern, std::vector<std::string>& items) {
   std::vector<dos_find::Found> found =
       dos_find::FindFiles(pattern && *pattern ? pattern : "*.*", searchAttributes, error);
   if (error == 3) return false;
-  // Directories are listed whatever the pattern; their pattern is every name.
-  if (flags & DDL_DIRECTORY) {
-    std::string directories = pattern && *pattern ? pattern : "*.*";
-    const size_t cut = directories.find_last_of("\\/:");
-    directories = (cut == std::string::npos ? "" : directories.substr(0, cut + 1)) + "*.*";
-    unsigned ignored = 0;
-    std::erase_if(found, [](const dos_find::Found& f) { return f.attributes & _A_SUBDIR; });
-    for (dos_find::Found& f : dos_find::FindFiles(directories.c_str(), searchAttributes, ignored))
-      if ((f.attributes & _A_SUBDIR) && f.name != ".") found.push_back(f);
-  }
+  // Directories the pattern matches, the parent's ".." among them but not the directory itself.
+  std::erase_if(found, [](const dos_find::Found& f) {
+    return (f.attributes & _A_SUBDIR) && f.name == ".";
+  });
   for (const dos_find::Found& f : found) {
     if (f.attributes & _A_SUBDIR) {
       items.push_back("[" + f.name + "]");
@@ -119,8 +113,16 @@ int FillFromSpec(HWND dialog, LPSTR pathSpec, int listId, int staticId, UINT fla
   if (listId) {
     if (!GetDlgItem(dialog, listId)) return FALSE;
     SendDlgItemMessage(dialog, listId, reset, 0, 0);
-    SendDlgItemMessage(dialog, listId, dir, static_cast<WPARAM>(flags & ~DDL_POSTMSGS),
-                       reinterpret_cast<LPARAM>(pattern.c_str()));
+    // The files by the pattern, then every directory whatever the pattern (and the drives).
+    const UINT kinds = flags & ~DDL_POSTMSGS;
+    const UINT folders = DDL_DIRECTORY | DDL_DRIVES;
+    if (!(kinds & DDL_DIRECTORY) || !(kinds & DDL_EXCLUSIVE))
+      SendDlgItemMessage(dialog, listId, dir,
+                         static_cast<WPARAM>(kinds & DDL_DIRECTORY ? kinds & ~folders : kinds),
+                         reinterpret_cast<LPARAM>(pattern.c_str()));
+    if (kinds & DDL_DIRECTORY)
+      SendDlgItemMessage(dialog, listId, dir, static_cast<WPARAM>((kinds & folders) | DDL_EXCLUSIVE),
+                         reinterpret_cast<LPARAM>("*.*"));
   }
   if (staticId) {
     char here[260];

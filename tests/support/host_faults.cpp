@@ -15,6 +15,7 @@
 extern "C" ssize_t __real_write(int fd, const void* buffer, size_t count);
 extern "C" int __real_open(const char* path, int flags, ...);
 extern "C" ssize_t __real_read(int fd, void* buffer, size_t count);
+extern "C" int __real_close(int fd);
 
 namespace {
 
@@ -30,6 +31,9 @@ size_t bytesReadable = 0;  // from a byte on: what may still be read
 int failingCall = 0;       // at one call: its number, 0 when failing from a byte on
 int readCalls = 0;
 int readRefusals = 0;
+
+bool closesFail = false;
+int closeRefusals = 0;
 
 // A reader or writer that tries again for ever after a failure would hang its test: past this
 // many failed calls in a row the test fails at once instead.
@@ -90,6 +94,14 @@ extern "C" ssize_t __wrap_write(int fd, const void* buffer, size_t count) {
 
 extern "C" ssize_t __wrap_read(int fd, void* buffer, size_t count) {
   return Watched(Read(fd, buffer, count), "read");
+}
+
+extern "C" int __wrap_close(int fd) {
+  if (!closesFail || !IsRegularFile(fd)) return __real_close(fd);
+  __real_close(fd);
+  ++closeRefusals;
+  errno = EIO;
+  return -1;
 }
 
 extern "C" int __wrap_open(const char* path, int flags, ...) {
@@ -153,6 +165,19 @@ FailingReads::~FailingReads() {
 
 int FailingReads::Refusals() {
   return readRefusals;
+}
+
+FailingCloses::FailingCloses() {
+  closesFail = true;
+  closeRefusals = 0;
+}
+
+FailingCloses::~FailingCloses() {
+  closesFail = false;
+}
+
+int FailingCloses::Refusals() {
+  return closeRefusals;
 }
 
 }  // namespace testsupport

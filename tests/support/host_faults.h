@@ -1,7 +1,7 @@
 // Host faults for tests, with no mount and no root: the suite links with -Wl,--wrap=write,
-// -Wl,--wrap=open and -Wl,--wrap=read, and host_faults.cpp stands between the platform's C
-// runtime and the host. Whatever the faults, a read or write that fails a thousand times in a row
-// fails the test at once: something would try again for ever.
+// -Wl,--wrap=open, -Wl,--wrap=read and -Wl,--wrap=close, and host_faults.cpp stands between the
+// platform's C runtime and the host. Whatever the faults, a read or write that fails a thousand
+// times in a row fails the test at once: something would try again for ever.
 #ifndef TESTS_SUPPORT_HOST_FAULTS_H
 #define TESTS_SUPPORT_HOST_FAULTS_H
 
@@ -49,6 +49,18 @@ class FailingReads {
 
  private:
   FailingReads(std::size_t byte, int call);
+};
+
+// A disk that reports its failures late, as a network file system may: while it lives, closing
+// a regular file closes it but fails with EIO.
+class FailingCloses {
+ public:
+  FailingCloses();
+  ~FailingCloses();
+  FailingCloses(const FailingCloses&) = delete;
+  FailingCloses& operator=(const FailingCloses&) = delete;
+  // Closes failed since it was made.
+  static int Refusals();
 };
 
 }  // namespace testsupport

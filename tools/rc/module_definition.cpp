@@ -12,7 +12,8 @@ std::string Upper(std::string s) {
   return s;
 }
 
-// Splits a line into words; a quoted text ('...' or "...") is one word, kept with its quotes.
+// Splits a line into words; a quoted text ('...' or "...") is one word, kept with its quotes. The
+// CR of a CR LF line end is white space like any other.
 bool Words(const std::string& line, std::vector<std::string>& words) {
   words.clear();
   std::size_t i = 0;
@@ -72,7 +73,6 @@ bool ReadModuleDefinition(const std::string& path, ModuleDefinition& out, std::s
       error = path + ":" + std::to_string(number) + ": " + what;
       return false;
     };
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!Words(line, w)) return fail("unterminated quoted text");
     if (w.empty()) continue;
     const std::string keyword = Upper(w[0]);

@@ -594,7 +594,10 @@ bool Parser::MenuItems(const Token& begin, std::vector<res::MenuItem>& items, in
 // A file named by the script, found beside the script when the name is relative.
 bool Parser::ReadFile(const char* what, std::string& name, std::vector<uint8_t>& bytes) {
   const Token& fileToken = Peek();
-  if (!String((std::string("the ") + what + "'s name").c_str(), name)) return false;
+  if (fileToken.kind == TokenKind::kName)
+    name = Next().text;  // written without quotes
+  else if (!String((std::string("the ") + what + "'s name").c_str(), name))
+    return false;
   std::filesystem::path path(name);
   if (path.is_relative() && fileToken.where.file)
     path = std::filesystem::path(*fileToken.where.file).parent_path() / path;

@@ -121,7 +121,12 @@ bool Tokenize(const std::string& text, const std::string& file, std::vector<Toke
       }
       if (IsNameStart(c)) {
         std::size_t j = i;
-        while (j < line.size() && IsNameChar(line[j])) ++j;
+        // A file named without quotes ("pic.bmp", "art\\pic.bmp") is one word: a dot or a path
+        // separator between name characters belongs to no other token.
+        while (j < line.size() &&
+               (IsNameChar(line[j]) || (OneOf(".\\/", line[j]) && j + 1 < line.size() &&
+                                        IsNameChar(line[j + 1]))))
+          ++j;
         token.kind = TokenKind::kName;
         token.text = line.substr(i, j - i);
         i = j;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dos/c_streams.h"
+#include "dos/stream_buffer.h"
 #include "support/scratch_dir.h"
 
 extern "C" FILE* dos_fopen(const char* path, const char* mode);
@@ -85,6 +86,21 @@ TEST(CStreams, StreamsSeekInTheFilesBytesAndFflushReachesTheFile) {
   EXPECT_EQ(dos_fflush(nullptr), 0);
   EXPECT_EQ(ReadBytes("log.txt"), "1\r\n2\r\n");
   std::fclose(log);
+}
+
+// A disk that fills: the C library's calls see the error, and count nothing the platform's stream
+// did not take.
+TEST(CStreams, WritesTheDiskRefusesAreErrorsThatCountNothing) {
+  FILE* full = dos_fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  // The platform's buffer takes its worth, then its flush fails.
+  const std::string block(2 * platform::dos_streams::kBufferSize, 'x');
+  EXPECT_EQ(std::fwrite(block.data(), 1, block.size(), full), platform::dos_streams::kBufferSize);
+  EXPECT_TRUE(std::ferror(full));
+  std::clearerr(full);
+  EXPECT_EQ(std::fwrite("more", 1, 4, full), 0u);
+  EXPECT_TRUE(std::ferror(full));
+  EXPECT_NE(std::fclose(full), 0);
 }
 
 TEST(CStreams, StreamsLeftOpenAreFlushedAtTheExit) {

@@ -2,10 +2,13 @@
 // attributes that let directories and hidden entries in, the error codes, and what getcwd, chdir,
 // rmdir, unlink and rename refuse.
 #include <gtest/gtest.h>
+#include <utime.h>
 
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "dos/find_files.h"
 #include "support/scratch_dir.h"
@@ -40,7 +43,10 @@ TEST(FindFiles, FirstAndNextWithTheirAttributesAndErrors) {
   scratch.Put("b.txt", "12345");
   scratch.Put("a.txt", "");
   scratch.Put(".hidden", "");
-  scratch.Put("averylongname.txt", "");  // no 8.3 name: not found
+  // No 8.3 name: not found.
+  for (const char* name : {"averylongname.txt", "two.dots.txt", "a space.txt", "a.text"}) {
+    scratch.Put(name, "");
+  }
   std::filesystem::create_directory("sub");
   std::set<std::string> names;
   find_t f{};
@@ -54,18 +60,33 @@ TEST(FindFiles, FirstAndNextWithTheirAttributesAndErrors) {
   EXPECT_GE(f.wr_date >> 9, 40);  // years since 1980
   EXPECT_EQ(_dos_findnext(&f), 18u);
 
+  // The time stamp in the era's packed fields, in local time, to the even second.
+  std::tm when{};
+  when.tm_year = 2001 - 1900, when.tm_mon = 1, when.tm_mday = 3;
+  when.tm_hour = 14, when.tm_min = 25, when.tm_sec = 37, when.tm_isdst = -1;
+  const utimbuf stamp{std::mktime(&when), std::mktime(&when)};
+  ASSERT_EQ(::utime("b.txt", &stamp), 0);
+  ASSERT_EQ(_dos_findfirst("b.txt", _A_NORMAL, &f), 0u);
+  EXPECT_EQ(f.wr_time, (14 << 11) | (25 << 5) | 18);
+  EXPECT_EQ(f.wr_date, (21 << 9) | (2 << 5) | 3);
+
   names.clear();
   for (unsigned r = _dos_findfirst("*.*", _A_SUBDIR | _A_HIDDEN, &f); r == 0;
        r = _dos_findnext(&f)) {
     names.insert(f.name);
     if (std::string(f.name) == "sub") {
       EXPECT_EQ(f.attrib & _A_SUBDIR, _A_SUBDIR);
+      EXPECT_EQ(f.size, 0);
     }
     if (std::string(f.name) == ".hidden") {
       EXPECT_EQ(f.attrib & _A_HIDDEN, _A_HIDDEN);
     }
   }
   EXPECT_EQ(names, (std::set<std::string>{".", "..", ".hidden", "a.txt", "b.txt", "sub"}));
+
+  scratch.Put("longest8.txt", "");  // the longest 8.3 name fills the field but its NUL
+  ASSERT_EQ(_dos_findfirst("long*.*", _A_NORMAL, &f), 0u);
+  EXPECT_STREQ(f.name, "longest8.txt");
 
   EXPECT_EQ(_dos_findfirst("*.doc", _A_NORMAL, &f), 18u);
   EXPECT_EQ(_dos_findfirst("nowhere\\*.*", _A_NORMAL, &f), 3u);
@@ -94,6 +115,14 @@ TEST(Directories, TheCurrentOneAndWhatRemovingAndRenamingRefuse) {
   scratch.Put("y.txt", "");
   EXPECT_EQ(dos::unlink("sub"), -1);  // a directory is no file
   EXPECT_EQ(dos::rename("y.txt", "x.txt"), -1) << "nothing is replaced";
+  // A wildcard, an empty name or a drive that is not there names no file on either side.
+  const std::pair<const char*, const char*> unnamed[] = {
+      {"x*.txt", "w.txt"}, {"x.txt", "w?.txt"},    {"", "w.txt"},
+      {"x.txt", ""},       {"Q:\\x.txt", "w.txt"},
+  };
+  for (const auto& [from, to] : unnamed)
+    EXPECT_EQ(dos::rename(from, to), -1) << from << " -> " << to;
+  EXPECT_FALSE(std::filesystem::exists("w.txt"));
   EXPECT_EQ(dos::rename("y.txt", "sub\\z.txt"), 0);
   EXPECT_TRUE(std::filesystem::exists("sub/z.txt"));
   EXPECT_EQ(dos::rmdir("sub"), -1) << "not empty";

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -56,17 +57,27 @@ TEST(KernelFiles, OpenFileStylesAndTheStructureTheyFill) {
   const std::string fitName(OFS_MAXPATHNAME - 2 - here.size(), 'f');
   const std::string fitPath = "\\" + fitName;
   const std::string longName(OFS_MAXPATHNAME - here.size(), 'n');
+  const std::string edgeName(OFS_MAXPATHNAME - 1 - here.size(), 'e');
   const std::string longestName(260, 'n');
   const Case cases[] = {
       {"exists: 1, nothing left open", "made.txt", OF_EXIST, 1, 0, "\\made.txt"},
       {"a full path of 127 bytes", fitName.c_str(), OF_READ, HFILE_ERROR, 2, fitPath.c_str()},
       {"a full path the structure cannot hold", longName.c_str(), OF_CREATE, HFILE_ERROR, 13,
        nullptr},
+      {"a full path of 128 bytes, no room for its NUL", edgeName.c_str(), OF_CREATE, HFILE_ERROR,
+       13, nullptr},
       {"a path longer than any", longestName.c_str(), OF_CREATE, HFILE_ERROR, 206, nullptr},
+      {"the drive and a relative path", "C:made.txt", OF_PARSE, 0, 0, "\\made.txt"},
       {"a path through the platform's syntax", "sub\\..\\MADE.TXT", OF_PARSE, 0, 0, "\\MADE.TXT"},
       {"a missing file", "nothere.txt", OF_READ, HFILE_ERROR, 2, nullptr},
       {"a missing directory", "nodir\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
       {"a drive that does not exist", "Q:\\x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the last drive, which does not exist", "z:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the last drive in capitals", "Z:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the first drive, which does not exist", "A:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"the first drive in small letters", "a:x.txt", OF_READ, HFILE_ERROR, 3, nullptr},
+      {"a colon after no letter, which names no drive", "1:x.txt", OF_READ, HFILE_ERROR, 2,
+       nullptr},
       {"deleting a missing file", "nothere.txt", OF_DELETE, HFILE_ERROR, 2, nullptr},
   };
   for (const Case& c : cases) {
@@ -142,6 +153,50 @@ TEST(KernelFiles, HandlesAreTheirOwnNotTheHosts) {
     EXPECT_EQ(_hread(bad, buffer, 5), HFILE_ERROR) << bad;
     EXPECT_EQ(_hwrite(bad, "x", 1), HFILE_ERROR) << bad;
   }
+
+  // With the host's standard input closed, a file may be given its descriptor 0, and works.
+  const int input = ::dup(0);
+  ::close(0);
+  HFILE zero = _lcreat("zero.txt", 0);
+  EXPECT_EQ(_llseek(zero, 1, FILE_BEGIN), 1);
+  EXPECT_EQ(_lclose(zero), 0);
+  ::dup2(input, 0);
+  ::close(input);
+}
+
+// Files open at once each have a handle of their own; a closed one's number is given again.
+TEST(KernelFiles, OpenFilesHaveHandlesOfTheirOwn) {
+  ScratchDir scratch;
+  scratch.Put("a.txt", "a");
+  scratch.Put("b.txt", "b");
+  scratch.Put("c.txt", "c");
+  const HFILE a = _lopen("a.txt", OF_READ), b = _lopen("b.txt", OF_READ);
+  ASSERT_NE(a, HFILE_ERROR);
+  ASSERT_NE(b, HFILE_ERROR);
+  EXPECT_NE(a, b);
+  char byte = 0;
+  EXPECT_EQ(_lread(a, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'a');
+  EXPECT_EQ(_lread(b, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'b');
+  EXPECT_EQ(_lclose(a), 0);
+  const HFILE c = _lopen("c.txt", OF_READ);
+  EXPECT_EQ(c, a);
+  EXPECT_EQ(_lread(c, &byte, 1), 1u);
+  EXPECT_EQ(byte, 'c');
+  EXPECT_EQ(_lread(b, &byte, 1), 0u);  // b read to its end, untouched by c
+  EXPECT_EQ(_lclose(b), 0);
+  EXPECT_EQ(_lclose(c), 0);
+}
+
+// A position the LONG of _llseek cannot hold is an error; the largest it can hold is not.
+TEST(KernelFiles, SeeksReachTheLargestLong) {
+  ScratchDir scratch;
+  HFILE far = _lcreat("far.txt", 0);
+  ASSERT_NE(far, HFILE_ERROR);
+  EXPECT_EQ(_llseek(far, 0x7FFFFFFF, FILE_BEGIN), 0x7FFFFFFF);
+  EXPECT_EQ(_llseek(far, 1, FILE_CURRENT), HFILE_ERROR);
+  EXPECT_EQ(_lclose(far), 0);
 }
 
 // The long forms move more than a UINT holds in one call, and refuse a negative count.

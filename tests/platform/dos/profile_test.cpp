@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "support/scratch_dir.h"
 
@@ -51,6 +52,17 @@ TEST(Profile, ReadingByNameWithoutCaseAndTheDefault) {
     EXPECT_STREQ(buffer, c.expected) << c.section << "/" << c.key;
     EXPECT_EQ(length, static_cast<int>(std::string(c.expected).size())) << c.key;
   }
+  // Quotes around nothing are an empty value; a lone quote, quotes that do not pair and a value
+  // that ends with the letter it begins with stand as they are.
+  scratch.Put("quotes.ini", "[q]\r\nnone=\"\"\r\none='\r\nodd='x\"\r\nends=abca\r\n");
+  const std::pair<const char*, const char*> quoted[] = {
+      {"none", ""}, {"one", "'"}, {"odd", "'x\""}, {"ends", "abca"}};
+  for (const auto& [key, value] : quoted) {
+    EXPECT_EQ(GetPrivateProfileString("q", key, "dflt", buffer, sizeof buffer, ".\\quotes.ini"),
+              static_cast<int>(std::string(value).size()))
+        << key;
+    EXPECT_STREQ(buffer, value) << key;
+  }
   // Cut to the buffer, its zero included.
   EXPECT_EQ(GetPrivateProfileString("Window", "Title", "", buffer, 5, "app.ini"), 0)
       << "named without a directory, the file is looked for in the Windows directory";
@@ -76,6 +88,14 @@ TEST(Profile, ANullKeyListsTheKeysAndTheListIsCutWithTwoZeros) {
   EXPECT_EQ(std::string(buffer, 11), std::string("text\0back\0\0", 11));
   EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 8, ".\\app.ini"), 6);
   EXPECT_EQ(std::string(buffer, 8), std::string("text\0b\0\0", 8));
+  // Room for the whole list but its last zero, for the whole list, and for nothing but a zero.
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 10, ".\\app.ini"), 8);
+  EXPECT_EQ(std::string(buffer, 10), std::string("text\0bac\0\0", 10));
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 11, ".\\app.ini"), 10);
+  EXPECT_EQ(std::string(buffer, 11), std::string("text\0back\0\0", 11));
+  buffer[0] = 'x';
+  EXPECT_EQ(GetPrivateProfileString("colours", nullptr, "", buffer, 1, ".\\app.ini"), 0);
+  EXPECT_EQ(buffer[0], '\0');
   EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, ".\\app.ini"), 15);
   EXPECT_EQ(std::string(buffer, 16), std::string("Window\0Colours\0\0", 16));
   EXPECT_EQ(GetPrivateProfileString("Nowhere", nullptr, "", buffer, sizeof buffer, ".\\app.ini"),
@@ -87,6 +107,7 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   ScratchDir scratch;
   scratch.Put("app.ini", kEdited);
   const char* file = ".\\app.ini";
+  // The key keeps the file's spelling of it.
   EXPECT_TRUE(WritePrivateProfileString("WINDOW", "width", "52", file));
   EXPECT_TRUE(WritePrivateProfileString("window", "Height", "12", file));  // after the last key
   EXPECT_TRUE(WritePrivateProfileString("Colours", "back", nullptr, file));
@@ -95,7 +116,7 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_EQ(ReadBytes("app.ini"),
             "; settings\r\n"
             "[Window]\r\n"
-            "width=52\r\n"
+            "Width=52\r\n"
             "Title=\"  Notes  \"\n"
             "Height=12\r\n"
             "\r\n"
@@ -114,6 +135,10 @@ TEST(Profile, AChangeRewritesOnlyTheLinesItTouches) {
   EXPECT_FALSE(WritePrivateProfileString(nullptr, "a", "b", file));
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", "Q:\\app.ini"));  // no such drive
   EXPECT_FALSE(WritePrivateProfileString("a", "b", "c", ".\\no\\such\\dir.ini"));
+  // A file whose one line has no line end gets one before the new entry.
+  scratch.Put("bare.ini", "[s]");
+  EXPECT_TRUE(WritePrivateProfileString("s", "k", "v", ".\\bare.ini"));
+  EXPECT_EQ(ReadBytes("bare.ini"), "[s]\r\nk=v\r\n");
   // A key written twice by hand goes whole: its second line does not show through.
   scratch.Put("twice.ini", "[a]\r\nk=1\r\nk=2\r\n[A]\r\nk=3\r\nj=4\r\n");
   EXPECT_TRUE(WritePrivateProfileString("a", "K", nullptr, ".\\twice.ini"));

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+// After the host headers: see the header's note on <sys/stat.h>.
 #include <dos.h>
 #include <gtest/gtest.h>
 
@@ -389,6 +392,29 @@ TEST(Seeking, PositionsCountTheFilesBytesInTextMode) {
   EXPECT_EQ(ReadBytes("in"), "one\r\n2\r\n\r\nlast");
 }
 
+// From where a stream starts, and on one that has no positions at all.
+TEST(Seeking, FromTheStartAndOnAPipe) {
+  ScratchDir scratch;
+  WriteBytes("in", "abcdef");
+  dos::FILE* f = dos::fopen("in", "rb");
+  ASSERT_NE(f, nullptr);
+  dos::fpos_t start = 99;
+  EXPECT_EQ(dos::fgetpos(f, &start), 0);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(dos::fseek(f, 3, dos::SEEK_CUR_), 0);
+  EXPECT_EQ(dos::ftell(f), 3);
+  EXPECT_EQ(dos::fgetc(f), 'd');
+  EXPECT_EQ(dos::fseek(f, 0, 7), -1);  // no such origin
+  dos::fclose(f);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  dos::FILE* pipe = dos::fopen("pipe", "r");
+  ASSERT_NE(pipe, nullptr);
+  EXPECT_EQ(dos::ftell(pipe), -1L);
+  EXPECT_EQ(dos::fseek(pipe, 0, dos::SEEK_CUR_), -1);
+  EXPECT_EQ(dos::fgetpos(pipe, &start), -1);
+  dos::fclose(pipe);
+}
+
 // As the era's runtime counts (measured under Wine): a Ctrl-Z in what a read brought in, and all
 // after it, count as read already, so every position from there on is that much further, and a
 // write after reading to the Ctrl-Z lands behind the file's last byte.
@@ -501,6 +527,19 @@ TEST(Streams, NoRoomWhereNothingCanBeWritten) {
   EXPECT_EQ(dos::_fputroom(full, 1, &limit), nullptr);
   EXPECT_TRUE(dos::ferror(full));
   EXPECT_EQ(dos::fclose(full), dos::EOF_);
+
+  // A disk that fills part way: the flush frees room enough, but it failed, so none is given.
+  dos::FILE* part = dos::fopen("part", "wb");
+  ASSERT_NE(part, nullptr);
+  at = dos::_fputroom(part, kBufferSize, &limit);
+  ASSERT_NE(at, nullptr);
+  EXPECT_EQ(dos::_fputdone(part, limit), 0);
+  {
+    testsupport::FullDisk disk(1000);
+    EXPECT_EQ(dos::_fputroom(part, 10, &limit), nullptr);
+    EXPECT_TRUE(dos::ferror(part));
+  }
+  dos::fclose(part);
 }
 
 // What a reader gives when reads fail: its text, and what the stream says afterwards. Each loop
@@ -614,6 +653,15 @@ TEST(WriteFailure, DevFullFailsTheFlushAndTheClose) {
   EXPECT_TRUE(dos::ferror(f));
   EXPECT_EQ(dos::errno_value(), dos::ENOSPC_);
   dos::fputs("more", f);
+  EXPECT_EQ(dos::fseek(f, 0, dos::SEEK_END_), -1);  // the end is where the flush would go
+  // Flushing every stream fails when one of them does, whatever the others do.
+  ScratchDir scratch;
+  dos::FILE* good = dos::fopen("good", "w");
+  ASSERT_NE(good, nullptr);
+  dos::fputs("kept\n", good);
+  EXPECT_EQ(dos::fflush(nullptr), dos::EOF_);
+  EXPECT_EQ(ReadBytes("good"), "kept\r\n");
+  EXPECT_EQ(dos::fclose(good), 0);
   EXPECT_EQ(dos::fclose(f), dos::EOF_);
 }
 
@@ -655,6 +703,39 @@ TEST(WriteFailure, FileSizeLimitShowsInFputsFerrorAndFclose) {
   }
   EXPECT_EQ(fs::file_size("capped"), 1000u);
   EXPECT_EQ(fs::file_size("small"), 101u);
+}
+
+// A size times a count past what a size_t holds is taken as the most it can hold, not as the
+// few bytes the product wraps to: the buffer's worth goes in before the full disk stops it.
+TEST(WriteFailure, ACountTooLargeToMultiplyWritesWhatFits) {
+  dos::FILE* f = dos::fopen("/dev/full", "wb");
+  ASSERT_NE(f, nullptr);
+  const std::string block(2 * kBufferSize, 'x');
+  const std::size_t wraps = static_cast<std::size_t>(-1) / 2 + 1;  // times 2 is 0
+  EXPECT_EQ(dos::fwrite(block.data(), 2, wraps, f), kBufferSize / 2);
+  EXPECT_TRUE(dos::ferror(f));
+  dos::fclose(f);
+  // And a read as large stops at the end of the file, not before it begins.
+  ScratchDir scratch;
+  WriteBytes("four", "abcd");
+  dos::FILE* in = dos::fopen("four", "rb");
+  ASSERT_NE(in, nullptr);
+  char got[4] = {};
+  EXPECT_EQ(dos::fread(got, 2, wraps, in), 2u);
+  EXPECT_EQ(std::string(got, 4), "abcd");
+  dos::fclose(in);
+}
+
+// The flush went through, but the disk tells of its failure only at the close.
+TEST(WriteFailure, CloseReportsAFailureTheHostTellsAtTheClose) {
+  ScratchDir scratch;
+  dos::FILE* f = dos::fopen("late", "w");
+  ASSERT_NE(f, nullptr);
+  EXPECT_GE(dos::fputs("x\n", f), 0);
+  testsupport::FailingCloses closes;
+  EXPECT_EQ(dos::fclose(f), dos::EOF_);
+  EXPECT_EQ(testsupport::FailingCloses::Refusals(), 1);
+  EXPECT_EQ(ReadBytes("late"), "x\r\n");
 }
 
 TEST(WriteFailure, CloseReportsAFailedFinalFlush) {

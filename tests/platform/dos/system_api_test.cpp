@@ -23,12 +23,19 @@ TEST(SystemApi, TheModuleByPathAndByName) {
   // Cut to the buffer, its zero included.
   EXPECT_EQ(GetModuleFileName(instance, path, 4), 3);
   EXPECT_STREQ(path, "C:\\");
+  path[0] = 'x';
+  EXPECT_EQ(GetModuleFileName(instance, path, 0), 0);
+  EXPECT_EQ(path[0], 'x');
+  EXPECT_EQ(GetModuleFileName(instance, path, 1), 0);
+  EXPECT_EQ(path[0], '\0');
   EXPECT_EQ(GetModuleFileName(reinterpret_cast<HINSTANCE>(0x7FF0), path, sizeof path), 0);
   EXPECT_EQ(GetModuleFileName(instance, nullptr, 10), 0);
 
   EXPECT_EQ(GetModuleHandle(nullptr), instance);
   EXPECT_EQ(GetModuleHandle("TEST_DOS"), instance);
   EXPECT_EQ(GetModuleHandle("test_dos.exe"), instance);
+  EXPECT_EQ(GetModuleHandle("C:\\WINDOWS\\TEST_DOS.EXE"), instance);  // a path names its module
+  EXPECT_EQ(GetModuleHandle("a/test_dos"), instance);
   EXPECT_EQ(GetModuleHandle("USER"), nullptr);
   platform::kernel::DestroyInstance(instance);
 }

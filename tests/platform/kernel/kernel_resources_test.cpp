@@ -24,7 +24,8 @@ res::IconImage Checkers(int side) {
   return icon;
 }
 
-// A small image of its own: two named dialogs, one named icon, one unnamed menu.
+// A small image of its own: two named dialogs, one named icon, a menu whose quoted name is no
+// number, and a resource of a type the script named.
 class KernelResources : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,13 +39,16 @@ class KernelResources : public ::testing::Test {
         res::WriteGroupIcon({{16, 16, 2, 1, 1, static_cast<uint32_t>(bits.size()), 7}});
     std::vector<uint8_t> names = res::WriteNameTable({{RT_DIALOG_ID, 1, "FIRSTBOX"},
                                                       {RT_DIALOG_ID, 2, "SECONDBOX"},
-                                                      {RT_GROUP_ICON_ID, 3, "PIC"}});
+                                                      {RT_GROUP_ICON_ID, 3, "PIC"},
+                                                      {RT_MENU_ID, 9, "#9TH"}},
+                                                     {{0x7FFF, "TUNE"}});
     image_ = res::WriteImage({{RT_NAMETABLE_ID, 1, 0, names},
                               {RT_DIALOG_ID, 1, res::kMoveable, first},
                               {RT_DIALOG_ID, 2, res::kPreload, second},
                               {RT_MENU_ID, 9, 0, {1, 2, 3, 4}},
                               {RT_GROUP_ICON_ID, 3, 0, group},
-                              {RT_ICON_ID, 7, 0, bits}});
+                              {RT_ICON_ID, 7, 0, bits},
+                              {0x7FFF, 5, 0, {5, 6}}});
     ASSERT_TRUE(kernel::UseResourceImage(image_.data(), image_.size()));
     instance_ = kernel::CreateInstance();
   }
@@ -87,6 +91,7 @@ TEST_F(KernelResources, FindsResourcesByNameIgnoringCaseOrByNumber) {
       {"PIC", "(not found)"},
       {"#", "(not found)"},
       {"#99999", "(not found)"},
+      {"#1x", "(not found)"},
       {"", "(not found)"},
   };
   for (const Case& c : cases) EXPECT_EQ(CaptionOf(c.name), c.caption) << "name \"" << c.name << '"';
@@ -98,6 +103,15 @@ TEST_F(KernelResources, FindsResourcesByNameIgnoringCaseOrByNumber) {
   EXPECT_EQ(SizeofResource(instance_, menu), 4u);
   EXPECT_EQ(static_cast<const uint8_t*>(LockResource(LoadResource(instance_, menu)))[3], 4);
   EXPECT_EQ(FindResource(instance_, MAKEINTRESOURCE(9), "MENU"), nullptr);
+  EXPECT_EQ(FindResource(instance_, "#9th", RT_MENU), menu);  // not # and digits only: a name
+
+  // A type the script named is found by its name, in any case, and by its number.
+  for (const char* type : {"TUNE", "tune", "#32767"}) {
+    HRSRC tune = FindResource(instance_, MAKEINTRESOURCE(5), type);
+    ASSERT_NE(tune, nullptr) << type;
+    EXPECT_EQ(SizeofResource(instance_, tune), 2u) << type;
+  }
+  EXPECT_EQ(FindResource(instance_, MAKEINTRESOURCE(5), "TUNES"), nullptr);
 }
 
 TEST_F(KernelResources, HandlesNotFromTheImageGiveNothing) {
@@ -147,7 +161,24 @@ TEST_F(KernelResources, LoadIconGivesTheGroupsImage) {
   HICON stock = LoadIcon(nullptr, IDI_APPLICATION);
   ASSERT_NE(stock, nullptr);
   ASSERT_NE(kernel::GetIconImage(stock), nullptr);
-  EXPECT_GT(kernel::GetIconImage(stock)->width, 0);
+  // A window outline with its title bar, black on transparent.
+  const res::IconImage& outline = *kernel::GetIconImage(stock);
+  ASSERT_EQ(outline.width, 32);
+  ASSERT_EQ(outline.height, 32);
+  ASSERT_EQ(outline.transparent.size(), 32u * 32u);
+  ASSERT_EQ(outline.pixels, std::vector<uint8_t>(32 * 32, 0));
+  std::string drawn;
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) drawn += outline.transparent[y * 32 + x] ? '.' : '#';
+    drawn += '\n';
+  }
+  const std::string empty(32, '.'), edge = ".." + std::string(28, '#') + "..",
+                                    side = "..#" + std::string(26, '.') + "#..";
+  std::string outlined;
+  for (int y = 0; y < 32; ++y) {
+    outlined += (y < 2 || y > 29 ? empty : y <= 7 || y == 29 ? edge : side) + "\n";
+  }
+  EXPECT_EQ(drawn, outlined);
 
   // The image stays readable after its resource image is replaced.
   kernel::UseResourceImage(nullptr, 0);

@@ -2,6 +2,7 @@
 // they were set, the owner, and the chain of viewers told of every change.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -103,15 +104,62 @@ TEST_F(ClipboardFormatsTest, FormatsByNameCountedAndEnumeratedInTheOrderSet) {
   SetClipboardData(rich, Block());
   SetClipboardData(CF_TEXT, Block());
   SetClipboardData(rich, Block());  // replaced where it stands
-  EXPECT_EQ(CountClipboardFormats(), 2);
+  EXPECT_EQ(CountClipboardFormats(), 3);  // the text offered as OEM text too, last
   struct Case {
     UINT after, next;
-  } cases[] = {{0, rich}, {rich, CF_TEXT}, {CF_TEXT, 0}, {other, 0}};
+  } cases[] = {{0, rich}, {rich, CF_TEXT}, {CF_TEXT, CF_OEMTEXT}, {CF_OEMTEXT, 0}, {other, 0}};
   for (const Case& c : cases) EXPECT_EQ(EnumClipboardFormats(c.after), c.next) << c.after;
   EXPECT_TRUE(CloseClipboard());
   EXPECT_EQ(EnumClipboardFormats(0), 0u) << "only while open";
-  EXPECT_EQ(CountClipboardFormats(), 2);
+  EXPECT_EQ(CountClipboardFormats(), 3);
   EXPECT_TRUE(IsClipboardFormatAvailable(rich));
+}
+
+// Text set in one of the two text formats reads in the other as well, as a copy the clipboard
+// keeps; with both set, or neither, nothing is offered.
+TEST_F(ClipboardFormatsTest, TextIsOfferedInTheOtherTextFormat) {
+  auto text = [](const char* s) {
+    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, strlen(s) + 1);
+    strcpy(static_cast<char*>(GlobalLock(h)), s);
+    GlobalUnlock(h);
+    return h;
+  };
+  auto read = [](UINT format) -> std::string {
+    HANDLE h = GetClipboardData(format);
+    if (!h) return "(none)";
+    std::string s = static_cast<const char*>(GlobalLock(h));
+    GlobalUnlock(h);
+    return s;
+  };
+  HWND w = Make("w");
+  struct Case {
+    UINT set;
+    UINT offered;
+  } cases[] = {{CF_TEXT, CF_OEMTEXT}, {CF_OEMTEXT, CF_TEXT}};
+  for (const Case& c : cases) {
+    ASSERT_TRUE(OpenClipboard(w));
+    EmptyClipboard();
+    SetClipboardData(c.set, text("Hello"));
+    EXPECT_TRUE(IsClipboardFormatAvailable(c.offered)) << c.set;
+    EXPECT_EQ(CountClipboardFormats(), 2) << c.set;
+    EXPECT_EQ(EnumClipboardFormats(c.set), c.offered) << c.set;
+    EXPECT_EQ(read(c.offered), "Hello") << c.set;
+    EXPECT_EQ(GetClipboardData(c.offered), GetClipboardData(c.offered)) << "made once";
+    EXPECT_EQ(CountClipboardFormats(), 2) << c.set;
+    EXPECT_EQ(EnumClipboardFormats(c.offered), 0u) << c.set;
+    CloseClipboard();
+  }
+  ASSERT_TRUE(OpenClipboard(w));
+  EmptyClipboard();
+  SetClipboardData(CF_BITMAP, Block());
+  EXPECT_FALSE(IsClipboardFormatAvailable(CF_OEMTEXT));
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+  EXPECT_EQ(CountClipboardFormats(), 1);
+  SetClipboardData(CF_OEMTEXT, text("oem"));
+  SetClipboardData(CF_TEXT, text("ansi"));
+  EXPECT_EQ(CountClipboardFormats(), 3);  // both their own: nothing made
+  EXPECT_EQ(read(CF_OEMTEXT), "oem");
+  CloseClipboard();
 }
 
 TEST_F(ClipboardFormatsTest, TheWindowThatEmptiesItOwnsIt) {

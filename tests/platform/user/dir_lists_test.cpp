@@ -70,8 +70,11 @@ TEST_F(DirListTest, TheFlagsLetInFilesDirectoriesAndTheDrive) {
   const Case cases[] = {
       {DDL_READWRITE, "*.*", {"notes.txt", "plan.doc"}},
       {DDL_READWRITE, "*.txt", {"notes.txt"}},
-      {DDL_DIRECTORY, "*.txt", {"notes.txt", "[..]", "[work]"}},
-      {DDL_DIRECTORY | DDL_DRIVES, "*.doc", {"plan.doc", "[..]", "[work]", "[-c-]"}},
+      // A directory only where the pattern names it: DlgDirList asks for every one apart.
+      {DDL_DIRECTORY, "*.txt", {"notes.txt"}},
+      {DDL_DIRECTORY, "w*", {"[work]"}},
+      {DDL_DIRECTORY, "*.*", {"notes.txt", "plan.doc", "[..]", "[work]"}},
+      {DDL_DIRECTORY | DDL_DRIVES, "*.doc", {"plan.doc", "[-c-]"}},
       {DDL_DIRECTORY | DDL_EXCLUSIVE, "*.*", {"[..]", "[work]"}},
       {DDL_DRIVES | DDL_EXCLUSIVE, "*.*", {"[-c-]"}},
   };
@@ -84,9 +87,9 @@ TEST_F(DirListTest, TheFlagsLetInFilesDirectoriesAndTheDrive) {
   }
   EXPECT_EQ(SendDlgItemMessage(dialog_, kList, LB_DIR, 0, reinterpret_cast<LPARAM>("nowhere\\*.*")),
             LB_ERR);
-  SendDlgItemMessage(dialog_, kCombo, CB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("*.doc"));
+  SendDlgItemMessage(dialog_, kCombo, CB_DIR, DDL_DIRECTORY, reinterpret_cast<LPARAM>("*.*"));
   EXPECT_EQ(Items(kCombo, CB_GETCOUNT, CB_GETLBTEXT),
-            (std::vector<std::string>{"plan.doc", "[..]", "[work]"}));
+            (std::vector<std::string>{"notes.txt", "plan.doc", "[..]", "[work]"}));
 }
 
 // As the real list box places them: sorted or not, a listing's files go among the files in order
@@ -97,7 +100,8 @@ TEST_F(DirListTest, EachEntryTakesItsKindsPlaceWhateverTheSorting) {
   const HWND unsorted = CreateWindow("LISTBOX", "", WS_CHILD | WS_VISIBLE, 1, 1, 20, 8, dialog_,
                                      reinterpret_cast<HMENU>(kList + 10), nullptr, nullptr);
   for (HWND list : {GetDlgItem(dialog_, kList), unsorted}) {
-    SendMessage(list, LB_DIR, DDL_DIRECTORY | DDL_DRIVES, reinterpret_cast<LPARAM>("*.txt"));
+    SendMessage(list, LB_DIR, DDL_DRIVES, reinterpret_cast<LPARAM>("*.txt"));
+    SendMessage(list, LB_DIR, DDL_DIRECTORY | DDL_EXCLUSIVE, reinterpret_cast<LPARAM>("*.*"));
     SendMessage(list, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>("*.doc"));
     EXPECT_EQ(
         Items(GetDlgCtrlID(list)),

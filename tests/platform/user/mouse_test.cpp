@@ -90,6 +90,23 @@ class MouseTest : public ::testing::Test {
   Session session_;
 };
 
+// The era's way to read a mouse message's point: each word signed, as a captured pointer left of
+// or above the window gives.
+TEST(MakePoint, TheTwoWordsOfLParamEachSigned) {
+  struct Case {
+    LONG packed;
+    int x, y;
+  } cases[] = {{MAKELONG(3, 7), 3, 7},
+               {MAKELONG(-2, 5), -2, 5},
+               {MAKELONG(4, -1), 4, -1},
+               {MAKELONG(0x7FFF, 0x8000), 32767, -32768}};
+  for (const Case& c : cases) {
+    const POINT p = MAKEPOINT(c.packed);
+    EXPECT_EQ(p.x, c.x) << c.packed;
+    EXPECT_EQ(p.y, c.y) << c.packed;
+  }
+}
+
 TEST_F(MouseTest, MotionButtonsAndDoubleClicks) {
   Make("Clicks", CS_DBLCLKS);
   session_.MouseMove(13, 7)

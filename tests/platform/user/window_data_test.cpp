@@ -65,6 +65,8 @@ TEST_F(WindowDataTest, ExtraBytesAndTheSystemsFields) {
   EXPECT_EQ(GetWindowLong(window_, 100), 0);
   EXPECT_EQ(GetWindowLong(window_, 4), static_cast<LONG>(0xBEEF0000));
 
+  EXPECT_EQ(GetWindowWord(Child(7), GWW_ID), 7);  // the 16-bit name of the id's offset
+
   EXPECT_NE(GetWindowLong(window_, GWL_STYLE) & WS_POPUP, 0);
   EXPECT_EQ(SetWindowLongPtr(window_, GWLP_USERDATA, 42), 0);
   EXPECT_EQ(GetWindowLongPtr(window_, GWLP_USERDATA), 42);

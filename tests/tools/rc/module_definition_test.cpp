@@ -41,6 +41,13 @@ TEST(ModuleDefinition, BadDefinitionsNameTheirLine) {
       {"NAME X\nDESCRIPTION 'open\n", 2, "unterminated"},
       {"NAME X\nEXPORTS\n  A @0\n", 3, "bad ordinal"},
       {"NAME X\nHEAPSIZE lots\n", 2, "byte count"},
+      {"NAME X\nSTACKSIZE 1234567890\n", 2, "byte count"},  // ten digits are too many
+      {"NAME X\nDESCRIPTION '\n", 2, "unterminated"},
+      {"NAME\n", 1, "NAME without the module's name"},
+      {"NAME X\nSTUB 'a.exe' 'b.exe'\n", 2, "STUB needs one quoted name"},
+      {"NAME X\nSTUB a.exe\n", 2, "STUB needs one quoted name"},
+      {"NAME X\nEXPORTS\n  A @1 BOGUS\n", 3, "unknown export option"},
+      {"NAME X\nEXPORTS\n  A @65536\n", 3, "bad ordinal"},
   };
   for (const Case& c : cases) {
     testsupport::ScratchDir dir;
@@ -53,13 +60,31 @@ TEST(ModuleDefinition, BadDefinitionsNameTheirLine) {
   }
 }
 
+// The era's files end their lines in CR LF; an empty text and the longest count are taken.
+TEST(ModuleDefinition, BoundsOfTheStatements) {
+  testsupport::ScratchDir dir;
+  const std::string path = dir.Put("m.def",
+                                   "NAME X\r\nDESCRIPTION ''\r\n\r\nHEAPSIZE "
+                                   "123456789\r\nEXPORTS\r\n  P @65535 NODATA residentname\r\n");
+  rc::ModuleDefinition d;
+  std::string error;
+  ASSERT_TRUE(rc::ReadModuleDefinition(path, d, error)) << error;
+  EXPECT_EQ(d.name, "X");
+  EXPECT_EQ(d.description, "");
+  EXPECT_EQ(d.heapSize, 123456789);
+  ASSERT_EQ(d.exports.size(), 1u);
+  EXPECT_EQ(d.exports[0].name, "P");
+  EXPECT_EQ(d.exports[0].ordinal, 65535);
+}
+
 TEST(ExportCheck, PassesWhenEveryExportIsDefinedAndNamesEachMissingOne) {
   // The symbol lister is handed this test program by its own path.
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  std::set<std::string> defined;
+  std::set<std::string> defined = {"RC_TEST_LEFT_OVER"};
   std::string error;
   ASSERT_TRUE(rc::DefinedProcedures(SKELMINT_NM, self, defined, error)) << error;
   EXPECT_EQ(defined.count("RC_TEST_PRESENT_PROC"), 1u);
+  EXPECT_EQ(defined.count("RC_TEST_LEFT_OVER"), 0u);
 
   testsupport::ScratchDir dir;
   const std::string good =
@@ -81,4 +106,8 @@ TEST(ExportCheck, PassesWhenEveryExportIsDefinedAndNamesEachMissingOne) {
       rc::RunCommand({CHECK_EXPORTS_TOOL, SKELMINT_NM, bad, self}, out, complaints, error));
   EXPECT_NE(complaints.find("RC_TEST_ABSENT_PROC"), std::string::npos) << complaints;
   EXPECT_EQ(complaints.find("RC_TEST_PRESENT_PROC"), std::string::npos) << complaints;
+  EXPECT_FALSE(rc::RunCommand({CHECK_EXPORTS_TOOL, good, self}, out, complaints, error));
+  EXPECT_NE(error.find("status 2"), std::string::npos) << error;
+  EXPECT_EQ(complaints.rfind("usage: skelmint_check_exports NM FILE.def BINARY", 0), 0u)
+      << complaints;
 }

@@ -109,8 +109,9 @@ BEGIN
   PUSHBUTTON "Push", 6, 0, 0, 10, 8
   DEFPUSHBUTTON "Default", IDOK, 0, 0, 10, 8, WS_GROUP
 END
-SecondBox DIALOG 0, 0, 10, 10
+SecondBox DIALOG 0, -32768, 32767, 0X10
 BEGIN
+  ICON "pic", 8, 1, 2, 16, 24, WS_BORDER
 END
 Notes RCDATA LOADONCALL "notes.txt"
 )");
@@ -221,7 +222,15 @@ Notes RCDATA LOADONCALL "notes.txt"
   ASSERT_NE(named, nullptr);
   ASSERT_TRUE(res::ReadDialog(named->data.data(), named->data.size(), second));
   EXPECT_EQ(second.style, static_cast<uint32_t>(WS_POPUP | WS_BORDER | WS_SYSMENU));
-  EXPECT_TRUE(second.items.empty());
+  // The ends of a coordinate's range, a number in hexadecimal with a capital X.
+  EXPECT_EQ(second.y, -32768);
+  EXPECT_EQ(second.cx, 32767);
+  EXPECT_EQ(second.cy, 16);
+  // An icon given its size and a style.
+  ASSERT_EQ(second.items.size(), 1u);
+  EXPECT_EQ(second.items[0].cx, 16);
+  EXPECT_EQ(second.items[0].cy, 24);
+  EXPECT_EQ(second.items[0].style, base | SS_ICON | WS_BORDER);
 
   const res::Resource* data = Find(image, RT_RCDATA_ID, entries[3].number);
   ASSERT_NE(data, nullptr);
@@ -357,6 +366,18 @@ TEST(ResourceCompiler, BadScriptsGiveOneErrorWithFileAndLine) {
       {"a statement this compiler does not take", "V VERSIONINFO\nBEGIN\nEND\n", 1,
        "VERSIONINFO statements are not taken"},
       {"an extended dialog", "\nD DIALOGEX 0, 0, 1, 1\nBEGIN\nEND\n", 2, "DIALOGEX statements"},
+      // Each fault below is followed by what would parse, were parsing to go on past it.
+      {"an unclosed parenthesis", "D DIALOG (0, 0, 1, 1\nBEGIN\nEND\n", 1,
+       "expected ')' to close the expression, found \",\""},
+      {"an unclosed parenthesis after |", "D DIALOG 0 | (1, 0, 1, 1\nBEGIN\nEND\n", 1,
+       "expected ')' to close the expression"},
+      {"a caption that is no text",
+       "D DIALOG 0, 0, 1, 1\nCAPTION 5\nM MENU\nBEGIN\n MENUITEM \"a\", 1\nEND\n", 2,
+       "expected the caption in quotes, found \"5\""},
+      {"a control with its text only", "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"a\"\nEND\n", 4,
+       "expected ',' after the text"},
+      {"control bytes in a quoted name", "\"\x1F \x7F\x80\" MENU\n", 1,
+       "unknown statement \"\\x1F \\x7F\x80\""},
       {"a tab in a refused control class",
        "D DIALOG 0, 0, 1, 1\nBEGIN\n CONTROL \"\", 1, \"\xFF\\tb\", 0, 0, 0, 1, 1\nEND\n", 3,
        "control class \"\xFF\\tb\" begins"},
@@ -394,6 +415,12 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
     return "M MENU\nBEGIN\n" + repeat("POPUP \"p\"\nBEGIN\n", depth) + "MENUITEM \"x\", 1\n" +
            repeat("END\n", depth + 1);
   };
+  auto controls = [&](int count) {
+    return "D DIALOG 0, 0, 1, 1\nBEGIN\n" + repeat("LTEXT \"\", 1, 0, 0, 1, 1\n", count) + "END\n";
+  };
+  // Types of the script's own take the numbers from 32767 down, above the name table's 15.
+  std::string namedTypes;
+  for (int n = 1; n <= 32767 - 15 + 1; ++n) namedTypes += "1 T" + std::to_string(n) + " { 1 }\n";
   // Menus numbered 1 to 32767 leave a named one a number the name table's 15 bits cannot hold.
   std::string numberedMenus;
   for (int n = 1; n <= 32767; ++n)
@@ -418,6 +445,8 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
        "D DIALOG 0, 0, 1, 1\nSTYLE NOT " + repeat("~", 5000) + "1\nBEGIN\nEND\n", 2,
        "nested deeper than"},
       {"popups nested nine deep", nestedPopups(9), 2 + 2 * 8 + 1, "popups nested too deep"},
+      {"256 controls", controls(256), 2, "more than 255 controls in one dialog"},
+      {"more types of its own than numbers", namedTypes, 32767 - 15 + 1, "too many resource types"},
       {"a name too long for its entry", repeat("N", 65528) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", 1,
        "name longer than 65527"},
       {"a named resource beyond the name table's numbers",
@@ -438,6 +467,12 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
   std::vector<res::Resource> out;
   std::string error;
   EXPECT_TRUE(rc::CompileScript(nestedPopups(8), "ok.rc", out, error)) << error;
+  EXPECT_TRUE(rc::CompileScript(controls(255), "ok.rc", out, error)) << error;
+  // A style nested as deep as an expression goes.
+  EXPECT_TRUE(rc::CompileScript(
+      "D DIALOG 0, 0, 1, 1\nSTYLE " + repeat("(", 64) + "1" + repeat(")", 64) + "\nBEGIN\nEND\n",
+      "ok.rc", out, error))
+      << error;
   // The longest name that fits is kept whole.
   out.clear();
   ASSERT_TRUE(rc::CompileScript(repeat("N", 65527) + " DIALOG 0, 0, 1, 1\nBEGIN\nEND\n", "ok.rc",
@@ -447,6 +482,37 @@ TEST(ResourceCompiler, WhatTheFormatsCannotHoldIsRefused) {
   ASSERT_TRUE(res::ReadNameTable(out[0].data.data(), out[0].data.size(), names));
   ASSERT_EQ(names.size(), 1u);
   EXPECT_EQ(names[0].name.size(), 65527u);
+}
+
+// What the compiler stores from a picture file beyond its bytes: a font's names, where their
+// offsets lie at or past the file's end none, and a cursor's hot spot in both its bytes.
+TEST(ResourceCompiler, FontNamesAndCursorHotSpots) {
+  testsupport::ScratchDir dir;
+  std::string font = testsupport::FontFile(60, "", "Face");
+  const uint32_t pastTheEnd[] = {static_cast<uint32_t>(font.size()), 0x01000000 + 55};
+  for (int k = 0; k < 4; ++k) font[44 + k] = static_cast<char>(pastTheEnd[0] >> (8 * k));
+  dir.Put("edge.fnt", font);
+  for (int k = 0; k < 4; ++k) font[48 + k] = static_cast<char>(pastTheEnd[1] >> (8 * k));
+  dir.Put("far.fnt", font);
+  dir.Put("hot.cur", testsupport::CurFile({{16, 0x0201, 0x0403}}));
+  std::vector<res::Resource> out;
+  std::string error;
+  ASSERT_TRUE(rc::CompileScript("1 FONT \"edge.fnt\"\n2 FONT \"far.fnt\"\nC CURSOR \"hot.cur\"\n",
+                                dir.Put("pictures.rc", ""), out, error))
+      << error;
+  const res::Resource* directory = Find(out, 7, 1);
+  ASSERT_NE(directory, nullptr);
+  std::vector<res::FontDirectoryEntry> fonts;
+  ASSERT_TRUE(res::ReadFontDirectory(directory->data.data(), directory->data.size(), fonts));
+  ASSERT_EQ(fonts.size(), 2u);
+  EXPECT_EQ(fonts[0].device, "");
+  EXPECT_EQ(fonts[0].face, "Face");
+  EXPECT_EQ(fonts[1].face, "");
+  const res::Resource* cursor = Find(out, RT_CURSOR_ID, 1);
+  ASSERT_NE(cursor, nullptr);
+  ASSERT_GE(cursor->data.size(), 4u);
+  EXPECT_EQ(std::vector<uint8_t>(cursor->data.begin(), cursor->data.begin() + 4),
+            (std::vector<uint8_t>{0x01, 0x02, 0x03, 0x04}));
 }
 
 // Icon image numbers run on across every icon of the script; past 65,535 they would wrap onto

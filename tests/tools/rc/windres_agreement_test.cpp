@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,6 +94,8 @@ TEST(ResourceCompiler, StoresWhatTheCrossToolchainStores) {
   dir.Put("sixteen.bmp", BmpFile(Dib(4, 2, 4)));
   dir.Put("grey.bmp", BmpFile(Dib(3, -3, 8)));
   dir.Put("true.bmp", BmpFile(Dib(5, 2, 24)));
+  std::filesystem::create_directories(dir.Path() / "art");
+  dir.Put("art/plain.bmp", BmpFile(Dib(6, 3, 4)));
   dir.Put("arrows.cur", testsupport::CurFile({{32, 3, 4}, {16, 5, 6}}));
   dir.Put("hand.cur", testsupport::CurFile({{32, 9, 1}}));
   dir.Put("sans.fnt", testsupport::FontFile(120, "DISPLAY", "Sans"));
@@ -148,6 +151,8 @@ Mono BITMAP "mono.bmp"
 3 BITMAP PRELOAD "sixteen.bmp"
 Grey BITMAP "grey.bmp"
 True BITMAP "true.bmp"
+Bare BITMAP sixteen.bmp
+Deeper BITMAP DISCARDABLE art/plain.bmp
 Arrows CURSOR "arrows.cur"
 4 CURSOR PURE "hand.cur"
 Sans FONT "sans.fnt"

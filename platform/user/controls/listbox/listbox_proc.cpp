@@ -332,7 +332,7 @@ LRESULT CALLBACK ListBoxWindowProc(HWND handle, UINT message, WPARAM wParam, LPA
       for (int i = 0; i < Count(*s); ++i)
         if (which == -1 || i == which) s->items[static_cast<size_t>(i)].selected = wParam != 0;
       if (which >= 0) s->current = which;
-      if (which >= 0 && wParam) s->anchor = which;
+      if (wParam) s->anchor = which;  // all selected: no anchor
       Show(*w);
       return LB_OKAY;
     }
