@@ -42,17 +42,21 @@ UINT OfferedText() {
 // The offered text made when it is first asked for, kept with the rest: both character sets are
 // the same here, so it is a copy.
 HANDLE MakeOfferedText(UINT format) {
-  auto twin = Entry(format == CF_TEXT ? CF_OEMTEXT : CF_TEXT);
-  const DWORD size = GlobalSize(twin->second);
-  const auto* from = static_cast<const char*>(GlobalLock(twin->second));
+  // The handle, not the entry: adding the copy below may move the entries.
+  const HANDLE twin = Entry(format == CF_TEXT ? CF_OEMTEXT : CF_TEXT)->second;
+  const DWORD size = GlobalSize(twin);
+  const auto* from = static_cast<const char*>(GlobalLock(twin));
   if (!from) return nullptr;
   HGLOBAL copy = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
-  if (auto* to = copy ? static_cast<char*>(GlobalLock(copy)) : nullptr) {
+  auto* to = copy ? static_cast<char*>(GlobalLock(copy)) : nullptr;
+  if (to) {
     std::memcpy(to, from, size);
     GlobalUnlock(copy);
-    WindowSystem().clipboard.emplace_back(format, copy);
+  } else if (copy) {
+    copy = GlobalFree(copy);
   }
-  GlobalUnlock(twin->second);
+  GlobalUnlock(twin);
+  if (copy) WindowSystem().clipboard.emplace_back(format, copy);
   return copy;
 }
 
