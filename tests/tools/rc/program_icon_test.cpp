@@ -14,3 +14,13 @@ TEST(ProgramIcon, CommittedFileIsWhatTheDrawingProgramMakes) {
   EXPECT_TRUE(testsupport::ReadBytes(drawn) == committed)
       << "run make_skelmint_icon resources/skelmint.ico and commit the result";
 }
+
+// A build step that cannot write its icon must fail the build saying where, not leave it to a
+// later step to find the file missing or short.
+TEST(ProgramIcon, AFileThatCannotBeWrittenIsNamedAndFails) {
+  testsupport::ScratchDir dir;
+  const std::string unwritable = (dir.Path() / "no such folder" / "drawn.ico").string();
+  std::string out, complaints, error;
+  EXPECT_FALSE(rc::RunCommand({ICON_TOOL, unwritable}, out, complaints, error));
+  EXPECT_NE(complaints.find("cannot write " + unwritable), std::string::npos) << complaints;
+}
