@@ -25,7 +25,7 @@
 static HINSTANCE hInst;             /* this instance, for the dialogs */
 static char szAppName[] = "Opener"; /* the window class and the title */
 static char szStart[160];           /* the folder it started in */
-static char szSpec[80] = "*.txt";   /* the pattern the list shows */
+static char szPattern[80] = "*.txt";   /* the pattern the list shows */
 static char szFile[160];            /* the file chosen */
 static char shown[SHOWN][WIDTH + 1];
 static int shownCount;
@@ -136,13 +136,13 @@ static void LogList(HWND hDlg)
     Say("list:", text);
 }
 
-/* The directory and pattern of spec listed; spec may name a directory alone. */
-static BOOL ListDirectory(HWND hDlg, char *spec)
+/* Lists the directory and pattern of a path; the path may name a directory alone. */
+static BOOL ListDirectory(HWND hDlg, char *pattern)
 {
-    if (!DlgDirList(hDlg, spec, IDC_FILES, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES))
+    if (!DlgDirList(hDlg, pattern, IDC_FILES, IDC_PATH, DDL_DIRECTORY | DDL_DRIVES))
         return FALSE;
-    lstrcpy(szSpec, spec);
-    SetDlgItemText(hDlg, IDC_NAME, szSpec);
+    lstrcpy(szPattern, pattern);
+    SetDlgItemText(hDlg, IDC_NAME, szPattern);
     LogList(hDlg);
     return TRUE;
 }
@@ -159,9 +159,9 @@ static BOOL FromList(HWND hDlg)
     char name[160];
 
     name[0] = '\0';
-    if (DlgDirSelectEx(hDlg, name, sizeof name - sizeof szSpec, IDC_FILES)) {
+    if (DlgDirSelectEx(hDlg, name, sizeof name - sizeof szPattern, IDC_FILES)) {
         Say("into: ", name);
-        lstrcat(name, szSpec);
+        lstrcat(name, szPattern);
         ListDirectory(hDlg, name);
         return FALSE;
     }
@@ -174,22 +174,22 @@ static BOOL FromList(HWND hDlg)
 /* The typed name: a pattern, a directory, or the file. */
 static BOOL FromField(HWND hDlg)
 {
-    char name[160], spec[240];
+    char name[160], pattern[240];
 
     GetDlgItemText(hDlg, IDC_NAME, name, sizeof name);
     Say("typed: ", name);
     if (name[0] == '\0')
         return FALSE;
     if (HasWildcard(name)) {
-        lstrcpy(spec, name);
-        if (!ListDirectory(hDlg, spec))
+        lstrcpy(pattern, name);
+        if (!ListDirectory(hDlg, pattern))
             Say("no such directory: ", name);
         return FALSE;
     }
-    lstrcpy(spec, name);
-    lstrcat(spec, "\\");
-    lstrcat(spec, szSpec);
-    if (ListDirectory(hDlg, spec))
+    lstrcpy(pattern, name);
+    lstrcat(pattern, "\\");
+    lstrcat(pattern, szPattern);
+    if (ListDirectory(hDlg, pattern))
         return FALSE;
     lstrcpy(szFile, name);
     return TRUE;
@@ -198,21 +198,21 @@ static BOOL FromField(HWND hDlg)
 INT_PTR CALLBACK OpenDlg(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     char name[160];
-    char spec[80];
+    char pattern[80];
 
     (void)lParam;
     switch (message) {
     case WM_INITDIALOG:
-        lstrcpy(spec, szSpec);
-        ListDirectory(hDlg, spec);
+        lstrcpy(pattern, szPattern);
+        ListDirectory(hDlg, pattern);
         return TRUE;
     case WM_COMMAND:
         switch (GET_WM_COMMAND_ID(wParam, lParam)) {
         case IDC_FILES:
             if (GET_WM_COMMAND_CMD(wParam, lParam) == LBN_SELCHANGE) {
                 name[0] = '\0';
-                if (DlgDirSelectEx(hDlg, name, sizeof name - sizeof szSpec, IDC_FILES))
-                    lstrcat(name, szSpec);
+                if (DlgDirSelectEx(hDlg, name, sizeof name - sizeof szPattern, IDC_FILES))
+                    lstrcat(name, szPattern);
                 SetDlgItemText(hDlg, IDC_NAME, name);
             } else if (GET_WM_COMMAND_CMD(wParam, lParam) == LBN_DBLCLK && FromList(hDlg)) {
                 EndDialog(hDlg, TRUE);
